@@ -1,0 +1,230 @@
+#include "app/Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+
+// The top-level window of a loaded screen. It passes the screen's own events on: a key released
+// anywhere on the screen that no control took, a resize, and the window's close button, which
+// unloads the screen as any other close would.
+class ScreenWindow : public QWidget {
+public:
+    explicit ScreenWindow(Screen& screen) : screen_(screen) { }
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        if (!event->isAutoRepeat()) {
+            screen_.Form_KeyUp(event->key());
+        }
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        screen_.Form_Resize();
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        screen_.closedByUser();
+    }
+
+private:
+    Screen& screen_;
+};
+
+namespace {
+void centreOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), window->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+} // namespace
+
+Screen::Screen(Forms& forms, QString name) : forms_(forms), name_(std::move(name)) { }
+
+Screen::~Screen()
+{
+    delete window_.data();
+}
+
+bool Screen::isVisible() const
+{
+    return window_ && window_->isVisible();
+}
+
+void Screen::load()
+{
+    if (window_ || forms_.ended()) {
+        return;
+    }
+    auto* window = new ScreenWindow(*this);
+    window->setObjectName(name_);
+    window_ = window;
+    createControls(window);
+    centreOnScreen(window);
+    Form_Load();
+}
+
+void Screen::show()
+{
+    load();
+    if (!window_) {
+        return;
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void Screen::showModal()
+{
+    load();
+    if (!window_) {
+        return;
+    }
+    QEventLoop loop;
+    connect(this, &Screen::hidden, &loop, &QEventLoop::quit);
+    connect(this, &Screen::unloaded, &loop, &QEventLoop::quit);
+    window_->setWindowModality(Qt::ApplicationModal);
+    show();
+    if (window_ && window_->isVisible() && !forms_.ended()) {
+        loop.exec();
+    }
+    if (window_) {
+        window_->setWindowModality(Qt::NonModal);
+    }
+}
+
+void Screen::hide()
+{
+    if (!window_) {
+        return;
+    }
+    const bool wasVisible = window_->isVisible();
+    window_->hide();
+    if (window_->isModal()) {
+        // A modal window must not stay modal while hidden: it would block the screens shown
+        // after it when it is next shown modeless.
+        window_->setWindowModality(Qt::NonModal);
+    }
+    emit hidden();
+    if (wasVisible) {
+        forms_.screenWentAway();
+    }
+}
+
+void Screen::unload()
+{
+    if (!window_) {
+        return;
+    }
+    Form_Unload();
+    discard();
+    forms_.screenWentAway();
+}
+
+void Screen::setFocus()
+{
+    if (isVisible()) {
+        window_->raise();
+        window_->activateWindow();
+    }
+}
+
+void Screen::discard()
+{
+    if (!window_) {
+        return;
+    }
+    QWidget* window = window_;
+    window_ = nullptr;
+    window->hide();
+    // A screen may unload itself from one of its own handlers, so the window goes once the
+    // handler has returned.
+    window->deleteLater();
+    emit unloaded();
+}
+
+void Screen::closedByUser()
+{
+    unload();
+}
+
+Forms::Forms(std::function<void()> quit) : quit_(std::move(quit)) { }
+
+Forms::~Forms() = default;
+
+void Forms::add(const QString& name, Factory factory)
+{
+    factories_[name] = std::move(factory);
+}
+
+Screen& Forms::screen(const QString& name)
+{
+    auto found = screens_.find(name);
+    if (found != screens_.end()) {
+        return *found->second;
+    }
+    const auto factory = factories_.find(name);
+    Q_ASSERT_X(factory != factories_.end(), "Forms::screen", qPrintable(name));
+    return *screens_.emplace(name, factory->second(*this)).first->second;
+}
+
+bool Forms::isLoaded(const QString& name) const
+{
+    const auto found = screens_.find(name);
+    return found != screens_.end() && found->second->isLoaded();
+}
+
+void Forms::unloadIfLoaded(const QString& name)
+{
+    if (isLoaded(name)) {
+        screens_.at(name)->unload();
+    }
+}
+
+void Forms::endProgram()
+{
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    for (auto& [name, screen] : screens_) {
+        screen->discard();
+    }
+    quit_();
+}
+
+void Forms::screenWentAway()
+{
+    // Handlers often close one screen and show the next; look once they have finished.
+    if (checkPending_ || ended_) {
+        return;
+    }
+    checkPending_ = true;
+    QTimer::singleShot(0, &context_, [this] {
+        checkPending_ = false;
+        endWhenNothingShows();
+    });
+}
+
+void Forms::endWhenNothingShows()
+{
+    if (ended_ || QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    for (const auto& [name, screen] : screens_) {
+        if (screen->isVisible()) {
+            return;
+        }
+    }
+    endProgram();
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class Forms;
+
+// One screen of the program. The Screen object lives for the whole run and keeps the values a
+// screen retains between showings; its window and controls exist only while it is loaded.
+// Loading creates the controls and runs Form_Load; unloading runs Form_Unload and discards the
+// controls; the next use loads it again from the start.
+class Screen : public QObject {
+    Q_OBJECT
+public:
+    Screen(Forms& forms, QString name);
+    ~Screen() override;
+
+    const QString& name() const { return name_; }
+    bool isLoaded() const { return window_ != nullptr; }
+    bool isVisible() const;
+    // The window while loaded, null otherwise.
+    QWidget* window() const { return window_; }
+
+    void load(); // loads when not loaded
+    void show(); // modeless: loads, shows and returns at once
+    void showModal(); // loads, shows, and waits until the screen is hidden or unloaded
+    void hide(); // keeps the controls and their contents
+    void unload(); // runs the close handling, then discards the controls
+    void setFocus(); // brings the window to the front with the keyboard focus
+
+    // A control of the loaded screen by its name; null when unloaded or absent.
+    template <typename T = QWidget> T* control(const QString& name) const
+    {
+        return window_ ? window_->findChild<T*>(name) : nullptr;
+    }
+
+signals:
+    void hidden();
+    void unloaded();
+
+protected:
+    Forms& forms() const { return forms_; }
+
+    // Creates the window's controls; the window is new and empty.
+    virtual void createControls(QWidget* window) = 0;
+    virtual void Form_Load() { }
+    virtual void Form_Unload() { }
+    virtual void Form_KeyUp(int key) { Q_UNUSED(key); }
+    virtual void Form_Resize() { }
+
+private:
+    friend class Forms;
+    friend class ScreenWindow;
+    void discard(); // drops the controls without close handling
+    void closedByUser(); // the window's own close button
+
+    Forms& forms_;
+    QString name_;
+    QPointer<QWidget> window_;
+};
+
+// Owns every screen of the run, one instance each, created on first use from the factory
+// registered under its name.
+class Forms {
+public:
+    using Factory = std::function<std::unique_ptr<Screen>(Forms&)>;
+
+    // `quit` leaves the program's event loops; the program passes QCoreApplication::exit.
+    explicit Forms(std::function<void()> quit);
+    ~Forms();
+    Forms(const Forms&) = delete;
+    Forms& operator=(const Forms&) = delete;
+
+    void add(const QString& name, Factory factory);
+
+    // The screen of that name, created (not loaded) on first use.
+    Screen& screen(const QString& name);
+    template <typename T> T& get()
+    {
+        return dynamic_cast<T&>(screen(QString::fromLatin1(T::Name)));
+    }
+
+    bool isLoaded(const QString& name) const;
+    void unloadIfLoaded(const QString& name);
+
+    // Ends the run: every screen closes at once, without its close handling, and the program's
+    // event loops end. After this no screen loads again.
+    void endProgram();
+    bool ended() const { return ended_; }
+
+private:
+    friend class Screen;
+    void screenWentAway();
+    void endWhenNothingShows();
+
+    QObject context_; // owns the pending check, so it dies with the registry
+    std::function<void()> quit_;
+    std::map<QString, Factory> factories_;
+    std::map<QString, std::unique_ptr<Screen>> screens_;
+    bool ended_ = false;
+    bool checkPending_ = false;
+};

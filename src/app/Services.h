@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/Forms.h"
+#include "app/Session.h"
+#include "platform/Clock.h"
+#include "platform/CourseFiles.h"
+#include "platform/Dialogs.h"
+#include "platform/DisplayMetrics.h"
+
+// What a screen may reach: the session state, the other screens, and the outside world through
+// its seams. main() makes the real ones; tests make doubles.
+struct Services {
+    Session& session;
+    Forms& forms;
+    Dialogs& dialogs;
+    const DisplayMetrics& display;
+    const Clock& clock;
+
+    // Course paths are formed from AppPath, which start-up sets.
+    CourseFiles courseFiles() const { return CourseFiles(session.AppPath); }
+};

@@ -1,0 +1,45 @@
+#include "app/frmSplash.h"
+
+#include <QCoreApplication>
+
+#include "app/Services.h"
+#include "platform/DesignTable.h"
+#include "platform/Twips.h"
+
+namespace {
+constexpr double kWidth = 7200;
+constexpr double kHeight = 4800;
+
+using K = ControlDesign::Kind;
+constexpr ControlDesign kDesign[] = {
+    {.name = "Image1",
+        .kind = K::Picture,
+        .left = 0,
+        .top = 0,
+        .width = kWidth,
+        .height = kHeight,
+        .text = "splash"},
+};
+} // namespace
+
+frmSplash::frmSplash(Forms& forms, Services& services)
+    : Screen(forms, QString::fromLatin1(Name)), services_(services)
+{
+}
+
+void frmSplash::createControls(QWidget* window)
+{
+    window->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    window->setWindowTitle(QStringLiteral("Pravanta"));
+    twips::setWindowSize(window, kWidth, kHeight, services_.display);
+    DesignedControls(window, kDesign, services_.display);
+}
+
+void frmSplash::showAtOnce()
+{
+    show();
+    if (QWidget* w = window()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        w->repaint();
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/Forms.h"
+
+struct Services;
+
+// The product artwork, shown while the program starts; no caption, no other controls.
+class frmSplash : public Screen {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmSplash";
+
+    frmSplash(Forms& forms, Services& services);
+
+    // Shows the splash and paints it before returning, so the picture is on screen while the
+    // rest of the start-up runs.
+    void showAtOnce();
+
+protected:
+    void createControls(QWidget* window) override;
+
+private:
+    Services& services_;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+
+#include <QString>
+
+struct Session;
+
+// The catalogue of the nineteen techniques (module mdlAsana). Technique k (1..19) is rule-table
+// technique index k - 1, column `userAsanaColumn` of the store table UserAsana and slot 2 + k of
+// UserAsanaRow and ProgramRecord. Every Part that says "technique k" means entry k of this list.
+
+inline constexpr int TechniqueCount = 19;
+
+// Catalogue positions by name, for code that needs one technique ("slot 13 is Trikonasana").
+namespace Technique {
+enum : int {
+    Relaxation = 1,
+    Shavasana,
+    YogaNidra,
+    Omkar,
+    Pranayama,
+    Meditation,
+    Tadasana,
+    TiryakTadasana,
+    Katichakrasana,
+    Hastapadasana,
+    Trikonasana,
+    Veerasana,
+    JanusanchalanaI,
+    JanusanchalanaII,
+    JanusanchalanaIII,
+    ChakrasanaI,
+    ChakrasanaII,
+    ChakrasanaIII,
+    Vajrasana,
+};
+} // namespace Technique
+static_assert(Technique::Vajrasana == TechniqueCount);
+
+struct CatalogueEntry {
+    const char* catalogueName; // the system's reference name, as AsanaNames holds it
+    const char* userAsanaColumn; // column of the user store table UserAsana
+};
+
+// Entry k - 1 is technique k.
+inline constexpr std::array<CatalogueEntry, TechniqueCount> TechniqueCatalogue{{
+    {"Relaxation", "Relaxation"},
+    {"Shavasana", "Shavasana"},
+    {"Yoga - Nidra", "YogaNidra"},
+    {"Omkar", "Omkar"},
+    {"Pranayama", "Pranayama"},
+    {"Meditation", "Meditation"},
+    {"Tadasana", "Tadasana"},
+    {"Tiryak Tadasana", "TiryakTadasana"},
+    {"Katichakrasana", "Katichakrasana"},
+    {"Hastapadasana", "Hastapadasana"},
+    {"Trikonasana", "Trikonasana"},
+    {"Veerasana", "Veerasana"},
+    {"Janusanchalana - I", "JanusanchalanaI"},
+    {"Janusanchalana - II", "JanusanchalanaII"},
+    {"Janusanchalana - III", "JanusanchalanaIII"},
+    {"Chakrasana - I", "ChakrasanaI"},
+    {"Chakrasana - II", "ChakrasanaII"},
+    {"Chakrasana - III", "ChakrasanaIII"},
+    {"Vajrasana (chain)", "Vajrasana"},
+}};
+
+// Catalogue name and UserAsana column of technique k; empty outside 1..19.
+QString AsanaName(int k);
+QString UserAsanaColumn(int k);
+
+// Slot of technique k in UserAsanaRow and ProgramRecord.
+constexpr int UserAsanaSlot(int k)
+{
+    return 2 + k;
+}
+
+// Fills slots 1..19 of Session::AsanaNames with the catalogue names in order.
+void LoadAsanaNames(Session& session);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+class CourseFiles;
+class QIODevice;
+
+// The rule table: for each answer column 0..49 and technique index 0..18 (technique
+// k is index k - 1) one line of the course file WinSys007.dll, or nothing where the file did not
+// reach. The questionnaire loads it each time it opens and looks cells up as level codes.
+class RuleTable {
+public:
+    static constexpr int Columns = 50;
+    static constexpr int Techniques = 19;
+    static constexpr int Cells = Columns * Techniques; // 950 lines fill every cell
+
+    // A level code is a few characters. The reader keeps at most LineCap bytes of a line and
+    // skips the rest of it, and reads at most ByteBudget bytes in all, so a damaged or hostile
+    // file costs bounded time and memory. Once the budget is spent, reading stops as at the end.
+    static constexpr int LineCap = 256;
+    static constexpr qint64 ByteBudget = qint64{Cells} * (LineCap + 2);
+
+    // All cells empty (not reached).
+    RuleTable() = default;
+
+    // The level code of a cell, as the questionnaire and the prescription read it:
+    // - a cell the file did not reach gives 0;
+    // - a cell whose text is a decimal integer in signed 16-bit range, blanks (spaces, tabs)
+    //   around it allowed, gives that number;
+    // - any other text (an empty line, letters, "3.5", "40000", a line longer than LineCap) and
+    //   a column or technique index outside the table give nothing: the caller keeps its value.
+    std::optional<qint16> value(int column, int technique) const;
+
+    // The text of a cell (Latin-1, without its line end, at most LineCap characters); nothing
+    // when the file did not reach it or the indexes lie outside the table.
+    std::optional<QString> text(int column, int technique) const;
+
+    // How many lines the last load stored (0..950).
+    int linesRead() const { return linesRead_; }
+
+    // Empties every cell (previous contents discarded).
+    void clear();
+
+    // clear(), then fills the cells from the device in file order: line n (from 0) is column
+    // n / 19, technique index n % 19. CR LF, a lone CR and a lone LF each end a line; a last
+    // line without an end counts; lines after the 950th are not read. The device must be open
+    // for reading; whatever it cannot deliver is treated as the end of the file.
+    void load(QIODevice& device);
+
+private:
+    struct Cell {
+        QString text;
+        bool reached = false;
+        bool cut = false; // the line was longer than LineCap: not a level code
+    };
+    static bool contains(int column, int technique)
+    {
+        return column >= 0 && column < Columns && technique >= 0 && technique < Techniques;
+    }
+    const Cell& cell(int column, int technique) const
+    {
+        return cells_[static_cast<std::size_t>(column * Techniques + technique)];
+    }
+
+    std::array<Cell, Cells> cells_{};
+    int linesRead_ = 0;
+};
+
+// A cell's text as a level code: optional blanks (space, tab), an optional sign, one or more
+// decimal digits, optional blanks, in the range -32768..32767; nothing otherwise.
+std::optional<qint16> ParseLevelCode(QStringView text);
+
+// The course path of the rule table file: the program folder without a trailing backslash
+// followed by "\Courses\WinSys007.dll".
+QString RuleTablePath(const QString& appPath);
+
+// LoadRuleTable: clears the table and fills it from WinSys007.dll in the course
+// folder. Never shows a message: a missing or unreadable file leaves the table cleared (every
+// lookup 0). Returns whether a file was found and read, for callers that care; the questionnaire
+// does not.
+bool LoadRuleTable(RuleTable& table, const CourseFiles& files);

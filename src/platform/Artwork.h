@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QPainter;
+class QRectF;
+
+// The program draws its own pictures, so there is no binary artwork to keep: the splash, the
+// screens' background and the faces of the picture buttons.
+namespace artwork {
+
+// A named picture filling `rect`: "splash" (the product artwork), "login" (the login screen's
+// background) or "backdrop" (the calm background behind a screen's controls). Unknown names draw
+// the backdrop.
+void paint(QPainter& painter, const QRectF& rect, const QString& name);
+
+// A picture button's face with its caption; `highlighted` draws the highlighted twin.
+void paintButton(
+    QPainter& painter, const QRectF& rect, const QString& caption, bool highlighted, bool focused);
+
+} // namespace artwork

@@ -1,0 +1,111 @@
+#include "platform/CourseFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+bool isSeparator(QChar c)
+{
+    return c == u'\\' || c == u'/';
+}
+
+QString child(const QString& folder, const QString& name)
+{
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+bool startsWithDrive(QStringView path)
+{
+    return path.size() >= 2 && path[1] == u':' && path[0].isLetter() && path[0].unicode() < 128;
+}
+
+// The entry of `folder` named `name` regardless of case. An exact match wins without listing the
+// folder; among names that differ only by case the first in code-point order is taken, so the
+// same path always gives the same file.
+std::optional<QString> findEntry(const QString& folder, const QString& name)
+{
+    const QString exact = child(folder, name);
+    if (QFileInfo::exists(exact)) {
+        return exact;
+    }
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    std::optional<QString> best;
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0 && (!best || entry < *best)) {
+            best = entry;
+        }
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    return child(folder, *best);
+}
+
+bool isInside(const QString& canonicalPath, const QString& canonicalRoot)
+{
+    if (canonicalPath.isEmpty() || canonicalRoot.isEmpty()) {
+        return false;
+    }
+    return canonicalPath.startsWith(child(canonicalRoot, QString()));
+}
+
+} // namespace
+
+CourseFiles::CourseFiles(QString appPath) : appPath_(std::move(appPath)) { }
+
+std::optional<QString> CourseFiles::resolve(const QString& path) const
+{
+    QStringView rest(path);
+    // An empty AppPath is the root folder, whose paths begin with the separator.
+    const bool underAppPath = rest.startsWith(appPath_) &&
+        (rest.size() == appPath_.size() || isSeparator(rest[appPath_.size()]) ||
+            (!appPath_.isEmpty() && isSeparator(appPath_.back())));
+    if (underAppPath) {
+        rest = rest.mid(appPath_.size());
+    } else if (rest.startsWith(u'/') || rest.startsWith(u"\\\\") || startsWithDrive(rest)) {
+        // Absolute, yet not in the program folder: elsewhere here, another machine's share or
+        // another drive.
+        return std::nullopt;
+    }
+
+    QStringList components;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= rest.size(); ++i) {
+        if (i < rest.size() && !isSeparator(rest[i])) {
+            continue;
+        }
+        const QStringView component = rest.mid(start, i - start);
+        start = i + 1;
+        if (component == u"..") {
+            return std::nullopt;
+        }
+        if (!component.isEmpty() && component != u".") {
+            components.append(component.toString());
+        }
+    }
+    if (components.isEmpty()) {
+        return std::nullopt;
+    }
+
+    const QString root = appPath_.isEmpty() ? QDir::rootPath() : QDir(appPath_).absolutePath();
+    QString found = child(root, components.join(u'/'));
+    if (!QFileInfo::exists(found)) {
+        found = root;
+        for (const QString& component : std::as_const(components)) {
+            const std::optional<QString> entry = findEntry(found, component);
+            if (!entry) {
+                return std::nullopt;
+            }
+            found = *entry;
+        }
+    }
+
+    // A link inside the folder may still point out of it.
+    if (!isInside(QFileInfo(found).canonicalFilePath(), QFileInfo(root).canonicalFilePath())) {
+        return std::nullopt;
+    }
+    return found;
+}

@@ -1,0 +1,130 @@
+#include "platform/DesignTable.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/Picture.h"
+#include "platform/Twips.h"
+
+namespace {
+// What a screen reader announces: the name given for it, else the tooltip, else the caption.
+QString accessibleNameOf(const ControlDesign& row)
+{
+    for (const char* name : {row.accessibleName, row.toolTip, row.text}) {
+        if (*name) {
+            return QString::fromUtf8(name);
+        }
+    }
+    return QString();
+}
+
+QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
+{
+    const QString text = QString::fromUtf8(row.text);
+    using Kind = ControlDesign::Kind;
+    switch (row.kind) {
+    case Kind::Picture:
+        return new Picture(text, parent);
+    case Kind::Label: {
+        auto* label = new QLabel(text, parent);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case Kind::TextBox: {
+        auto* edit = new QLineEdit(parent);
+        if (row.maxLength > 0) {
+            edit->setMaxLength(row.maxLength);
+        }
+        if (row.password) {
+            edit->setEchoMode(QLineEdit::Password);
+        }
+        return edit;
+    }
+    case Kind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setEditText(text);
+        return combo;
+    }
+    case Kind::Option:
+        return new QRadioButton(text, parent);
+    case Kind::Button:
+        return new QPushButton(text, parent);
+    case Kind::Frame:
+        return new QGroupBox(text, parent);
+    case Kind::Line: {
+        auto* line = new QFrame(parent);
+        line->setFrameShape(QFrame::HLine);
+        return line;
+    }
+    case Kind::HoverPair:
+        return new PictureButton(text, false, parent);
+    }
+    return new QWidget(parent);
+}
+} // namespace
+
+DesignedControls::DesignedControls(QWidget* window, std::span<const ControlDesign> design,
+    const DisplayMetrics& display, HoverPair::Hover hover)
+{
+    for (const ControlDesign& row : design) {
+        QWidget* parent = window;
+        if (*row.container) {
+            parent = widgets_.value(QString::fromUtf8(row.container), window);
+        }
+        const QRectF place(row.left, row.top, row.width, row.height);
+        QWidget* widget = makeWidget(row, parent);
+        widget->setObjectName(QString::fromUtf8(row.name));
+        if (*row.toolTip) {
+            widget->setToolTip(QString::fromUtf8(row.toolTip));
+        }
+        widget->setAccessibleName(accessibleNameOf(row));
+        twips::setGeometry(widget, place, display);
+        widgets_.insert(widget->objectName(), widget);
+        order_.append(widget);
+
+        if (row.kind == ControlDesign::Kind::HoverPair) {
+            auto* twin = new PictureButton(QString::fromUtf8(row.text), true, parent);
+            twin->setObjectName(QString::fromUtf8(row.twin));
+            twin->setToolTip(widget->toolTip());
+            twin->setAccessibleName(widget->accessibleName());
+            twips::setGeometry(twin, place, display);
+            widgets_.insert(twin->objectName(), twin);
+            order_.append(twin);
+            pairs_.append(new HoverPair(static_cast<PictureButton*>(widget), twin, hover, window));
+        }
+    }
+    // The background picture Image1 lies under everything else and hides the twins.
+    if (auto* background = get<Picture>(QStringLiteral("Image1"))) {
+        background->lower();
+        QObject::connect(background, &Picture::mouseMoved, window, [pairs = pairs_] {
+            for (HoverPair* pair : pairs) {
+                pair->reset();
+            }
+        });
+    }
+}
+
+HoverPair* DesignedControls::pairOf(const QWidget* picture) const
+{
+    for (HoverPair* pair : pairs_) {
+        if (pair->normal() == picture || pair->twin() == picture) {
+            return pair;
+        }
+    }
+    return nullptr;
+}
+
+void DesignedControls::resetPairs() const
+{
+    for (HoverPair* pair : pairs_) {
+        pair->reset();
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every message box of the program goes through Dialogs, so its text, title, buttons, icon and
+// default button are exactly as written, and tests can answer them.
+class Dialogs {
+public:
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+    enum class Icon { None, Critical, Question, Exclamation, Information };
+    enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+    struct Message {
+        QString text;
+        QString title = QStringLiteral("Pravanta");
+        Buttons buttons = Buttons::Ok;
+        Icon icon = Icon::None;
+        int defaultButton = 1; // 1 for the first button, 2 for the second, ...
+    };
+
+    virtual ~Dialogs() = default;
+
+    // Shows the message and waits for the answer. `owner` is the screen in front of which it
+    // appears, or none.
+    virtual Answer ask(const Message& message, QWidget* owner = nullptr) = 0;
+
+    // A plain message with the program's title and an OK button.
+    void tell(const QString& text, QWidget* owner = nullptr) { ask(Message{text}, owner); }
+
+    // The answers a box of these buttons offers, in order; the default button indexes this list.
+    static QList<Answer> answersOf(Buttons buttons);
+    // The answer of Esc / closing the box: Cancel or No where offered, else the only answer.
+    static Answer escapeAnswer(Buttons buttons);
+};
+
+class MessageBoxDialogs : public Dialogs {
+public:
+    Answer ask(const Message& message, QWidget* owner = nullptr) override;
+};

@@ -1,0 +1,37 @@
+#include "platform/DisplayMetrics.h"
+
+#include <cmath>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+int DisplayMetrics::systemFontHeightPixels(double dpi)
+{
+    return static_cast<int>(std::lround(16.0 * dpi / 96.0));
+}
+
+namespace {
+const QScreen* primaryScreen()
+{
+    return QGuiApplication::primaryScreen();
+}
+} // namespace
+
+int ScreenMetrics::widthTwips() const
+{
+    const QScreen* screen = primaryScreen();
+    return screen ? static_cast<int>(std::lround(toTwips(screen->geometry().width()))) : 0;
+}
+
+int ScreenMetrics::heightTwips() const
+{
+    const QScreen* screen = primaryScreen();
+    return screen ? static_cast<int>(std::lround(toTwips(screen->geometry().height()))) : 0;
+}
+
+double ScreenMetrics::logicalDpi() const
+{
+    const QScreen* screen = primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return dpi > 0 ? dpi : 96.0;
+}

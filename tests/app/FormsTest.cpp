@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "support/Doubles.h"
+
+namespace {
+
+// A screen with one text box and a button that unloads the screen from its own handler.
+class Probe : public Screen {
+public:
+    static constexpr const char* Name = "frmProbe";
+    Probe(Forms& forms, Services&, const char* name = Name)
+        : Screen(forms, QString::fromLatin1(name))
+    {
+    }
+
+    // A public operation: like every public operation it works on a loaded screen.
+    void setEntry(const QString& text)
+    {
+        load();
+        control<QLineEdit>(QStringLiteral("txtEntry"))->setText(text);
+    }
+    QString entry() const
+    {
+        auto* edit = control<QLineEdit>(QStringLiteral("txtEntry"));
+        return edit ? edit->text() : QString();
+    }
+
+    int loads = 0;
+    int unloadHandlings = 0;
+    int retained = 0; // a value the screen keeps between showings
+
+protected:
+    void createControls(QWidget* window) override
+    {
+        auto* edit = new QLineEdit(window);
+        edit->setObjectName(QStringLiteral("txtEntry"));
+        auto* close = new QPushButton(QStringLiteral("Close"), window);
+        close->setObjectName(QStringLiteral("cmdClose"));
+        QObject::connect(close, &QPushButton::clicked, this, [this] { unload(); });
+    }
+    void Form_Load() override { ++loads; }
+    void Form_Unload() override { ++unloadHandlings; }
+};
+
+class Other : public Probe {
+public:
+    static constexpr const char* Name = "frmOther";
+    Other(Forms& forms, Services& services) : Probe(forms, services, Name) { }
+};
+
+class FormsTest : public ::testing::Test {
+protected:
+    FormsTest() { rig.addScreen<Probe>(); }
+    Probe& probe() { return rig.forms.get<Probe>(); }
+    TestRig rig;
+};
+
+TEST_F(FormsTest, FirstUseCreatesTheScreenWithoutLoadingIt)
+{
+    EXPECT_FALSE(probe().isLoaded());
+    EXPECT_EQ(probe().loads, 0);
+    EXPECT_EQ(&probe(), &rig.forms.get<Probe>());
+}
+
+TEST_F(FormsTest, HideKeepsTheContentsAndShowDoesNotLoadAgain)
+{
+    probe().show();
+    probe().setEntry(QStringLiteral("kept"));
+    probe().hide();
+    EXPECT_TRUE(probe().isLoaded());
+    EXPECT_FALSE(probe().isVisible());
+    probe().show();
+    EXPECT_EQ(probe().entry(), QStringLiteral("kept"));
+    EXPECT_EQ(probe().loads, 1);
+}
+
+TEST_F(FormsTest, UnloadDiscardsTheControlsAndTheNextShowLoadsAgain)
+{
+    probe().show();
+    probe().setEntry(QStringLiteral("gone"));
+    probe().retained = 7;
+    probe().unload();
+    EXPECT_FALSE(probe().isLoaded());
+    EXPECT_EQ(probe().unloadHandlings, 1);
+    probe().show();
+    EXPECT_EQ(probe().loads, 2);
+    EXPECT_EQ(probe().entry(), QString());
+    EXPECT_EQ(probe().retained, 7);
+}
+
+TEST_F(FormsTest, APublicOperationLoadsAnUnloadedScreenFirst)
+{
+    probe().setEntry(QStringLiteral("x"));
+    EXPECT_TRUE(probe().isLoaded());
+    EXPECT_FALSE(probe().isVisible());
+    EXPECT_EQ(probe().loads, 1);
+}
+
+TEST_F(FormsTest, ModalShowWaitsUntilTheScreenIsHidden)
+{
+    bool hiddenBeforeReturn = false;
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(probe().isVisible());
+        probe().hide();
+        hiddenBeforeReturn = true;
+    });
+    probe().showModal();
+    EXPECT_TRUE(hiddenBeforeReturn);
+    EXPECT_TRUE(probe().isLoaded());
+}
+
+TEST_F(FormsTest, ModalShowEndsWhenTheScreenUnloadsItself)
+{
+    QTimer::singleShot(
+        0, [&] { probe().control<QPushButton>(QStringLiteral("cmdClose"))->click(); });
+    probe().showModal();
+    EXPECT_FALSE(probe().isLoaded());
+    processEvents();
+    EXPECT_EQ(probe().unloadHandlings, 1);
+}
+
+TEST_F(FormsTest, ClosingTheWindowUnloadsWithCloseHandling)
+{
+    probe().show();
+    probe().window()->close();
+    EXPECT_FALSE(probe().isLoaded());
+    EXPECT_EQ(probe().unloadHandlings, 1);
+}
+
+TEST_F(FormsTest, EndingTheProgramClosesEveryScreenWithoutCloseHandling)
+{
+    rig.addScreen<Other>();
+    auto& other = rig.forms.get<Other>();
+    probe().show();
+    other.load(); // loaded but hidden
+    rig.forms.endProgram();
+    EXPECT_FALSE(probe().isLoaded());
+    EXPECT_FALSE(other.isLoaded());
+    EXPECT_EQ(probe().unloadHandlings, 0);
+    EXPECT_EQ(other.unloadHandlings, 0);
+    EXPECT_EQ(rig.programEnds, 1);
+
+    rig.forms.endProgram();
+    probe().show();
+    EXPECT_EQ(rig.programEnds, 1);
+    EXPECT_FALSE(probe().isLoaded());
+}
+
+TEST_F(FormsTest, ModalShowReturnsWhenTheProgramEnds)
+{
+    QTimer::singleShot(0, [&] { rig.forms.endProgram(); });
+    probe().showModal();
+    EXPECT_FALSE(probe().isLoaded());
+    EXPECT_EQ(rig.programEnds, 1);
+}
+
+TEST_F(FormsTest, TheRunEndsOnceNoScreenShows)
+{
+    probe().show();
+    probe().unload();
+    processEvents();
+    EXPECT_EQ(rig.programEnds, 1);
+}
+
+TEST_F(FormsTest, ClosingOneScreenAndShowingTheNextKeepsTheRunGoing)
+{
+    rig.addScreen<Other>();
+    probe().show();
+    probe().unload();
+    rig.forms.get<Other>().show();
+    processEvents();
+    EXPECT_EQ(rig.programEnds, 0);
+}
+
+TEST_F(FormsTest, UnloadIfLoadedLeavesAScreenNeverUsedAlone)
+{
+    rig.addScreen<Other>();
+    rig.forms.unloadIfLoaded(QString::fromLatin1(Other::Name));
+    EXPECT_FALSE(rig.forms.isLoaded(QString::fromLatin1(Other::Name)));
+    probe().show();
+    rig.forms.unloadIfLoaded(QString::fromLatin1(Probe::Name));
+    EXPECT_EQ(probe().unloadHandlings, 1);
+}
+
+} // namespace

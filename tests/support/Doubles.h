@@ -1,0 +1,78 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include <QDate>
+#include <QList>
+#include <QWidget>
+
+#include "app/Forms.h"
+#include "app/Services.h"
+#include "app/Session.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/DisplayMetrics.h"
+
+// Records every message box and answers from a script. A box that offers a choice with no
+// scripted answer fails the test: every question a test meets must be answered on purpose.
+class ScriptedDialogs : public Dialogs {
+public:
+    Answer ask(const Message& message, QWidget* owner = nullptr) override;
+
+    void answerNext(Answer answer) { script_.push_back(answer); }
+
+    QList<Message> shown;
+
+private:
+    std::deque<Answer> script_;
+};
+
+// A screen of a chosen size and dpi: 800 x 600 pixels at 96 dpi unless a test says otherwise.
+class FixedMetrics : public DisplayMetrics {
+public:
+    FixedMetrics(int widthTwips = 12000, int heightTwips = 9000, double dpi = 96)
+        : width_(widthTwips), height_(heightTwips), dpi_(dpi)
+    {
+    }
+    int widthTwips() const override { return width_; }
+    int heightTwips() const override { return height_; }
+    double logicalDpi() const override { return dpi_; }
+
+private:
+    int width_;
+    int height_;
+    double dpi_;
+};
+
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(QDate today = QDate(2026, 12, 13)) : today_(today) { }
+    QDate today() const override { return today_; }
+    void set(QDate today) { today_ = today; }
+
+private:
+    QDate today_;
+};
+
+// A whole program's services made of doubles; ending the program is counted, not done.
+struct TestRig {
+    explicit TestRig(FixedMetrics display = FixedMetrics());
+
+    template <typename T> void addScreen()
+    {
+        forms.add(QString::fromLatin1(T::Name),
+            [this](Forms& f) { return std::make_unique<T>(f, services); });
+    }
+
+    int programEnds = 0;
+    Session session;
+    ScriptedDialogs dialogs;
+    FixedMetrics display;
+    FixedClock clock;
+    Forms forms;
+    Services services;
+};
+
+// Lets queued work (deferred deletes, single-shot timers) run.
+void processEvents();
