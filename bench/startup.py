@@ -57,7 +57,10 @@ _ignore_x_errors = XErrorHandler(lambda display, event: 0)
 
 
 def load_xlib():
-    xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    try:
+        xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    except OSError as error:
+        raise MeasureError(f"cannot load libX11: {error}") from error
     ulong, vp, ulong_p = ctypes.c_ulong, ctypes.c_void_p, ctypes.POINTER(ctypes.c_ulong)
     xlib.XOpenDisplay.restype = vp
     xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -215,12 +218,12 @@ def wait_until_gone(server, title, timeout):
     deadline = time.monotonic() + timeout
     while server.viewable_window_titled(title):
         if time.monotonic() > deadline:
-            raise MeasureError(f"a window \"{title}\" is still shown after its program ended")
+            raise MeasureError(f"a window \"{title}\" is already shown before the start")
         time.sleep(POLL_INTERVAL)
 
 
 def measure_once(server, program, title, display_name, timeout):
-    """Returns (milliseconds to the window shown, peak RSS in MB) for one start."""
+    """Returns (milliseconds to the window shown, peak RSS in MiB) for one start."""
     wait_until_gone(server, title, timeout)
     with tempfile.TemporaryDirectory(prefix="startup-bench-") as state_dir:
         environment = clean_environment(display_name, state_dir)
@@ -262,7 +265,7 @@ def report(commands, results, runs):
         memories = [m for _, m in results[key]]
         print(f"{key}: {program}  (window \"{title}\")")
         print(summary_row("shown", times, "ms"))
-        print(summary_row("peak RSS", memories, "MB"))
+        print(summary_row("peak RSS", memories, "MiB"))
     time_ratio = statistics.median(a[0] / b[0] for a, b in zip(results["A"], results["B"]))
     memory_ratio = statistics.median(a[1] / b[1] for a, b in zip(results["A"], results["B"]))
     print("\nmedian of per-run ratios A/B")
