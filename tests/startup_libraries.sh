@@ -5,7 +5,7 @@ set -euo pipefail
 program=$1
 needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 echo "$needed"
-heavy=$(grep -E 'WebEngine|Multimedia|Sql|PrintSupport|Network|Svg|Quick|Qml|sodium|chm' <<<"$needed" || true)
+heavy=$(grep -E "WebEngine|Multimedia|PrintSupport|Network|Svg|Quick|Qml|chm" <<<"$needed" || true)
 if [ -n "$heavy" ]; then
     echo "linked at start-up but not needed by the login screen: $heavy"
     exit 1

@@ -2,10 +2,12 @@
 
 #include "app/Forms.h"
 #include "app/Session.h"
+#include "platform/Browser.h"
 #include "platform/Clock.h"
 #include "platform/CourseFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/DisplayMetrics.h"
+#include "platform/MediaPlayer.h"
 
 // What a screen may reach: the session state, the other screens, and the outside world through
 // its seams. main() makes the real ones; tests make doubles.
@@ -15,6 +17,8 @@ struct Services {
     Dialogs& dialogs;
     const DisplayMetrics& display;
     const Clock& clock;
+    Browsers& browsers;
+    MediaPlayers& media;
 
     // Course paths are formed from AppPath, which start-up sets.
     CourseFiles courseFiles() const { return CourseFiles(session.AppPath); }

@@ -31,3 +31,11 @@ public:
     // link's address. Navigation always goes on whatever the handler does.
     virtual void setBeforeNavigate(BeforeNavigate handler) = 0;
 };
+
+// Makes the browser for a screen: the real one comes from a plugin loaded on first use.
+class Browsers {
+public:
+    virtual ~Browsers() = default;
+    // A new browser whose widget belongs to `parent`, or nullptr when none can be had.
+    virtual Browser* create(QWidget* parent) = 0;
+};

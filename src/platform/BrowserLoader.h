@@ -4,16 +4,16 @@
 #include <QString>
 #include <QUrl>
 
+#include "platform/Browser.h"
 #include "platform/CourseFiles.h"
 
-class Browser;
 class BrowserPlugin;
 class QWidget;
 
 // Finds the browser plugin in the program folder and makes browsers from it. The plugin is
 // loaded on the first request only; a plugin that is missing or refuses is remembered, and every
 // request then gives nothing, so the screens go on without a browser.
-class BrowserLoader {
+class BrowserLoader : public Browsers {
 public:
     // The plugin's file name without the system's prefix and suffix ("libpravanta_browser.so").
     static constexpr auto pluginName = "pravanta_browser";
@@ -25,7 +25,7 @@ public:
     BrowserLoader& operator=(const BrowserLoader&) = delete;
 
     // A new browser whose widget belongs to `parent`, or nullptr.
-    Browser* create(QWidget* parent);
+    Browser* create(QWidget* parent) override;
 
     // What a browser loads for a navigation target: an http or https address as given (the
     // program joins course paths with backslashes onto web addresses, so those become slashes),

@@ -22,8 +22,8 @@ Dialogs::Answer ScriptedDialogs::ask(const Message& message, QWidget*)
 }
 
 TestRig::TestRig(FixedMetrics display)
-    : display(display),
-      forms([this] { ++programEnds; }), services{session, forms, dialogs, this->display, clock}
+    : display(display), forms([this] { ++programEnds; }), services{session, forms, dialogs,
+                                                              this->display, clock, browsers, media}
 {
 }
 

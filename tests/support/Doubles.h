@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/DisplayMetrics.h"
+#include "support/FakeComponents.h"
 
 // Records every message box and answers from a script. A box that offers a choice with no
 // scripted answer fails the test: every question a test meets must be answered on purpose.
@@ -70,6 +71,8 @@ struct TestRig {
     ScriptedDialogs dialogs;
     FixedMetrics display;
     FixedClock clock;
+    FakeBrowsers browsers;
+    FakeMediaPlayers media;
     Forms forms;
     Services services;
 };

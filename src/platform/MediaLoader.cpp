@@ -1,0 +1,49 @@
+#include "platform/MediaLoader.h"
+
+#include <QDir>
+
+#include "platform/MediaPlugin.h"
+
+MediaLoader::MediaLoader(QString pluginFolder, CourseFiles files)
+    : pluginFolder_(std::move(pluginFolder)), files_(std::move(files))
+{
+}
+
+MediaLoader::~MediaLoader() = default;
+
+MediaPlayer* MediaLoader::create(QWidget* parent)
+{
+    MediaPlugin* const factory = plugin();
+    if (!factory) {
+        return nullptr;
+    }
+    return factory->create(
+        [files = files_](const QString& path) {
+            const std::optional<QString> file = files.resolve(path);
+            return file ? QUrl::fromLocalFile(*file) : QUrl();
+        },
+        parent);
+}
+
+MediaPlayer* MediaLoader::background()
+{
+    if (!background_ && plugin()) {
+        // The background player shows nothing; its widget stays hidden and lives with the loader.
+        background_ = create(nullptr);
+        if (background_) {
+            backgroundWidget_.reset(background_->widget());
+        }
+    }
+    return background_;
+}
+
+MediaPlugin* MediaLoader::plugin()
+{
+    if (!tried_) {
+        tried_ = true;
+        loader_.setFileName(QDir(pluginFolder_).absoluteFilePath(QLatin1String(pluginName)));
+        // The library stays loaded for the rest of the run, as its players may.
+        plugin_ = qobject_cast<MediaPlugin*>(loader_.instance());
+    }
+    return plugin_;
+}

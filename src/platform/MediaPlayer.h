@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+class QWidget;
+
+// A player of course media: sound, and video shown in its widget. Every call goes on quietly
+// when something is missing (a file, a codec): the caller carries on with its next step.
+class MediaPlayer {
+public:
+    using EndOfStream = std::function<void(int result)>;
+
+    virtual ~MediaPlayer() = default;
+
+    // Where the pictures of a video show; placed by its screen like any control.
+    virtual QWidget* widget() = 0;
+
+    // `path` is a course path as the program forms it (AppPath & "\Courses\..."). It replaces
+    // what was playing and starts at once while AutoStart is on (as it is at first).
+    virtual void Open(const QString& path) = 0;
+    virtual void Stop() = 0;
+    virtual void setAutoStart(bool autoStart) = 0;
+    // Off: the picture keeps the size its screen gives it.
+    virtual void setAutoSize(bool autoSize) = 0;
+    // Hundredths of a decibel: 0 is full volume, -10000 silence.
+    virtual void setVolume(int volume) = 0;
+    virtual int volume() const = 0;
+
+    // Called when the media has played to its end.
+    virtual void setEndOfStream(EndOfStream handler) = 0;
+};
+
+// Makes players: the real ones come from a plugin loaded on first use, so start-up does not pay
+// for the media libraries.
+class MediaPlayers {
+public:
+    virtual ~MediaPlayers() = default;
+
+    // A new player whose widget belongs to `parent`, or nullptr when media cannot be played.
+    virtual MediaPlayer* create(QWidget* parent) = 0;
+
+    // The one background player of the run, for music and spoken clips; made on first use.
+    // nullptr when media cannot be played.
+    virtual MediaPlayer* background() = 0;
+};
