@@ -174,8 +174,42 @@ Screen& Forms::screen(const QString& name)
         return *found->second;
     }
     const auto factory = factories_.find(name);
-    Q_ASSERT_X(factory != factories_.end(), "Forms::screen", qPrintable(name));
+    if (factory == factories_.end()) {
+        qFatal("No screen named %s", qPrintable(name));
+    }
     return *screens_.emplace(name, factory->second(*this)).first->second;
+}
+
+bool Forms::has(const QString& name) const
+{
+    return factories_.contains(name);
+}
+
+Screen* Forms::find(const QString& name)
+{
+    if (!has(name)) {
+        qWarning("No screen named %s", qPrintable(name));
+        return nullptr;
+    }
+    return &screen(name);
+}
+
+bool Forms::show(const QString& name)
+{
+    Screen* target = find(name);
+    if (target) {
+        target->show();
+    }
+    return target != nullptr;
+}
+
+bool Forms::showModal(const QString& name)
+{
+    Screen* target = find(name);
+    if (target) {
+        target->showModal();
+    }
+    return target != nullptr;
 }
 
 bool Forms::isLoaded(const QString& name) const

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -86,8 +87,22 @@ public:
         return dynamic_cast<T&>(screen(QString::fromLatin1(T::Name)));
     }
 
+    bool has(const QString& name) const;
     bool isLoaded(const QString& name) const;
     void unloadIfLoaded(const QString& name);
+
+    // Screens of other subsystems are reached by name, as the program's screens name each
+    // other: show one, or call one of its public operations (declared Q_INVOKABLE) with its
+    // arguments. A screen or operation that does not exist is passed over: the result is false.
+    bool show(const QString& name);
+    bool showModal(const QString& name);
+    template <typename... Args> bool call(const QString& name, const char* operation, Args... args)
+    {
+        Screen* target = find(name);
+        return target &&
+            QMetaObject::invokeMethod(target, operation, Qt::DirectConnection,
+                QArgument<Args>(typeName<Args>(), args)...);
+    }
 
     // Ends the run: every screen closes at once, without its close handling, and the program's
     // event loops end. After this no screen loads again.
@@ -96,6 +111,8 @@ public:
 
 private:
     friend class Screen;
+    Screen* find(const QString& name);
+    template <typename T> static const char* typeName() { return QMetaType::fromType<T>().name(); }
     void screenWentAway();
     void endWhenNothingShows();
 

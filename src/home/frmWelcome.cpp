@@ -181,7 +181,7 @@ void frmWelcome::imgHomeOvr_Click()
         music->Stop();
     }
     services_.session.BgMusicOn = false;
-    forms().screen(QStringLiteral("frmLogin")).show();
+    forms().show(QStringLiteral("frmLogin"));
     unload();
 }
 

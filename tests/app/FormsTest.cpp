@@ -10,6 +10,7 @@ namespace {
 
 // A screen with one text box and a button that unloads the screen from its own handler.
 class Probe : public Screen {
+    Q_OBJECT
 public:
     static constexpr const char* Name = "frmProbe";
     Probe(Forms& forms, Services&, const char* name = Name)
@@ -18,7 +19,7 @@ public:
     }
 
     // A public operation: like every public operation it works on a loaded screen.
-    void setEntry(const QString& text)
+    Q_INVOKABLE void setEntry(const QString& text)
     {
         load();
         control<QLineEdit>(QStringLiteral("txtEntry"))->setText(text);
@@ -28,6 +29,8 @@ public:
         auto* edit = control<QLineEdit>(QStringLiteral("txtEntry"));
         return edit ? edit->text() : QString();
     }
+
+    Q_INVOKABLE void addToRetained(int amount) { retained += amount; }
 
     int loads = 0;
     int unloadHandlings = 0;
@@ -187,3 +190,26 @@ TEST_F(FormsTest, UnloadIfLoadedLeavesAScreenNeverUsedAlone)
 }
 
 } // namespace
+
+TEST_F(FormsTest, ScreensOfOtherSubsystemsAreReachedByName)
+{
+    EXPECT_TRUE(rig.forms.call(QStringLiteral("frmProbe"), "setEntry", QStringLiteral("by name")));
+    EXPECT_EQ(probe().entry(), QStringLiteral("by name"));
+    EXPECT_TRUE(rig.forms.call(QStringLiteral("frmProbe"), "addToRetained", 5));
+    EXPECT_EQ(probe().retained, 5);
+    EXPECT_FALSE(probe().isVisible());
+    EXPECT_TRUE(rig.forms.show(QStringLiteral("frmProbe")));
+    EXPECT_TRUE(probe().isVisible());
+}
+
+TEST_F(FormsTest, AMissingScreenOrOperationIsPassedOver)
+{
+    EXPECT_FALSE(rig.forms.has(QStringLiteral("frmNowhere")));
+    EXPECT_FALSE(rig.forms.show(QStringLiteral("frmNowhere")));
+    EXPECT_FALSE(rig.forms.call(QStringLiteral("frmNowhere"), "setEntry", QStringLiteral("x")));
+    EXPECT_FALSE(rig.forms.call(QStringLiteral("frmProbe"), "noSuchOperation"));
+    EXPECT_FALSE(rig.forms.call(QStringLiteral("frmProbe"), "addToRetained", QStringLiteral("1")));
+    EXPECT_EQ(probe().retained, 0);
+}
+
+#include "FormsTest.moc"
