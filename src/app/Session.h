@@ -33,6 +33,9 @@ struct Session {
     OneBased<OneBased<qint16, 16>, 19> TechniqueAnswerValues; // technique -> question -> level
     bool FreshPrescription = false;
 
+    // The personal program's copy of UserAsanaRow, taken when the program or practice screen loads.
+    ZeroBased<QVariant, 21> ProgramRecord;
+
     // Texts of the personal program's techniques, kept for the run ("Not Allowed." bars one).
     OneBased<QString, 13> PrescriptionTexts;
 

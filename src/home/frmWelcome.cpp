@@ -167,6 +167,14 @@ void frmWelcome::SetOffline(bool offline)
     }
 }
 
+void frmWelcome::ShowCredits()
+{
+    SetOffline(false);
+    ShowPage(services_.session.AppPath + QStringLiteral("\\Courses\\credits.htm"));
+    show();
+    setFocus();
+}
+
 QString frmWelcome::indexPage() const
 {
     return services_.session.AppPath + QStringLiteral("\\Courses\\index.htm");

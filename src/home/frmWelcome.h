@@ -16,9 +16,11 @@ public:
 
     // Makes webshow visible and sends it to `target`: a course path as the program forms it
     // (AppPath & "\Courses\index.htm") or a web address. Loads the screen first if needed.
-    void ShowPage(const QString& target);
+    Q_INVOKABLE void ShowPage(const QString& target);
     // The offline flag of webshow; it is cleared before a web address is shown.
-    void SetOffline(bool offline);
+    Q_INVOKABLE void SetOffline(bool offline);
+    // The maker's credits page in webshow, with the home screen in front.
+    Q_INVOKABLE void ShowCredits();
 
     // The browser of webshow; nullptr when the screen is not loaded or no browser can be had.
     Browser* webshow() const { return webshow_; }

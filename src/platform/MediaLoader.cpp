@@ -2,8 +2,6 @@
 
 #include <QDir>
 
-#include "platform/MediaPlugin.h"
-
 MediaLoader::MediaLoader(QString pluginFolder, CourseFiles files)
     : pluginFolder_(std::move(pluginFolder)), files_(std::move(files))
 {
@@ -17,12 +15,22 @@ MediaPlayer* MediaLoader::create(QWidget* parent)
     if (!factory) {
         return nullptr;
     }
-    return factory->create(
-        [files = files_](const QString& path) {
-            const std::optional<QString> file = files.resolve(path);
-            return file ? QUrl::fromLocalFile(*file) : QUrl();
-        },
-        parent);
+    return factory->create(locator(), parent);
+}
+
+Movie* MediaLoader::createMovie(QWidget* parent)
+{
+    MediaPlugin* const factory = plugin();
+    return factory ? factory->createMovie(locator(), parent) : nullptr;
+}
+
+MediaPlugin::MediaLocator MediaLoader::locator() const
+{
+    // Players may outlive this loader, so each gets its own copy of the course folder.
+    return [files = files_](const QString& path) {
+        const std::optional<QString> file = files.resolve(path);
+        return file ? QUrl::fromLocalFile(*file) : QUrl();
+    };
 }
 
 MediaPlayer* MediaLoader::background()

@@ -8,8 +8,7 @@
 
 #include "platform/CourseFiles.h"
 #include "platform/MediaPlayer.h"
-
-class MediaPlugin;
+#include "platform/MediaPlugin.h"
 
 // Finds the media plugin in the program folder and makes players from it, on first request
 // only. A plugin that is missing or refuses is remembered, and every request then gives nothing:
@@ -25,9 +24,11 @@ public:
 
     MediaPlayer* create(QWidget* parent) override;
     MediaPlayer* background() override;
+    Movie* createMovie(QWidget* parent) override;
 
 private:
     MediaPlugin* plugin();
+    MediaPlugin::MediaLocator locator() const;
 
     QString pluginFolder_;
     CourseFiles files_;

@@ -32,6 +32,17 @@ public:
     virtual void setEndOfStream(EndOfStream handler) = 0;
 };
 
+// A movie control: it plays the file it is given at once, picture and sound.
+class Movie {
+public:
+    virtual ~Movie() = default;
+    virtual QWidget* widget() = 0;
+    // `path` is a course path as the program forms it; the movie starts playing at once.
+    virtual void setMovie(const QString& path) = 0;
+    // False for a missing or unplayable file, and once the movie has ended.
+    virtual bool isPlaying() const = 0;
+};
+
 // Makes players: the real ones come from a plugin loaded on first use, so start-up does not pay
 // for the media libraries.
 class MediaPlayers {
@@ -44,4 +55,7 @@ public:
     // The one background player of the run, for music and spoken clips; made on first use.
     // nullptr when media cannot be played.
     virtual MediaPlayer* background() = 0;
+
+    // A new movie whose widget belongs to `parent`, or nullptr when movies cannot be played.
+    virtual Movie* createMovie(QWidget* parent) = 0;
 };

@@ -22,6 +22,8 @@ public:
     // A new player whose widget belongs to `parent` (none: a player that shows nothing); the
     // player lives as long as its widget. nullptr when the plugin cannot make one.
     virtual MediaPlayer* create(MediaLocator locate, QWidget* parent) = 0;
+    // A new movie, owned by its widget as a player is; nullptr when the plugin cannot make one.
+    virtual Movie* createMovie(MediaLocator locate, QWidget* parent) = 0;
 };
 
 #define MediaPlugin_iid "org.pravanta.MediaPlugin/1.0"

@@ -37,6 +37,22 @@ void FakeMediaPlayer::finish(int result)
     }
 }
 
+void FakeMovie::setMovie(const QString& path)
+{
+    set << path;
+    playing_ = playable.contains(path);
+}
+
+Movie* FakeMediaPlayers::createMovie(QWidget* parent)
+{
+    if (!available) {
+        return nullptr;
+    }
+    movies << new FakeMovie(parent);
+    movies.last()->playable = playableMovies;
+    return movies.last();
+}
+
 FakeMediaPlayers::~FakeMediaPlayers()
 {
     delete background_;

@@ -69,17 +69,36 @@ private:
     int volume_ = 0;
 };
 
+// A movie that plays when its file is among the playable ones.
+class FakeMovie : public QWidget, public Movie {
+public:
+    explicit FakeMovie(QWidget* parent) : QWidget(parent) { }
+
+    QWidget* widget() override { return this; }
+    void setMovie(const QString& path) override;
+    bool isPlaying() const override { return playing_; }
+
+    QStringList playable; // paths that play; any other path is missing
+    QStringList set;
+
+private:
+    bool playing_ = false;
+};
+
 class FakeMediaPlayers : public MediaPlayers {
 public:
     ~FakeMediaPlayers() override;
 
     MediaPlayer* create(QWidget* parent) override;
     MediaPlayer* background() override;
+    Movie* createMovie(QWidget* parent) override;
 
     FakeMediaPlayer* backgroundPlayer() const { return background_; }
 
     bool available = true; // false: as when the media plugin is missing
+    QStringList playableMovies; // given to every movie made
     QList<FakeMediaPlayer*> made;
+    QList<FakeMovie*> movies;
 
 private:
     FakeMediaPlayer* background_ = nullptr;
