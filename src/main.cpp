@@ -1,6 +1,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "app/CoursePath.h"
@@ -8,14 +9,32 @@
 #include "app/Services.h"
 #include "app/Session.h"
 #include "app/Startup.h"
+#include "app/frmAbout.h"
 #include "app/frmSplash.h"
+#include "home/frmFurtherProgram.h"
 #include "home/frmWelcome.h"
+#include "medical/frmBackache.h"
+#include "medical/frmHeadache.h"
+#include "medical/frmHeart.h"
+#include "medical/frmHypertension.h"
+#include "medical/frmMedicalDetails.h"
+#include "medical/frmSleep.h"
 #include "platform/BrowserLoader.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/DisplayMetrics.h"
+#include "platform/HelpLoader.h"
 #include "platform/MediaLoader.h"
+#include "platform/PrintLoader.h"
+#include "platform/SqliteUserStore.h"
+#include "playback/frmAsanaVideo.h"
+#include "playback/frmPracticeSession.h"
+#include "program/frmPProgram.h"
+#include "users/frmDisclaimer.h"
+#include "users/frmGeneralDetails.h"
 #include "users/frmLogin.h"
+#include "users/frmPTour1.h"
+#include "users/frmQTRequest.h"
 
 namespace {
 template <typename T> void addScreen(Forms& forms, Services& services)
@@ -27,6 +46,9 @@ template <typename T> void addScreen(Forms& forms, Services& services)
 
 int main(int argc, char* argv[])
 {
+    // The web engine, loaded later from a plugin, shares OpenGL contexts with the program; this
+    // has to be said before the application exists, and costs nothing at start-up.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pravanta"));
     QApplication::setApplicationVersion(QStringLiteral(PRAVANTA_VERSION));
@@ -43,12 +65,33 @@ int main(int argc, char* argv[])
     const CourseFiles courseFiles(appPathFrom(programFolder));
     BrowserLoader browsers(programFolder, courseFiles);
     MediaLoader media(programFolder, courseFiles);
+    PrintLoader printing(programFolder);
+    HelpLoader help(programFolder, courseFiles);
+    // The registered users live in the user's own data folder; the store opens on first use.
+    SqliteUserStore users(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+        QStringLiteral("/users.sqlite"));
     Forms forms([] { QCoreApplication::exit(0); });
-    Services services{session, forms, dialogs, display, clock, browsers, media};
+    Services services{session, forms, dialogs, display, clock, browsers, media, printing, users,
+        help};
 
     addScreen<frmSplash>(forms, services);
     addScreen<frmLogin>(forms, services);
+    addScreen<frmDisclaimer>(forms, services);
+    addScreen<frmQTRequest>(forms, services);
+    addScreen<frmPTour1>(forms, services);
+    addScreen<frmGeneralDetails>(forms, services);
     addScreen<frmWelcome>(forms, services);
+    addScreen<frmFurtherProgram>(forms, services);
+    addScreen<frmMedicalDetails>(forms, services);
+    addScreen<frmSleep>(forms, services);
+    addScreen<frmBackache>(forms, services);
+    addScreen<frmHeadache>(forms, services);
+    addScreen<frmHypertension>(forms, services);
+    addScreen<frmHeart>(forms, services);
+    addScreen<frmPProgram>(forms, services);
+    addScreen<frmPracticeSession>(forms, services);
+    addScreen<frmAsanaVideo>(forms, services);
+    addScreen<frmAbout>(forms, services);
 
     QTimer::singleShot(0, [&services] { Main(services); });
     return QApplication::exec();

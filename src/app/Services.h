@@ -7,7 +7,10 @@
 #include "platform/CourseFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/DisplayMetrics.h"
+#include "platform/HelpViewer.h"
 #include "platform/MediaPlayer.h"
+#include "platform/Printing.h"
+#include "platform/UserStore.h"
 
 // What a screen may reach: the session state, the other screens, and the outside world through
 // its seams. main() makes the real ones; tests make doubles.
@@ -19,6 +22,9 @@ struct Services {
     const Clock& clock;
     Browsers& browsers;
     MediaPlayers& media;
+    Printing& printing;
+    UserStore& users;
+    HelpViewer& help;
 
     // Course paths are formed from AppPath, which start-up sets.
     CourseFiles courseFiles() const { return CourseFiles(session.AppPath); }

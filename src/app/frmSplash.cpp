@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/Services.h"
+#include "layout/ScreenAdaptation.h"
 #include "platform/DesignTable.h"
 #include "platform/Twips.h"
 
@@ -32,7 +33,12 @@ void frmSplash::createControls(QWidget* window)
     window->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     window->setWindowTitle(QStringLiteral("Pravanta"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
-    DesignedControls(window, kDesign, services_.display);
+    controls_ = DesignedControls(window, kDesign, services_.display);
+}
+
+void frmSplash::Form_Resize()
+{
+    adaptScreen(name(), window(), controls_, services_.display);
 }
 
 void frmSplash::showAtOnce()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Forms.h"
+#include "platform/DesignTable.h"
 
 struct Services;
 
@@ -18,7 +19,9 @@ public:
 
 protected:
     void createControls(QWidget* window) override;
+    void Form_Resize() override;
 
 private:
     Services& services_;
+    DesignedControls controls_;
 };

@@ -2,10 +2,13 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QSlider>
 
 #include "app/Services.h"
 #include "app/SessionEnd.h"
+#include "layout/ScreenAdaptation.h"
+#include "home/BackgroundMusic.h"
+#include "home/MakersPages.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -84,7 +87,73 @@ constexpr ControlDesign kDesign[] = {
         .height = 450,
         .text = "Practice Sessions",
         .twin = "imgPracticeSessionOvr"},
+    {.name = "imgFurtherProgram",
+        .kind = K::HoverPair,
+        .left = 240,
+        .top = 3600,
+        .width = 2040,
+        .height = 450,
+        .text = "Further Program",
+        .twin = "imgFurtherProgramOvr"},
+    {.name = "imgMusicOn",
+        .kind = K::Button,
+        .left = 240,
+        .top = 5160,
+        .width = 2040,
+        .height = 450,
+        .text = "Music: On",
+        .toolTip = "Background Music Off."},
+    {.name = "imgMusicOff",
+        .kind = K::Button,
+        .left = 240,
+        .top = 5160,
+        .width = 2040,
+        .height = 450,
+        .text = "Music: Off",
+        .toolTip = "Background Music On."},
+    {.name = "cmdMusicOn",
+        .kind = K::Button,
+        .left = 240,
+        .top = 5700,
+        .width = 975,
+        .height = 360,
+        .text = "On",
+        .accessibleName = "Music on"},
+    {.name = "cmdMusicOff",
+        .kind = K::Button,
+        .left = 1305,
+        .top = 5700,
+        .width = 975,
+        .height = 360,
+        .text = "Off",
+        .accessibleName = "Music off"},
+    {.name = "lblVolume",
+        .kind = K::Label,
+        .left = 240,
+        .top = 6180,
+        .width = 2040,
+        .height = 240,
+        .text = "Volume"},
+    {.name = "imgURL",
+        .kind = K::HoverPair,
+        .left = 2520,
+        .top = 7620,
+        .width = 4440,
+        .height = 400,
+        .text = "Web site",
+        .twin = "imgURLOvr"},
+    {.name = "imgCopyRight",
+        .kind = K::HoverPair,
+        .left = 7200,
+        .top = 7620,
+        .width = 4440,
+        .height = 400,
+        .text = "About Pravanta and its makers",
+        .twin = "imgCopyRightOv"},
 };
+
+// The volume control, under its label.
+constexpr QRectF kVolume(240, 6420, 2040, 360);
 
 // Where webshow stands on the screen.
 constexpr QRectF kWebshow(2520, 900, 9120, 6600);
@@ -115,6 +184,11 @@ void frmWelcome::createControls(QWidget* window)
     area->setObjectName(QStringLiteral("webshow"));
     area->setAccessibleName(tr("Course pages"));
     twips::setGeometry(area, kWebshow, services_.display);
+    area->hide();
+    if (webshow_) {
+        webshow_->setBeforeNavigate(
+            [this](const QString& address) { webshow_BeforeNavigate(address); });
+    }
     // The browser goes with the window; a newer load may have made another one by then.
     connect(window, &QObject::destroyed, this, [this, browser = webshow_] {
         if (webshow_ == browser) {
@@ -122,23 +196,60 @@ void frmWelcome::createControls(QWidget* window)
         }
     });
 
+    auto* volume = new QSlider(Qt::Horizontal, window);
+    volume->setObjectName(QStringLiteral("sldVolume"));
+    volume->setAccessibleName(tr("Music volume"));
+    volume->setRange(0, 10);
+    volume->setPageStep(1);
+    volume->setTickPosition(QSlider::TicksBelow);
+    twips::setGeometry(volume, kVolume, services_.display);
+    connect(volume, &QSlider::valueChanged, this, &frmWelcome::sldVolume_Change);
+
     const auto onClick = [this](const char* name, void (frmWelcome::*handler)()) {
         connect(controls_.get<QAbstractButton>(QString::fromLatin1(name)),
             &QAbstractButton::clicked, this, handler);
     };
     onClick("imgHomeOvr", &frmWelcome::imgHomeOvr_Click);
     onClick("imgYogaOvr", &frmWelcome::imgYogaOvr_Click);
+    onClick("imgPProgramOvr", &frmWelcome::imgPProgramOvr_Click);
+    onClick("imgPracticeSessionOvr", &frmWelcome::imgPracticeSessionOvr_Click);
+    onClick("imgFurtherProgramOvr", &frmWelcome::imgFurtherProgramOvr_Click);
+    onClick("imgHelpOvr", &frmWelcome::imgHelpOvr_Click);
+    onClick("imgCreditsOvr", &frmWelcome::imgCreditsOvr_Click);
     onClick("imgExitOvr", &frmWelcome::imgExitOvr_Click);
+    onClick("imgURLOvr", &frmWelcome::imgURLOvr_Click);
+    onClick("imgCopyRightOv", &frmWelcome::imgCopyRightOv_Click);
+    onClick("imgMusicOn", &frmWelcome::MusicSwitch_Click);
+    onClick("imgMusicOff", &frmWelcome::MusicSwitch_Click);
+    onClick("cmdMusicOn", &frmWelcome::cmdMusicOn_Click);
+    onClick("cmdMusicOff", &frmWelcome::cmdMusicOff_Click);
 }
 
 void frmWelcome::Form_Load()
 {
+    Session& session = services_.session;
     controls_.widget(QStringLiteral("lblTopImages"))->hide();
-    if (services_.session.TooYoungUser) {
+    if (session.TooYoungUser) {
         controls_.widget(QStringLiteral("imgPProgram"))->setEnabled(false);
         controls_.widget(QStringLiteral("imgPracticeSession"))->setEnabled(false);
     }
+    // The one background player: made now, never shown.
+    services_.media.background();
+    showMusicState(session.BgMusicOn);
+    auto* volume = control<QSlider>(QStringLiteral("sldVolume"));
+    const QSignalBlocker quiet(volume);
+    volume->setValue(music::positionOf(VolumeLevel));
+
+    // The web site's button shows its address, once there is one to show.
+    pages_ = MakersPages::read();
+    if (MakersPages::isWebAddress(pages_.webSite)) {
+        for (const char* name : {"imgURL", "imgURLOvr"}) {
+            controls_.get<QAbstractButton>(QString::fromLatin1(name))->setText(pages_.webSite);
+        }
+    }
+
     ShowPage(indexPage());
+    adaptScreen(name(), window(), controls_, services_.display);
 }
 
 void frmWelcome::Form_KeyUp(int key)
@@ -169,10 +280,31 @@ void frmWelcome::SetOffline(bool offline)
 
 void frmWelcome::ShowCredits()
 {
+    load();
     SetOffline(false);
-    ShowPage(services_.session.AppPath + QStringLiteral("\\Courses\\credits.htm"));
+    ShowPage(MakersPages::target(services_.session.AppPath, pages_.credits));
     show();
     setFocus();
+}
+
+void frmWelcome::cmdMusicOn_Click()
+{
+    Session& session = services_.session;
+    session.BgMusicOn = true;
+    services_.users.setBgMusic(session.CurrentUserName, true);
+    playCurrentClip();
+    showMusicState(true);
+}
+
+void frmWelcome::cmdMusicOff_Click()
+{
+    Session& session = services_.session;
+    session.BgMusicOn = false;
+    services_.users.setBgMusic(session.CurrentUserName, false);
+    if (MediaPlayer* player = services_.media.background()) {
+        player->Stop();
+    }
+    showMusicState(false);
 }
 
 QString frmWelcome::indexPage() const
@@ -180,11 +312,24 @@ QString frmWelcome::indexPage() const
     return services_.session.AppPath + QStringLiteral("\\Courses\\index.htm");
 }
 
-void frmWelcome::imgHomeOvr_Click()
+void frmWelcome::closeScreens(std::initializer_list<const char*> screens)
 {
-    for (const char* screen : {"frmPProgram", "frmPracticeSession", "frmAsanaVideo"}) {
+    for (const char* screen : screens) {
         forms().unloadIfLoaded(QString::fromLatin1(screen));
     }
+}
+
+void frmWelcome::showAndFocus(const char* screen)
+{
+    const QString name = QString::fromLatin1(screen);
+    if (forms().show(name)) {
+        forms().screen(name).setFocus();
+    }
+}
+
+void frmWelcome::imgHomeOvr_Click()
+{
+    closeScreens({"frmPProgram", "frmPracticeSession", "frmAsanaVideo"});
     if (MediaPlayer* music = services_.media.background()) {
         music->Stop();
     }
@@ -195,13 +340,133 @@ void frmWelcome::imgHomeOvr_Click()
 
 void frmWelcome::imgYogaOvr_Click()
 {
-    for (const char* screen : {"frmPProgram", "frmPracticeSession", "frmAsanaVideo"}) {
-        forms().unloadIfLoaded(QString::fromLatin1(screen));
-    }
+    closeScreens({"frmPProgram", "frmPracticeSession", "frmAsanaVideo"});
     ShowPage(indexPage());
+}
+
+void frmWelcome::imgPProgramOvr_Click()
+{
+    if (services_.session.CurrentUserName.isEmpty()) {
+        services_.dialogs.tell(QStringLiteral("Please register as new user first."), window());
+        return;
+    }
+    closeScreens({"frmPracticeSession", "frmAsanaVideo"});
+    showAndFocus("frmPProgram");
+}
+
+void frmWelcome::imgPracticeSessionOvr_Click()
+{
+    if (services_.session.CurrentUserName.isEmpty()) {
+        services_.dialogs.tell(QStringLiteral("Please register as new user first."), window());
+        return;
+    }
+    closeScreens({"frmPProgram", "frmAsanaVideo"});
+    showAndFocus("frmPracticeSession");
+}
+
+void frmWelcome::imgFurtherProgramOvr_Click()
+{
+    const Session& session = services_.session;
+    if (session.CurrentUserName.isEmpty()) {
+        services_.dialogs.tell(
+            QStringLiteral("Please select the UserName from User login or Register as New user."),
+            window());
+        return;
+    }
+    if (!session.MedicalDetailsSaved) {
+        services_.dialogs.tell(QStringLiteral("Please Fill the Medical Details First."), window());
+        showAndFocus("frmMedicalDetails");
+        return;
+    }
+    showAndFocus("frmFurtherProgram");
+}
+
+void frmWelcome::imgHelpOvr_Click()
+{
+    services_.help.showHelp(services_.session.AppPath + QStringLiteral("\\help.chm"), window());
+}
+
+void frmWelcome::imgCreditsOvr_Click()
+{
+    ShowCredits();
 }
 
 void frmWelcome::imgExitOvr_Click()
 {
     forms().endProgram();
+}
+
+void frmWelcome::imgURLOvr_Click()
+{
+    SetOffline(false);
+    ShowPage(MakersPages::target(services_.session.AppPath, pages_.webSite));
+}
+
+void frmWelcome::imgCopyRightOv_Click()
+{
+    ShowPage(MakersPages::target(services_.session.AppPath, pages_.aboutProgram));
+}
+
+void frmWelcome::MusicSwitch_Click()
+{
+    Session& session = services_.session;
+    const bool on = !controls_.widget(QStringLiteral("imgMusicOn"))->isHidden();
+    session.BgMusicOn = !on;
+    services_.users.setBgMusicAndClip(
+        session.CurrentUserName, session.BgMusicOn, session.CurrentBgMusicClip);
+    if (on) {
+        if (MediaPlayer* player = services_.media.background()) {
+            player->Stop();
+        }
+    } else {
+        playCurrentClip();
+    }
+    showMusicState(session.BgMusicOn);
+}
+
+void frmWelcome::sldVolume_Change(int position)
+{
+    VolumeLevel = music::volumeAt(position);
+    if (MediaPlayer* player = services_.media.background()) {
+        player->setVolume(VolumeLevel);
+    }
+}
+
+void frmWelcome::webshow_BeforeNavigate(const QString& address)
+{
+    Session& session = services_.session;
+    if (!session.BgMusicOn) {
+        return;
+    }
+    MediaPlayer* player = services_.media.background();
+    for (const music::ClipRow& row : music::clipTable) {
+        if (!address.contains(QLatin1String(row.keyword), Qt::CaseSensitive)) {
+            continue;
+        }
+        const QString clip = QString::fromLatin1(row.clip);
+        if (clip == session.CurrentBgMusicClip) {
+            return; // it plays already
+        }
+        if (player) {
+            player->Open(music::clipFile(session.AppPath, clip));
+        }
+        session.CurrentBgMusicClip = clip;
+    }
+}
+
+void frmWelcome::playCurrentClip()
+{
+    const Session& session = services_.session;
+    const QString file = music::clipFile(session.AppPath, session.CurrentBgMusicClip);
+    MediaPlayer* player = services_.media.background();
+    // With no clip chosen yet, the first course page with one starts the music.
+    if (player && !file.isEmpty()) {
+        player->Open(file);
+    }
+}
+
+void frmWelcome::showMusicState(bool on)
+{
+    controls_.widget(QStringLiteral("imgMusicOn"))->setVisible(on);
+    controls_.widget(QStringLiteral("imgMusicOff"))->setVisible(!on);
 }

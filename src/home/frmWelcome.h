@@ -1,12 +1,16 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "app/Forms.h"
+#include "home/MakersPages.h"
 #include "platform/DesignTable.h"
 
 class Browser;
 struct Services;
 
-// The home screen: the hub of a session, and the one place where course pages show (webshow).
+// The home screen: the hub of a session, the one place where course pages show (webshow), and
+// the owner of the background music, which follows the pages shown.
 class frmWelcome : public Screen {
     Q_OBJECT
 public:
@@ -33,10 +37,31 @@ protected:
 private:
     void imgHomeOvr_Click();
     void imgYogaOvr_Click();
+    void imgPProgramOvr_Click();
+    void imgPracticeSessionOvr_Click();
+    void imgFurtherProgramOvr_Click();
+    void imgHelpOvr_Click();
+    void imgCreditsOvr_Click();
     void imgExitOvr_Click();
+    void imgURLOvr_Click();
+    void imgCopyRightOv_Click();
+    // Music on (the clip last chosen plays again) and off, beside the switch.
+    void cmdMusicOn_Click();
+    void cmdMusicOff_Click();
+    void MusicSwitch_Click();
+    void sldVolume_Change(int position);
+    void webshow_BeforeNavigate(const QString& address);
+
     QString indexPage() const;
+    void closeScreens(std::initializer_list<const char*> screens);
+    void showAndFocus(const char* screen);
+    void playCurrentClip();
+    void showMusicState(bool on);
 
     Services& services_;
     DesignedControls controls_;
     Browser* webshow_ = nullptr;
+    MakersPages pages_;
+    // The last volume given to the background player; kept while the screen comes and goes.
+    int VolumeLevel = 0;
 };

@@ -103,8 +103,11 @@ std::optional<QString> CourseFiles::resolve(const QString& path) const
         }
     }
 
-    // A link inside the folder may still point out of it.
-    if (!isInside(QFileInfo(found).canonicalFilePath(), QFileInfo(root).canonicalFilePath())) {
+    // A link inside the folder may still point out of it, or nowhere: a link that leads to
+    // itself is listed by its folder yet names no file, and its canonical path is its own.
+    const QFileInfo info(found);
+    if (!info.exists() ||
+        !isInside(info.canonicalFilePath(), QFileInfo(root).canonicalFilePath())) {
         return std::nullopt;
     }
     return found;

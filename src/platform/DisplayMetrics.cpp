@@ -5,11 +5,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-int DisplayMetrics::systemFontHeightPixels(double dpi)
-{
-    return static_cast<int>(std::lround(16.0 * dpi / 96.0));
-}
-
 namespace {
 const QScreen* primaryScreen()
 {

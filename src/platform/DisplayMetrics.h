@@ -1,8 +1,9 @@
 #pragma once
 
-// The whole screen as the program sees it: its size in twips (1440 per logical inch) and the
-// font test. Screens are designed in twips; on a display of `logicalDpi` dots per inch one
-// device-independent pixel is 1440 / logicalDpi twips (15 at 96 dpi, 12 at 120 dpi).
+// The whole screen as the program sees it: its size in twips (1440 per logical inch) and its
+// logical dpi, from which the layout's font test reads the system font's size. Screens are
+// designed in twips; on a display of `logicalDpi` dots per inch one device-independent pixel is
+// 1440 / logicalDpi twips (15 at 96 dpi, 12 at 120 dpi).
 class DisplayMetrics {
 public:
     virtual ~DisplayMetrics() = default;
@@ -14,12 +15,6 @@ public:
     double twipsPerPixel() const { return 1440.0 / logicalDpi(); }
     double toPixels(double twips) const { return twips / twipsPerPixel(); }
     double toTwips(double pixels) const { return pixels * twipsPerPixel(); }
-
-    // Small fonts: the reference system font is at most 16 pixels high. That font is 16 pixels
-    // high at 96 dpi and grows with the dpi (20 at 120 dpi), so the test reads the dpi.
-    bool isSmallFonts() const { return systemFontHeightPixels(logicalDpi()) <= 16; }
-
-    static int systemFontHeightPixels(double dpi);
 };
 
 // The real screen, read from the primary screen through Qt.

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QString>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -30,6 +31,23 @@ public:
 
     // Called when the media has played to its end.
     virtual void setEndOfStream(EndOfStream handler) = 0;
+
+    // The transport of a player the user controls. Times are in milliseconds; while nothing is
+    // open, or the length is not yet known, the duration is 0.
+    using PositionChanged = std::function<void(qint64 position, qint64 duration)>;
+
+    // Halts the media where it is; resume() goes on from there. Both are harmless when idle.
+    virtual void pause() = 0;
+    virtual void resume() = 0;
+    // True while the open media is paused (not when it is stopped or has ended).
+    virtual bool paused() const = 0;
+    virtual qint64 position() const = 0;
+    virtual qint64 duration() const = 0;
+    // Moves to `position`, kept within the media; playing or paused, it stays so.
+    virtual void seek(qint64 position) = 0;
+    // Called as the media plays (a few times a second) and whenever its position or duration
+    // changes otherwise: on open, stop and seek.
+    virtual void setPositionChanged(PositionChanged handler) = 0;
 };
 
 // A movie control: it plays the file it is given at once, picture and sound.

@@ -4,10 +4,18 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include "app/Services.h"
+#include "home/BackgroundMusic.h"
 #include "app/SessionEnd.h"
+#include "app/frmAbout.h"
+#include "layout/ScreenAdaptation.h"
 #include "platform/Twips.h"
+#include "users/UserRows.h"
+#include "users/frmDisclaimer.h"
+#include "users/frmGeneralDetails.h"
+#include "users/frmPTour1.h"
 
 namespace {
 constexpr double kWidth = 9600;
@@ -38,20 +46,22 @@ constexpr ControlDesign kDesign[] = {
         .maxLength = 8,
         .password = true,
         .accessibleName = "Password"},
+    // The buttons that act on the entries beside them stand in one column at 8970: the
+    // large-font layout moves that column.
     {.name = "imgOK",
         .kind = K::HoverPair,
-        .left = 5400,
-        .top = 2400,
-        .width = 1560,
-        .height = 420,
+        .left = 8970,
+        .top = 1850,
+        .width = 540,
+        .height = 330,
         .text = "OK",
         .twin = "imgOK1"},
     {.name = "imgEdit",
         .kind = K::HoverPair,
-        .left = 7140,
-        .top = 2400,
-        .width = 1560,
-        .height = 420,
+        .left = 8970,
+        .top = 1300,
+        .width = 540,
+        .height = 330,
         .text = "Edit",
         .twin = "imgEdit1"},
     {.name = "cmbRegCourse",
@@ -64,10 +74,10 @@ constexpr ControlDesign kDesign[] = {
         .accessibleName = "Regular Courses"},
     {.name = "imgPlay",
         .kind = K::HoverPair,
-        .left = 5400,
-        .top = 3850,
-        .width = 1560,
-        .height = 420,
+        .left = 8970,
+        .top = 3300,
+        .width = 540,
+        .height = 330,
         .text = "Play",
         .twin = "imgPlay1"},
     {.name = "imgNewUser",
@@ -123,6 +133,17 @@ const QStringList& frmLogin::courseEntries()
     return entries;
 }
 
+std::optional<frmLogin::Course> frmLogin::courseOf(const QString& entry)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.+(RH|PH)-(\\d+) Minutes$"));
+    const QRegularExpressionMatch match = pattern.match(entry);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    return Course{match.captured(1) == QLatin1String("RH") ? "playCourse" : "playCourse1",
+        match.captured(2).toInt()};
+}
+
 void frmLogin::createControls(QWidget* window)
 {
     window->setWindowTitle(QStringLiteral("Pravanta(Login)"));
@@ -138,8 +159,17 @@ void frmLogin::createControls(QWidget* window)
             ok->click();
         }
     });
-    connect(controls_.get<QAbstractButton>(QStringLiteral("imgExitOvr")), &QAbstractButton::clicked,
-        this, &frmLogin::imgExitOvr_Click);
+    const auto onClick = [this](const char* name, void (frmLogin::*handler)()) {
+        connect(controls_.get<QAbstractButton>(QString::fromLatin1(name)),
+            &QAbstractButton::clicked, this, handler);
+    };
+    onClick("imgOK1", &frmLogin::imgOK1_Click);
+    onClick("imgEdit1", &frmLogin::imgEdit1_Click);
+    onClick("imgPlay1", &frmLogin::imgPlay1_Click);
+    onClick("imgNewUser1", &frmLogin::imgNewUser1_Click);
+    onClick("imgQuickTour1", &frmLogin::imgQuickTour1_Click);
+    onClick("imgExitOvr", &frmLogin::imgExitOvr_Click);
+    offerAboutBox(window, forms());
 }
 
 void frmLogin::Form_Load()
@@ -150,6 +180,17 @@ void frmLogin::Form_Load()
     // The menu reads "Regular Courses..." until a course is chosen.
     courses->setCurrentIndex(-1);
     courses->setEditText(QStringLiteral("Regular Courses..."));
+
+    auto* users = controls_.get<QComboBox>(QStringLiteral("UserName"));
+    users->addItems(services_.users.userNames());
+    users->setCurrentIndex(-1);
+    users->setEditText(QString());
+    const QString problem = services_.users.problem();
+    if (!problem.isEmpty() && !storeProblemTold_) {
+        storeProblemTold_ = true;
+        services_.dialogs.tell(problem, window());
+    }
+    adaptScreen(name(), window(), controls_, services_.display);
 }
 
 void frmLogin::Form_KeyUp(int key)
@@ -157,6 +198,111 @@ void frmLogin::Form_KeyUp(int key)
     if (key == Qt::Key_Escape) {
         confirmSessionEnd(SessionEnd::LoginEscape, services_.dialogs, forms(), window());
     }
+}
+
+std::optional<frmLogin::LoggedIn> frmLogin::logIn()
+{
+    auto* names = controls_.get<QComboBox>(QStringLiteral("UserName"));
+    auto* password = controls_.get<QLineEdit>(QStringLiteral("txtPassWord1"));
+    UserStore& users = services_.users;
+    const QString name = names->currentText().trimmed();
+    const std::optional<UserRecord> user = name.isEmpty() ? std::nullopt : users.user(name);
+    if (!user) {
+        services_.dialogs.tell(
+            QStringLiteral("Please select your User Name from the list."), window());
+        names->setFocus();
+        return std::nullopt;
+    }
+    if (password->text().isEmpty()) {
+        services_.dialogs.tell(QStringLiteral("Please enter your Password"), window());
+        password->setFocus();
+        return std::nullopt;
+    }
+    if (!users.checkPassword(name, password->text())) {
+        services_.dialogs.tell(
+            QStringLiteral("The Password is not correct. Please try again."), window());
+        password->clear();
+        password->setFocus();
+        return std::nullopt;
+    }
+    Session& session = services_.session;
+    restoreUser(session, *user, password->text(), users.program(name));
+    const std::optional<MusicSettings> music = users.musicSettings(name);
+    if (music) {
+        restoreMusicSettings(session, *music);
+    }
+    return LoggedIn{*user, music && music->bgMusic};
+}
+
+void frmLogin::startMusic()
+{
+    // As the home screen's music switch plays it: a music clip or the spoken clip of a page.
+    Session& session = services_.session;
+    MediaPlayer* player = services_.media.background();
+    if (!player || session.CurrentBgMusicClip.isEmpty()) {
+        return;
+    }
+    player->Open(music::clipFile(session.AppPath, session.CurrentBgMusicClip));
+    session.BgMusicOn = true;
+}
+
+void frmLogin::imgOK1_Click()
+{
+    const std::optional<LoggedIn> entry = logIn();
+    if (!entry) {
+        return;
+    }
+    if (entry->musicOn) {
+        startMusic();
+    }
+    forms().show(QStringLiteral("frmWelcome"));
+    unload();
+}
+
+void frmLogin::imgEdit1_Click()
+{
+    const std::optional<LoggedIn> entry = logIn();
+    if (!entry) {
+        return;
+    }
+    auto& details = forms().get<frmGeneralDetails>();
+    details.EditUser(entry->user, controls_.get<QLineEdit>(QStringLiteral("txtPassWord1"))->text());
+    details.show();
+    unload();
+}
+
+void frmLogin::imgPlay1_Click()
+{
+    auto* courses = controls_.get<QComboBox>(QStringLiteral("cmbRegCourse"));
+    if (courses->currentIndex() < 0) {
+        return;
+    }
+    const std::optional<Course> course = courseOf(courses->itemText(courses->currentIndex()));
+    if (!course) {
+        return;
+    }
+    const QString player = QStringLiteral("frmAsanaVideo");
+    if (forms().call(player, course->operation, course->minutes, QStringLiteral("h"))) {
+        forms().showModal(player);
+    }
+}
+
+void frmLogin::imgNewUser1_Click()
+{
+    services_.session.CurrentUserName.clear();
+    unload();
+    forms().get<frmDisclaimer>().showModal();
+}
+
+void frmLogin::imgQuickTour1_Click()
+{
+    auto& tour = forms().get<frmPTour1>();
+    tour.load();
+    if (QWidget* home = tour.control(QStringLiteral("imgHome"))) {
+        home->show();
+    }
+    unload();
+    tour.showModal();
 }
 
 void frmLogin::imgExitOvr_Click()

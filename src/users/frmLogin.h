@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "app/Forms.h"
 #include "platform/DesignTable.h"
+#include "platform/UserStore.h"
 
 struct Services;
 
@@ -17,14 +20,35 @@ public:
     // The course menu, in order; headings play nothing.
     static const QStringList& courseEntries();
 
+    // The home session a course menu entry names: the technique player's operation that plays
+    // it ("playCourse" for relief, "playCourse1" for prevention) and its minutes.
+    struct Course {
+        const char* operation;
+        int minutes;
+    };
+    static std::optional<Course> courseOf(const QString& entry);
+
 protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
     void Form_KeyUp(int key) override;
 
 private:
+    void imgOK1_Click();
+    void imgEdit1_Click();
+    void imgPlay1_Click();
+    void imgNewUser1_Click();
+    void imgQuickTour1_Click();
     void imgExitOvr_Click();
+    struct LoggedIn {
+        UserRecord user;
+        bool musicOn;
+    };
+    // Checks the chosen user and password and brings the user's rows back into the session.
+    std::optional<LoggedIn> logIn();
+    void startMusic();
 
     Services& services_;
     DesignedControls controls_;
+    bool storeProblemTold_ = false; // a problem with the stored users is told once a run
 };

@@ -105,6 +105,18 @@ TEST_F(CourseFilesTest, RefusesASiblingFolderWhoseNameBeginsWithTheProgramFolder
         CourseFiles(app_).resolve(app_ + QStringLiteral("2\\Courses\\index.htm")), std::nullopt);
 }
 
+TEST_F(CourseFilesTest, LinksThatLeadNowhereGiveNothing)
+{
+    const QString courses = app_ + QStringLiteral("/Courses/");
+    ASSERT_TRUE(QFile::link(QStringLiteral("Loop"), courses + QStringLiteral("Loop")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("missing.wav"), courses + QStringLiteral("Gone.wav")));
+    const CourseFiles files(app_);
+    for (const char* path :
+        {"\\Courses\\Loop", "\\Courses\\loop\\", "\\Courses\\Gone.wav", "\\Courses\\GONE.WAV"}) {
+        EXPECT_EQ(files.resolve(QLatin1String(path)), std::nullopt) << path;
+    }
+}
+
 TEST_F(CourseFilesTest, NamesDifferingOnlyByCasePreferTheExactOneThenAFixedOne)
 {
     const CourseFiles files(app_);

@@ -14,25 +14,6 @@ TEST(DisplayMetrics, TwipsPerPixelFollowTheDpi)
     EXPECT_DOUBLE_EQ(FixedMetrics(12000, 9000, 192).toPixels(1440), 192.0);
 }
 
-TEST(DisplayMetrics, FontTestReadsTheSystemFontHeightFromTheDpi)
-{
-    const struct {
-        double dpi;
-        int fontHeight;
-        bool small;
-    } cases[] = {
-        {72, 12, true},
-        {96, 16, true},
-        {99, 17, false},
-        {120, 20, false},
-        {144, 24, false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(DisplayMetrics::systemFontHeightPixels(c.dpi), c.fontHeight) << c.dpi;
-        EXPECT_EQ(FixedMetrics(12000, 9000, c.dpi).isSmallFonts(), c.small) << c.dpi;
-    }
-}
-
 TEST(Twips, WidgetsFollowTheirTwipsInPixels)
 {
     const struct {

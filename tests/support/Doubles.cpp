@@ -23,7 +23,7 @@ Dialogs::Answer ScriptedDialogs::ask(const Message& message, QWidget*)
 
 TestRig::TestRig(FixedMetrics display)
     : display(display), forms([this] { ++programEnds; }), services{session, forms, dialogs,
-                                                              this->display, clock, browsers, media}
+                                                              this->display, clock, browsers, media, printing, users, help}
 {
 }
 

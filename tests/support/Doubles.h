@@ -14,6 +14,9 @@
 #include "platform/Dialogs.h"
 #include "platform/DisplayMetrics.h"
 #include "support/FakeComponents.h"
+#include "support/FakeHelpViewer.h"
+#include "support/FakePrinting.h"
+#include "support/FakeUserStore.h"
 
 // Records every message box and answers from a script. A box that offers a choice with no
 // scripted answer fails the test: every question a test meets must be answered on purpose.
@@ -73,6 +76,9 @@ struct TestRig {
     FixedClock clock;
     FakeBrowsers browsers;
     FakeMediaPlayers media;
+    FakePrinting printing;
+    FakeUserStore users;
+    FakeHelpViewer help;
     Forms forms;
     Services services;
 };

@@ -51,21 +51,40 @@ public:
     void setVolume(int volume) override { volume_ = volume; }
     int volume() const override { return volume_; }
     void setEndOfStream(EndOfStream handler) override { endOfStream_ = std::move(handler); }
+    void pause() override;
+    void resume() override;
+    bool paused() const override { return paused_; }
+    qint64 position() const override { return position_; }
+    qint64 duration() const override { return duration_; }
+    void seek(qint64 position) override;
+    void setPositionChanged(PositionChanged handler) override
+    {
+        positionChanged_ = std::move(handler);
+    }
 
     // Plays the current media to its end.
     void finish(int result = 0);
+    // As the media plays: moves to `position` of `duration` and tells the handler.
+    void advance(qint64 position, qint64 duration);
 
     bool autoStart() const { return autoStart_; }
     bool autoSize() const { return autoSize_; }
     bool playing() const { return playing_; }
     QStringList opened;
     int stops = 0;
+    QList<qint64> seeks;
 
 private:
+    void tell();
+
     EndOfStream endOfStream_;
+    PositionChanged positionChanged_;
     bool autoStart_ = true;
     bool autoSize_ = true;
     bool playing_ = false;
+    bool paused_ = false;
+    qint64 position_ = 0;
+    qint64 duration_ = 0;
     int volume_ = 0;
 };
 

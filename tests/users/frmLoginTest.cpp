@@ -1,24 +1,119 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QRadioButton>
+#include <QTimer>
+
+#include "home/frmWelcome.h"
 #include "support/Doubles.h"
+#include "users/ScreenSteps.h"
+#include "users/frmGeneralDetails.h"
 #include "users/frmLogin.h"
 
 namespace {
+
+// The technique player as the login's Play sees it: it records what it is asked to play, and
+// closes itself once shown.
+class FakeTechniquePlayer : public Screen {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmAsanaVideo";
+    FakeTechniquePlayer(Forms& forms, Services&) : Screen(forms, QString::fromLatin1(Name)) { }
+
+    Q_INVOKABLE void playCourse(int minutes, const QString& place)
+    {
+        played << QStringLiteral("playCourse %1 %2").arg(minutes).arg(place);
+    }
+    Q_INVOKABLE void playCourse1(int minutes, const QString& place)
+    {
+        played << QStringLiteral("playCourse1 %1 %2").arg(minutes).arg(place);
+    }
+
+    QStringList played;
+    int shownModal = 0;
+
+protected:
+    void createControls(QWidget*) override { }
+    void Form_Load() override
+    {
+        ++shownModal;
+        QTimer::singleShot(0, this, [this] { unload(); });
+    }
+};
+
+UserRecord asha()
+{
+    UserRecord user;
+    user.userNo = 0;
+    user.userName = "ASHA";
+    user.firstName = "ASHA";
+    user.lastName = "RAO";
+    user.registeredOn = QDate(2025, 3, 1);
+    user.birthDate = "4/7/1980";
+    user.gender = "2";
+    user.vehicle = "2";
+    user.workingPosition = "1";
+    user.travelTime = 3;
+    user.pollution = false;
+    user.exercise = true;
+    user.mentalStrain = "4";
+    user.bgMusic = true;
+    user.bgMusicClipName = "\\OmBgMusic.wav";
+    return user;
+}
+
+StoredProgram ashasProgram()
+{
+    StoredProgram program;
+    program.createdOn = "12/14/2026";
+    for (int k = 0; k < 19; ++k) {
+        program.levels[static_cast<size_t>(k)] = k < 6 ? 200 : 100;
+    }
+    for (int q = 0; q < 16; ++q) {
+        program.answers[static_cast<size_t>(q)] = 3 * (q + 1);
+    }
+    return program;
+}
 
 class LoginTest : public ::testing::Test {
 protected:
     LoginTest()
     {
+        rig.session.AppPath = "/opt/pravanta";
         rig.addScreen<frmLogin>();
+        rig.addScreen<frmWelcome>();
+        rig.addScreen<frmGeneralDetails>();
+        rig.addScreen<FakeTechniquePlayer>();
+        addPlaceholder(rig.forms, "frmMedicalDetails");
+        rig.users.entries["ASHA"] = {asha(), "Om 1", ashasProgram()};
+        UserRecord ravi = asha();
+        ravi.userName = "RAVI";
+        ravi.gender = "1";
+        ravi.bgMusic = false;
+        rig.users.entries["RAVI"] = {ravi, "ravi", std::nullopt};
         login().show();
     }
     frmLogin& login() { return rig.forms.get<frmLogin>(); }
+    QComboBox* users() { return login().control<QComboBox>(QStringLiteral("UserName")); }
+    void enter(const QString& name, const QString& typed)
+    {
+        users()->setEditText(name);
+        password()->setText(typed);
+    }
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const Dialogs::Message& message : rig.dialogs.shown) {
+            texts << message.text;
+        }
+        return texts;
+    }
     QComboBox* courses() { return login().control<QComboBox>(QStringLiteral("cmbRegCourse")); }
     QLineEdit* password() { return login().control<QLineEdit>(QStringLiteral("txtPassWord1")); }
     void releaseEscape() { QTest::keyRelease(login().window(), Qt::Key_Escape); }
@@ -99,6 +194,165 @@ TEST_F(LoginTest, EscapeAndOkEndTheProgram)
     EXPECT_FALSE(login().isLoaded());
 }
 
+TEST_F(LoginTest, TheUserListIsFilledFromTheStoreOnEveryLoad)
+{
+    QStringList names;
+    for (int i = 0; i < users()->count(); ++i) {
+        names << users()->itemText(i);
+    }
+    EXPECT_EQ(names, (QStringList{"ASHA", "RAVI"}));
+    EXPECT_EQ(users()->currentText(), "");
+    UserRecord registered;
+    registered.userName = "ZOE";
+    rig.users.entries["ZOE"] = {registered, "z", std::nullopt};
+    login().unload();
+    login().show();
+    EXPECT_EQ(users()->count(), 3);
+}
+
+TEST_F(LoginTest, ALoginIsRefusedPlainlyUntilNameAndPasswordMatch)
+{
+    struct Case {
+        const char* name;
+        const char* password;
+        const char* message;
+        const char* focus;
+        const char* passwordAfter;
+    };
+    const Case cases[] = {
+        {"", "Om 1", "Please select your User Name from the list.", "UserName", "Om 1"},
+        {"NOBODY", "Om 1", "Please select your User Name from the list.", "UserName", "Om 1"},
+        {"ASHA", "", "Please enter your Password", "txtPassWord1", ""},
+        {"ASHA", "om 1", "The Password is not correct. Please try again.", "txtPassWord1", ""},
+        {"RAVI", "Om 1", "The Password is not correct. Please try again.", "txtPassWord1", ""},
+    };
+    login().window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(login().window()));
+    for (const Case& c : cases) {
+        rig.dialogs.shown.clear();
+        enter(c.name, c.password);
+        login().control<QAbstractButton>(QStringLiteral("imgOK1"))->click();
+        ASSERT_EQ(messages(), QStringList{c.message}) << c.name;
+        EXPECT_EQ(rig.dialogs.shown[0].title, "Pravanta");
+        EXPECT_EQ(password()->text(), c.passwordAfter) << c.name;
+        EXPECT_EQ(QApplication::focusWidget(), login().control(c.focus)) << c.name;
+        EXPECT_TRUE(login().isVisible());
+        EXPECT_TRUE(rig.session.CurrentUserName.isEmpty());
+    }
+}
+
+TEST_F(LoginTest, AGoodLoginBringsTheUserAndTheirProgramBackAndOpensTheHomeScreen)
+{
+    enter("ASHA", "");
+    QTest::keyClicks(password(), QStringLiteral("Om 1"));
+    QTest::keyClick(password(), Qt::Key_Return);
+    EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+    EXPECT_FALSE(login().isLoaded());
+    EXPECT_TRUE(rig.forms.screen("frmWelcome").isVisible());
+
+    const Session& session = rig.session;
+    EXPECT_EQ(session.CurrentUserName, "ASHA");
+    EXPECT_EQ(session.UsersRow[4], "RAO");
+    EXPECT_EQ(session.UsersRow[13], "4");
+    EXPECT_EQ(session.UserAsanaRow[2], QDate(2026, 12, 14));
+    for (int k = 1; k <= 19; ++k) {
+        EXPECT_EQ(session.UserAsanaRow[2 + k].toInt(), k <= 6 ? 200 : 100) << k;
+    }
+    EXPECT_EQ(session.QuestionIndexRow[16].toInt(), 48);
+    EXPECT_EQ(session.UserIsFemale, "True");
+    EXPECT_EQ(session.AsanaNames[1], "Relaxation");
+    // Music was on when the user left it, so it plays again.
+    EXPECT_EQ(session.CurrentBgMusicClip, "\\OmBgMusic.wav");
+    EXPECT_TRUE(session.BgMusicOn);
+    ASSERT_NE(rig.media.backgroundPlayer(), nullptr);
+    EXPECT_EQ(rig.media.backgroundPlayer()->opened,
+        QStringList{"/opt/pravanta\\Courses\\WaveFiles\\\\OmBgMusic.wav"});
+}
+
+TEST_F(LoginTest, AUserWhoseMusicWasOffAndWhoHasNoProgramYetLogsInQuietly)
+{
+    rig.session.UserAsanaRow[5] = 300; // left by someone earlier in the run
+    enter("RAVI", "ravi");
+    login().control<QAbstractButton>(QStringLiteral("imgOK1"))->click();
+    EXPECT_EQ(rig.session.CurrentUserName, "RAVI");
+    EXPECT_EQ(rig.session.UserIsFemale, "False");
+    EXPECT_FALSE(rig.session.BgMusicOn);
+    EXPECT_FALSE(rig.session.UserAsanaRow[5].isValid());
+    EXPECT_TRUE(
+        rig.media.backgroundPlayer() == nullptr || rig.media.backgroundPlayer()->opened.isEmpty());
+    EXPECT_TRUE(rig.forms.screen("frmWelcome").isVisible());
+}
+
+TEST_F(LoginTest, EditOpensTheRegistrationOnTheUserAndSavesToThem)
+{
+    enter("ASHA", "Om 1");
+    login().control<QAbstractButton>(QStringLiteral("imgEdit1"))->click();
+    EXPECT_FALSE(login().isLoaded());
+    auto& details = rig.forms.get<frmGeneralDetails>();
+    ASSERT_TRUE(details.isVisible());
+    const auto text = [&details](const char* name) {
+        return details.control<QLineEdit>(QString::fromLatin1(name))->text();
+    };
+    const auto checked = [&details](const char* name) {
+        return details.control<QRadioButton>(QString::fromLatin1(name))->isChecked();
+    };
+    EXPECT_EQ(text("txtFirstName"), "ASHA");
+    EXPECT_EQ(text("txtLastName"), "RAO");
+    EXPECT_EQ(text("txtUserName"), "ASHA");
+    EXPECT_EQ(text("txtPassWord"), "Om 1");
+    EXPECT_EQ(details.control<QComboBox>("cmbYear")->currentText(), "1980");
+    EXPECT_EQ(details.control<QComboBox>("cmbMonth")->currentText(), "4");
+    for (const char* name : {"OptSex2", "OptVehicle2", "OptPosition1", "OptTravel3",
+             "OptPollution2", "OptExercise1", "OptMentalStrain4"}) {
+        EXPECT_TRUE(checked(name)) << name;
+    }
+    EXPECT_FALSE(checked("OptPollution1"));
+    EXPECT_FALSE(checked("OptMentalStrain1"));
+
+    details.control<QLineEdit>("txtLastName")->setText("IYER");
+    details.control<QAbstractButton>("imgNextOvr")->click();
+    EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+    ASSERT_EQ(rig.users.entries.size(), 2u);
+    const FakeUserStore::Entry& stored = rig.users.entries["ASHA"];
+    EXPECT_EQ(stored.user.lastName, "IYER");
+    EXPECT_EQ(stored.user.mentalStrain, "4"); // answers not clicked again stay as they were
+    EXPECT_EQ(stored.user.registeredOn, QDate(2025, 3, 1));
+    EXPECT_EQ(stored.program, ashasProgram());
+    EXPECT_TRUE(rig.forms.screen("frmMedicalDetails").isVisible());
+}
+
+TEST_F(LoginTest, PlayPlaysTheChosenHomeSessionAndHeadingsPlayNothing)
+{
+    const QStringList expected = {"", "playCourse 10 h", "playCourse 20 h", "playCourse 30 h",
+        "playCourse 40 h", "playCourse 50 h", "playCourse 60 h", "", "playCourse1 15 h",
+        "playCourse1 30 h", "playCourse1 45 h", "playCourse1 60 h"};
+    auto& player = rig.forms.get<FakeTechniquePlayer>();
+    for (int entry = 0; entry < courses()->count(); ++entry) {
+        player.played.clear();
+        const int shownBefore = player.shownModal;
+        courses()->setCurrentIndex(entry);
+        login().control<QAbstractButton>(QStringLiteral("imgPlay1"))->click();
+        processEvents();
+        const QString wanted = expected[entry];
+        EXPECT_EQ(player.played, wanted.isEmpty() ? QStringList() : QStringList{wanted}) << entry;
+        EXPECT_EQ(player.shownModal - shownBefore, wanted.isEmpty() ? 0 : 1) << entry;
+    }
+    player.played.clear();
+    courses()->setCurrentIndex(-1);
+    login().control<QAbstractButton>(QStringLiteral("imgPlay1"))->click();
+    EXPECT_TRUE(player.played.isEmpty());
+}
+
+TEST_F(LoginTest, AProblemWithTheStoredUsersIsToldOnceARun)
+{
+    rig.users.problemText = "The list of registered users could not be read.";
+    login().unload();
+    login().show();
+    login().unload();
+    login().show();
+    EXPECT_EQ(messages(), QStringList{"The list of registered users could not be read."});
+}
+
 TEST_F(LoginTest, ExitEndsTheProgramWithoutAsking)
 {
     login().control<QAbstractButton>(QStringLiteral("imgExitOvr"))->click();
@@ -108,3 +362,5 @@ TEST_F(LoginTest, ExitEndsTheProgramWithoutAsking)
 }
 
 } // namespace
+
+#include "frmLoginTest.moc"

@@ -1,0 +1,201 @@
+#include "app/frmAbout.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/Services.h"
+#include "platform/ProgramStarter.h"
+#include "platform/Twips.h"
+
+namespace {
+constexpr double kWidth = 6240;
+constexpr double kHeight = 3720;
+
+const QString kTitle = QStringLiteral("Pravanta");
+
+struct Version {
+    int major;
+    int minor;
+    int revision;
+};
+constexpr Version kVersion{PRAVANTA_VERSION_MAJOR, PRAVANTA_VERSION_MINOR, PRAVANTA_VERSION_PATCH};
+
+// A text value is read into a buffer of this many characters, its closing zero included; a longer
+// one cannot be read.
+constexpr qsizetype kValueBuffer = 1024;
+
+using K = ControlDesign::Kind;
+constexpr ControlDesign kDesign[] = {
+    {.name = "picIcon",
+        .kind = K::Picture,
+        .left = 240,
+        .top = 240,
+        .width = 960,
+        .height = 960,
+        .text = "splash",
+        .accessibleName = "Pravanta"},
+    {.name = "lblTitle", .kind = K::Label, .left = 1440, .top = 240, .width = 4560, .height = 480},
+    {.name = "lblVersion",
+        .kind = K::Label,
+        .left = 1440,
+        .top = 780,
+        .width = 4560,
+        .height = 300},
+    {.name = "lblDescription",
+        .kind = K::Label,
+        .left = 1440,
+        .top = 1140,
+        .width = 4560,
+        .height = 1080,
+        .text = "Made by the Pravanta team for your own practice at home.\nPravanta enables the "
+                "Yoga Training courses to be played on the Personal Computer. You can get the "
+                "rich multimedia experience."},
+    {.name = "lblDisclaimer",
+        .kind = K::Label,
+        .left = 240,
+        .top = 2460,
+        .width = 4200,
+        .height = 1020,
+        .text = "Warning: this program is protected by copyright law. Copying or distributing it, "
+                "or any part of it, without permission is not allowed."},
+    {.name = "cmdOK",
+        .kind = K::Button,
+        .left = 4680,
+        .top = 2460,
+        .width = 1320,
+        .height = 375,
+        .text = "OK",
+        .toolTip = "Click To Exit."},
+    {.name = "cmdSysInfo",
+        .kind = K::Button,
+        .left = 4680,
+        .top = 2940,
+        .width = 1320,
+        .height = 375,
+        .text = "&System Info...",
+        .toolTip = "Click To See The system Information."},
+};
+} // namespace
+
+frmAbout::frmAbout(Forms& forms, Services& services)
+    : frmAbout(
+          forms, services, SettingsRegistry::system(), std::make_unique<DetachedProgramStarter>())
+{
+}
+
+frmAbout::frmAbout(Forms& forms, Services& services, std::unique_ptr<Registry> registry,
+    std::unique_ptr<ProgramStarter> starter)
+    : Screen(forms, QString::fromLatin1(Name)), services_(services),
+      ownRegistry_(std::move(registry)), ownStarter_(std::move(starter)), registry_(*ownRegistry_),
+      starter_(*ownStarter_)
+{
+}
+
+frmAbout::frmAbout(
+    Forms& forms, Services& services, const Registry& registry, ProgramStarter& starter)
+    : Screen(forms, QString::fromLatin1(Name)), services_(services), registry_(registry),
+      starter_(starter)
+{
+}
+
+frmAbout::~frmAbout() = default;
+
+void frmAbout::createControls(QWidget* window)
+{
+    twips::setWindowSize(window, kWidth, kHeight, services_.display);
+    controls_ = DesignedControls(window, kDesign, services_.display);
+    auto* title = controls_.get<QLabel>(QStringLiteral("lblTitle"));
+    QFont large = title->font();
+    large.setPointSizeF(large.pointSizeF() * 1.6);
+    large.setBold(true);
+    title->setFont(large);
+
+    auto* ok = controls_.get<QPushButton>(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    connect(controls_.get<QPushButton>(QStringLiteral("cmdSysInfo")), &QPushButton::clicked, this,
+        &frmAbout::StartSysInfo);
+}
+
+void frmAbout::Form_Load()
+{
+    window()->setWindowTitle(QStringLiteral("About ") + kTitle);
+    controls_.get<QLabel>(QStringLiteral("lblVersion"))
+        ->setText(QStringLiteral("Version %1.%2.%3")
+                      .arg(kVersion.major)
+                      .arg(kVersion.minor)
+                      .arg(kVersion.revision));
+    controls_.get<QLabel>(QStringLiteral("lblTitle"))->setText(kTitle);
+}
+
+void frmAbout::cmdOK_Click()
+{
+    unload();
+}
+
+void frmAbout::StartSysInfo()
+{
+    QString program;
+    bool found = GetKeyValue(Registry::Root::LocalMachine,
+        QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"), QStringLiteral("PATH"),
+        program);
+    if (!found) {
+        QString folder;
+        if (GetKeyValue(Registry::Root::LocalMachine,
+                QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
+                QStringLiteral("MSINFO"), folder)) {
+            // The file is found whatever the case of its name, as on the system that named it.
+            const QDir dir(folder);
+            const QStringList files =
+                dir.entryList({QStringLiteral("MSINFO32.EXE")}, QDir::Files | QDir::Hidden);
+            if (!files.isEmpty()) {
+                program = dir.filePath(files.first());
+                found = true;
+            }
+        }
+    }
+    if (!found || !starter_.start(program)) {
+        services_.dialogs.tell(
+            QStringLiteral("System Information Is Unavailable At This Time"), window());
+    }
+}
+
+bool frmAbout::GetKeyValue(
+    Registry::Root root, const QString& keyName, const QString& valueName, QString& value) const
+{
+    const std::optional<RegistryValue> read = registry_.read(root, keyName, valueName);
+    const auto dataSize = [](const QString& text) {
+        return text.size() + (text.endsWith(QChar(u'\0')) ? 0 : 1); // with its closing zero
+    };
+    if (!read || (read->type == RegistryValue::Type::Text && dataSize(read->text) > kValueBuffer)) {
+        value.clear();
+        return false;
+    }
+    switch (read->type) {
+    case RegistryValue::Type::Text:
+        value = read->text;
+        if (value.endsWith(QChar(u'\0'))) {
+            value.chop(1);
+        }
+        break;
+    case RegistryValue::Type::Number:
+        value = QString::number(read->number);
+        break;
+    case RegistryValue::Type::Other:
+        break;
+    }
+    return true;
+}
+
+void offerAboutBox(QWidget* window, Forms& forms)
+{
+    auto* about = new QAction(QStringLiteral("About ") + kTitle, window);
+    about->setShortcut(QKeySequence(Qt::Key_F1));
+    about->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(about, &QAction::triggered, window,
+        [&forms] { forms.showModal(QString::fromLatin1(frmAbout::Name)); });
+    window->addAction(about);
+    window->setContextMenuPolicy(Qt::ActionsContextMenu);
+}

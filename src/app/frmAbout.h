@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "app/Forms.h"
+#include "platform/DesignTable.h"
+#include "platform/Registry.h"
+
+class ProgramStarter;
+struct Services;
+
+// The About box: the program's title and version, what it is for, and a way to the system's
+// own information program.
+class frmAbout : public Screen {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmAbout";
+
+    // With the system's registry and program starter.
+    frmAbout(Forms& forms, Services& services);
+    frmAbout(Forms& forms, Services& services, const Registry& registry, ProgramStarter& starter);
+    ~frmAbout() override;
+
+    // Finds the system-information program and starts it; tells the user when it cannot.
+    Q_INVOKABLE void StartSysInfo();
+    // Reads one value of the registry as text: a number in decimal. False, with `value` empty,
+    // when it cannot be read; a value of another kind is read but leaves `value` as it was.
+    bool GetKeyValue(Registry::Root root, const QString& keyName, const QString& valueName,
+        QString& value) const;
+
+protected:
+    void createControls(QWidget* window) override;
+    void Form_Load() override;
+
+private:
+    frmAbout(Forms& forms, Services& services, std::unique_ptr<Registry> registry,
+        std::unique_ptr<ProgramStarter> starter);
+    void cmdOK_Click();
+
+    Services& services_;
+    std::unique_ptr<Registry> ownRegistry_;
+    std::unique_ptr<ProgramStarter> ownStarter_;
+    const Registry& registry_;
+    ProgramStarter& starter_;
+    DesignedControls controls_;
+};
+
+// Offers the About box on a screen: its context menu and the F1 key open it.
+void offerAboutBox(QWidget* window, Forms& forms);

@@ -1,0 +1,62 @@
+#include "home/frmFurtherProgram.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+
+#include "app/Services.h"
+#include "home/FurtherProgram.h"
+#include "platform/Twips.h"
+
+namespace {
+constexpr double kWidth = 6600;
+constexpr double kHeight = 6600;
+
+using K = ControlDesign::Kind;
+constexpr ControlDesign kDesign[] = {
+    {.name = "lblUser", .kind = K::Label, .left = 240, .top = 180, .width = 6120, .height = 300},
+    {.name = "cmdClose",
+        .kind = K::Button,
+        .left = 5160,
+        .top = 5940,
+        .width = 1200,
+        .height = 420,
+        .text = "Close"},
+};
+
+constexpr QRectF kList(240, 600, 6120, 5160);
+} // namespace
+
+frmFurtherProgram::frmFurtherProgram(Forms& forms, Services& services)
+    : Screen(forms, QString::fromLatin1(Name)), services_(services)
+{
+}
+
+void frmFurtherProgram::createControls(QWidget* window)
+{
+    window->setWindowTitle(QStringLiteral("Further Program"));
+    twips::setWindowSize(window, kWidth, kHeight, services_.display);
+    controls_ = DesignedControls(window, kDesign, services_.display);
+
+    auto* list = new QTreeWidget(window);
+    list->setObjectName(QStringLiteral("lstProgram"));
+    list->setAccessibleName(tr("Techniques of your program"));
+    list->setRootIsDecorated(false);
+    list->setHeaderLabels({tr("Technique"), tr("Practice")});
+    list->header()->setSectionResizeMode(QHeaderView::Stretch);
+    twips::setGeometry(list, kList, services_.display);
+
+    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdClose")), &QAbstractButton::clicked,
+        this, &Screen::unload);
+}
+
+void frmFurtherProgram::Form_Load()
+{
+    controls_.get<QLabel>(QStringLiteral("lblUser"))
+        ->setText(tr("The whole program of %1").arg(services_.session.CurrentUserName));
+    auto* list = control<QTreeWidget>(QStringLiteral("lstProgram"));
+    for (const FurtherProgramRow& row : FurtherProgram(services_.session)) {
+        list->addTopLevelItem(new QTreeWidgetItem({row.technique, row.practice}));
+    }
+}

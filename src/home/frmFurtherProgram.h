@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/Forms.h"
+#include "platform/DesignTable.h"
+
+struct Services;
+
+// The further program: the whole prescription of the current user at a glance, each technique
+// with what it allows, beside the personal program's timed table.
+class frmFurtherProgram : public Screen {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmFurtherProgram";
+
+    frmFurtherProgram(Forms& forms, Services& services);
+
+protected:
+    void createControls(QWidget* window) override;
+    void Form_Load() override;
+
+private:
+    Services& services_;
+    DesignedControls controls_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+class ControlSet;
+
+// The screens' layouts for large system fonts, where a twip is fewer pixels and text takes more
+// room. Each runs once at the end of its screen's load (the splash screen's on every resize),
+// from the design positions of that load.
+//
+// Our pictures always draw their artwork at their own size, so a picture fitted to a new size
+// is stretched to it without a setting of its own.
+
+// The background picture Image1 takes the screen's outer size: the ailment detail forms other
+// than sleep, and the quick tour request.
+void LargeFontsBackgroundFit(ControlSet& controls);
+void LargeFontsSleep(ControlSet& controls);
+void LargeFontsAsanaVideo(ControlSet& controls);
+void LargeFontsSplash(ControlSet& controls);
+// These two run after AdjustForScreen and override it where both set the same property.
+void LargeFontsLogin(ControlSet& controls);
+void LargeFontsHome(ControlSet& controls);
+void LargeFontsRegistration(ControlSet& controls);
+void LargeFontsQuestionnaire(ControlSet& controls);

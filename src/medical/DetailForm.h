@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+
+#include "app/Forms.h"
+#include "medical/DetailRules.h"
+#include "platform/DesignTable.h"
+
+struct Services;
+class QLineEdit;
+
+// How a detail form looks: its caption, its size in twips and its controls. Every form has the
+// background picture Image1 and the OK pair imgOK/imgOKOvr among them.
+struct DetailFormDesign {
+    const char* caption;
+    double width;
+    double height;
+    std::span<const ControlDesign> controls;
+};
+
+// One ailment detail form. The five forms differ only in their design and their rules; each
+// is a small subclass that hands both to this one mechanism. SeverityColumn and ScaleValue
+// belong to the screen object, so they outlive the form's controls from one opening to the next.
+class DetailForm : public Screen, private DetailInputs {
+    Q_OBJECT
+public:
+    DetailForm(Forms& forms, Services& services, const char* name, const DetailFormDesign& design,
+        const DetailFormRules& rules);
+
+    const DetailAnswer& answer() const { return answer_; }
+
+protected:
+    void createControls(QWidget* window) override;
+    void Form_Load() override;
+
+    // Fills each count list with "0" up to its maximum, nothing picked; a form with more lists
+    // to fill at load extends it.
+    virtual void FillCountLists();
+
+private:
+    void imgOKOvr_Click();
+    void scaleChanged(const QString& text);
+    bool scaleKeyPress(QChar key);
+    bool scaleKeyRelease();
+    void countPicked(const CountList& list, int index);
+
+    bool selected(const char* option) const override;
+    QString text(const char* list) const override;
+
+    QLineEdit* scaleField() const;
+
+    Services& services_;
+    const DetailFormDesign& design_;
+    const DetailFormRules& rules_;
+    DesignedControls controls_;
+    DetailAnswer answer_;
+};

@@ -1,0 +1,89 @@
+#include "medical/Prescription.h"
+
+#include <algorithm>
+
+#include "app/Session.h"
+#include "medical/RuleTable.h"
+#include "platform/Dialogs.h"
+
+void AnswerRecorder::RecordOption(const QString& tag, int question)
+{
+    if (const std::optional<qint16> column = ParseLevelCode(tag)) {
+        AnswerTag = *column;
+    }
+    if (session_.AnswerColumn.contains(question)) {
+        session_.AnswerColumn[question] = AnswerTag;
+    }
+    if (session_.QuestionAnswered.contains(question)) {
+        session_.QuestionAnswered[question] = static_cast<qint16>(question);
+    }
+    CurrentQuestion = static_cast<qint16>(question);
+    FillTechniqueValues();
+}
+
+void AnswerRecorder::FillTechniqueValues()
+{
+    fillTechniqueValues(AnswerTag, CurrentQuestion);
+}
+
+void AnswerRecorder::AddToArray_special(qint16 column, qint16 question)
+{
+    if (session_.AnswerColumn.contains(question)) {
+        session_.AnswerColumn[question] = column;
+    }
+    fillTechniqueValues(column, question);
+}
+
+void AnswerRecorder::fillTechniqueValues(int column, int question)
+{
+    if (!session_.QuestionAnswered.contains(question)) {
+        return;
+    }
+    for (int k = 1; k <= TechniqueCount; ++k) {
+        // value() gives nothing for a column outside the table as for a cell that is no number.
+        if (const std::optional<qint16> level = table_.value(column, k - 1)) {
+            session_.TechniqueAnswerValues[k][question] = *level;
+        }
+    }
+}
+
+bool AllQuestionsAnswered(const Session& session, Dialogs& dialogs, QWidget* owner)
+{
+    for (int q = 1; q <= QuestionCount; ++q) {
+        if (session.QuestionAnswered[q] == 0) {
+            dialogs.tell(QStringLiteral("please enter the option for your question no ") +
+                    QString::number(q),
+                owner);
+            return false;
+        }
+    }
+    return true;
+}
+
+TechniqueLevels MinimumLevels(const Session& session)
+{
+    TechniqueLevels levels;
+    for (int k = 1; k <= TechniqueCount; ++k) {
+        const auto& values = session.TechniqueAnswerValues[k];
+        qint16 smallest = values[1];
+        for (int q = 2; q <= QuestionCount; ++q) {
+            smallest = std::min(smallest, values[q]);
+        }
+        levels[k] = smallest;
+    }
+    return levels;
+}
+
+void FillPrescriptionRows(Session& session, const TechniqueLevels& levels, const QDate& today)
+{
+    session.UserAsanaRow[0] = 0;
+    session.UserAsanaRow[1] = 0;
+    session.UserAsanaRow[2] = today;
+    for (int k = 1; k <= TechniqueCount; ++k) {
+        session.UserAsanaRow[UserAsanaSlot(k)] = QVariant::fromValue(levels[k]);
+    }
+    session.QuestionIndexRow[0] = 0;
+    for (int q = 1; q <= QuestionCount; ++q) {
+        session.QuestionIndexRow[q] = QVariant::fromValue(session.AnswerColumn[q]);
+    }
+}

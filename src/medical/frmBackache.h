@@ -1,0 +1,14 @@
+#pragma once
+
+#include "medical/DetailForm.h"
+
+// The backache details: pain on a scale, two yes/no questions and the bad episodes of a month.
+class frmBackache : public DetailForm {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmBackache";
+
+    frmBackache(Forms& forms, Services& services);
+
+    static const DetailFormRules& rules();
+};

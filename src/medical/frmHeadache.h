@@ -1,0 +1,14 @@
+#pragma once
+
+#include "medical/DetailForm.h"
+
+// The headache details: pain on a scale, two yes/no questions and the bad episodes of a month.
+class frmHeadache : public DetailForm {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmHeadache";
+
+    frmHeadache(Forms& forms, Services& services);
+
+    static const DetailFormRules& rules();
+};

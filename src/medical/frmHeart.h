@@ -1,0 +1,18 @@
+#pragma once
+
+#include "medical/DetailForm.h"
+
+// The heart details: the walking distance and four counts; no scale.
+class frmHeart : public DetailForm {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmHeart";
+
+    frmHeart(Forms& forms, Services& services);
+
+    static const DetailFormRules& rules();
+
+protected:
+    // The distance list holds its three items after the count lists.
+    void FillCountLists() override;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "medical/DetailForm.h"
+
+// The hypertension details: satisfaction on a scale, two counts and regular medicines.
+class frmHypertension : public DetailForm {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmHypertension";
+
+    frmHypertension(Forms& forms, Services& services);
+
+    static const DetailFormRules& rules();
+};

@@ -1,0 +1,413 @@
+#include "medical/frmMedicalDetails.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QLabel>
+
+#include "app/Services.h"
+#include "layout/ScreenAdaptation.h"
+#include "medical/AsanaNames.h"
+#include "medical/frmBackache.h"
+#include "medical/frmHeadache.h"
+#include "medical/frmHeart.h"
+#include "medical/frmHypertension.h"
+#include "medical/frmSleep.h"
+#include "platform/Twips.h"
+
+namespace {
+constexpr double kWidth = 11880;
+constexpr double kHeight = 7680;
+
+using K = ControlDesign::Kind;
+
+// Everything above the questions.
+constexpr ControlDesign kHeader[] = {
+    {.name = "Image1",
+        .kind = K::Picture,
+        .left = 0,
+        .top = 0,
+        .width = kWidth,
+        .height = kHeight,
+        .text = "backdrop"},
+    {.name = "lblHeading",
+        .kind = K::Label,
+        .left = 720,
+        .top = 480,
+        .width = 10920,
+        .height = 400,
+        .text = "The Selection Of Asanas and other Yogic Processes depends upon your problem, so "
+                "carefully select the option"},
+    {.name = "lblTopImages",
+        .kind = K::Label,
+        .left = 6600,
+        .top = 540,
+        .width = 5040,
+        .height = 240,
+        .text = "  Home         Help          Credits            Exit"},
+    {.name = "Label1",
+        .kind = K::Label,
+        .left = 720,
+        .top = 900,
+        .width = 1200,
+        .height = 255,
+        .text = "Do you"},
+    {.name = "Label18",
+        .kind = K::Label,
+        .left = 6240,
+        .top = 900,
+        .width = 5400,
+        .height = 255,
+        .accessibleName = "User name"},
+};
+
+// One answer of a question: its option button and the rule-table column it reports (its Tag).
+struct OptionDesign {
+    const char* name = "";
+    const char* caption = "";
+    const char* tag = "";
+    double left = 0;
+    double top = 50;
+    double width = 1000;
+};
+
+// One question: a frame holding its caption label and its options, and for the five graded
+// questions a "Details" button with its note.
+struct QuestionDesign {
+    int question;
+    const char* frame;
+    const char* label;
+    const char* caption;
+    double left;
+    double top;
+    std::array<OptionDesign, 3> options{};
+    const char* details = "";
+    const char* note = "";
+    const char* noteText = "";
+};
+
+constexpr double kLeftColumn = 720;
+constexpr double kRightColumn = 6240;
+constexpr double kFirstRow = 1200;
+constexpr double kRowStep = 720;
+constexpr double kFrameWidth = 5400;
+constexpr double kFrameHeight = 660;
+
+constexpr double row(int n)
+{
+    return kFirstRow + n * kRowStep;
+}
+
+// clang-format off
+constexpr QuestionDesign kQuestions[] = {
+    {1, "Frame1", "Label2", " 1. Become angry?", kLeftColumn, row(0),
+        {{{"OptAngry1", "Never", "2", 1800}, {"OptAngry2", "Sometimes", "3", 2880, 50, 1200},
+          {"OptAngry3", "Always", "4", 4080}}}},
+    {2, "Frame2", "Label3", " 2. Have fear in mind?", kLeftColumn, row(1),
+        {{{"OptFear1", "Never", "5", 1800}, {"OptFear2", "Sometimes", "6", 2880, 50, 1200},
+          {"OptFear3", "Always", "7", 4080}}}},
+    {3, "Frame3", "Label4", " 3. Shout unnecessarily?", kLeftColumn, row(2),
+        {{{"OptShout1", "Never", "8", 1800}, {"OptShout2", "Sometimes", "9", 2880, 50, 1200},
+          {"OptShout3", "Always", "10", 4080}}}},
+    {4, "Frame4", "Label5", " 4. Blame others?", kLeftColumn, row(3),
+        {{{"OptBlame1", "Never", "11", 1800}, {"OptBlame2", "Sometimes", "12", 2880, 50, 1200},
+          {"OptBlame3", "Always", "13", 4080}}}},
+    {5, "Frame5", "Label6", " 5. Feel tired?", kLeftColumn, row(4),
+        {{{"OptTired1", "Never", "14", 1800}, {"OptTired2", "Sometimes", "15", 2880, 50, 1200},
+          {"OptTired3", "Always", "16", 4080}}}},
+    {6, "Frame6", "Label7", " 6. Feel uneasy?", kLeftColumn, row(5),
+        {{{"OptUneasy1", "Never", "17", 1800}, {"OptUneasy2", "Sometimes", "18", 2880, 50, 1200},
+          {"OptUneasy3", "Always", "19", 4080}}}},
+    {7, "Frame7", "Label8", " 7. Concentrate?", kLeftColumn, row(6),
+        {{{"OptConcentrate1", "Sharp", "20", 2040}, {"OptConcentrate2", "Normal", "21", 3120},
+          {"OptConcentrate3", "Poor", "22", 4200}}}},
+    {8, "Frame8", "Label9", " 8. Memorize?", kLeftColumn, row(7),
+        {{{"OptMemory1", "Sharp", "23", 2040}, {"OptMemory2", "Normal", "24", 3120},
+          {"OptMemory3", "Poor", "25", 4200}}}},
+    {9, "Frame9", "Label10", " 9. Have Sound Sleep?", kRightColumn, row(0),
+        {{{"OptSleep3", "Always", "28", 1800}}},
+        "cmdSleepDetails", "Label19", "If No Click Details"},
+    {10, "Frame10", "Label11", " 10. Have Dreams in sleep?", kRightColumn, row(1),
+        {{{"OptDream1", "Never", "29", 1800}, {"OptDream2", "Sometimes", "30", 2880, 50, 1200},
+          {"OptDream3", "Always", "31", 4080}}}},
+    {11, "Frame11", "Label12", " 11. Have Backache ?", kRightColumn, row(2),
+        {{{"OptBackache1", "Never", "32", 1800}}},
+        "cmdBachacheDet", "Label20", "If Yes Click Details"},
+    {12, "Frame12", "Label13", " 12. Have Headache?", kRightColumn, row(3),
+        {{{"OptHeadache1", "Never", "35", 1800}}},
+        "cmbHeadacheDet", "Label21", "If Yes Click Details"},
+    {13, "Frame13", "Label14", " 13. Have Hypertension?", kRightColumn, row(4),
+        {{{"OptHypertension1", "Never", "38", 1800}}},
+        "cmdHyperDet", "Label22", "If Yes Click Details"},
+    {14, "Frame14", "Label15", " 14. Any Surgery?", kRightColumn, row(5),
+        {{{"OptSurgery1", "Before 6 months or no surgery", "41", 1800, 50, 3480},
+          {"OptSurgery2", "Before 3 months", "42", 1800, 340, 1800},
+          {"OptSurgery3", "Within 3 months", "43", 3720, 340, 1680}}}},
+    {15, "Frame15", "Label16", " 15. Heart Problem?", kRightColumn, row(6),
+        {{{"OptHeart1", "No", "44", 1800}}},
+        "cmdHeartDet", "Label23", "If Yes Click Details"},
+    {16, "Frame16", "Label17", " 16. Daily Schedule", kRightColumn, row(7),
+        {{{"OptSchedule1", "Less Busy", "47", 1800, 50, 1080}, {"OptSchedule2", "Normal", "48", 2880},
+          {"OptSchedule3", "Very Busy", "49", 4080, 50, 1200}}}},
+};
+// clang-format on
+
+// Below the questions, then the top bar.
+constexpr ControlDesign kButtons[] = {
+    {.name = "imgBack",
+        .kind = K::HoverPair,
+        .left = 8280,
+        .top = 7080,
+        .width = 1560,
+        .height = 420,
+        .text = "Back",
+        .toolTip = "Click Here To Edit General Details Form.",
+        .twin = "imgBackOvr"},
+    {.name = "imgSave",
+        .kind = K::HoverPair,
+        .left = 9960,
+        .top = 7080,
+        .width = 1560,
+        .height = 420,
+        .text = "Save",
+        .toolTip = "Click Here To Save Medical Details.",
+        .twin = "imgSaveOvr"},
+    {.name = "imgHome",
+        .kind = K::HoverPair,
+        .left = 6600,
+        .top = 120,
+        .width = 1140,
+        .height = 360,
+        .text = "Home",
+        .twin = "imgHomeOvr"},
+    {.name = "imghelp",
+        .kind = K::HoverPair,
+        .left = 7860,
+        .top = 120,
+        .width = 1140,
+        .height = 360,
+        .text = "Help",
+        .twin = "imgHelpOvr"},
+    {.name = "imgCredits",
+        .kind = K::HoverPair,
+        .left = 9120,
+        .top = 120,
+        .width = 1140,
+        .height = 360,
+        .text = "Credits",
+        .twin = "imgCreditsOvr"},
+    {.name = "imgExit",
+        .kind = K::HoverPair,
+        .left = 10380,
+        .top = 120,
+        .width = 1140,
+        .height = 360,
+        .text = "Exit",
+        .twin = "imgExitOvr"},
+};
+
+// The whole design table, in the screen's order: header, each question's frame with its
+// contents, then the buttons.
+const std::vector<ControlDesign>& design()
+{
+    static const std::vector<ControlDesign> rows = [] {
+        std::vector<ControlDesign> all(std::begin(kHeader), std::end(kHeader));
+        for (const QuestionDesign& q : kQuestions) {
+            all.push_back({.name = q.frame,
+                .kind = K::Frame,
+                .left = q.left,
+                .top = q.top,
+                .width = kFrameWidth,
+                .height = kFrameHeight});
+            all.push_back({.name = q.label,
+                .kind = K::Label,
+                .left = 60,
+                .top = 50,
+                .width = 1680,
+                .height = 560,
+                .text = q.caption,
+                .container = q.frame});
+            for (const OptionDesign& option : q.options) {
+                if (*option.name) {
+                    all.push_back({.name = option.name,
+                        .kind = K::Option,
+                        .left = option.left,
+                        .top = option.top,
+                        .width = option.width,
+                        .height = 300,
+                        .text = option.caption,
+                        .container = q.frame});
+                }
+            }
+            if (*q.details) {
+                all.push_back({.name = q.details,
+                    .kind = K::Button,
+                    .left = 3000,
+                    .top = 50,
+                    .width = 720,
+                    .height = 300,
+                    .text = "Details",
+                    .container = q.frame});
+                all.push_back({.name = q.note,
+                    .kind = K::Label,
+                    .left = 3720,
+                    .top = 80,
+                    .width = 1680,
+                    .height = 255,
+                    .text = q.noteText,
+                    .container = q.frame});
+            }
+        }
+        all.insert(all.end(), std::begin(kButtons), std::end(kButtons));
+        return all;
+    }();
+    return rows;
+}
+} // namespace
+
+frmMedicalDetails::frmMedicalDetails(Forms& forms, Services& services)
+    : Screen(forms, QString::fromLatin1(Name)), services_(services),
+      answers_(services.session, ruleTable_)
+{
+}
+
+void frmMedicalDetails::createControls(QWidget* window)
+{
+    window->setWindowTitle(QStringLiteral("Medical Details"));
+    twips::setWindowSize(window, kWidth, kHeight, services_.display);
+    // The questions are laid out for an 8-point font.
+    QFont font = window->font();
+    font.setPointSize(8);
+    window->setFont(font);
+    controls_ = DesignedControls(window, design(), services_.display);
+
+    for (const QuestionDesign& q : kQuestions) {
+        for (const OptionDesign& answer : q.options) {
+            if (!*answer.name) {
+                continue;
+            }
+            auto* option = controls_.get<QAbstractButton>(QString::fromLatin1(answer.name));
+            option->setProperty("Tag", QString::fromLatin1(answer.tag));
+            connect(option, &QAbstractButton::clicked, this,
+                [this, option, question = q.question] { optionClicked(option, question); });
+        }
+    }
+
+    const auto onClick = [this](const char* name, auto handler) {
+        connect(controls_.get<QAbstractButton>(QString::fromLatin1(name)),
+            &QAbstractButton::clicked, this, handler);
+    };
+    onClick("cmdSleepDetails", [this] { forms().get<frmSleep>().show(); });
+    onClick("cmdBachacheDet", [this] { forms().get<frmBackache>().show(); });
+    onClick("cmbHeadacheDet", [this] { forms().get<frmHeadache>().show(); });
+    onClick("cmdHyperDet", [this] { forms().get<frmHypertension>().showModal(); });
+    onClick("cmdHeartDet", [this] { forms().get<frmHeart>().show(); });
+    onClick("imgSaveOvr", [this] { imgSaveOvr_Click(); });
+    onClick("imgBackOvr", [this] { imgBackOvr_Click(); });
+    onClick("imgHomeOvr", [this] { imgHomeOvr_Click(); });
+    onClick("imgExitOvr", [this] { imgHomeOvr_Click(); });
+    onClick("imgCreditsOvr", [this] { imgCreditsOvr_Click(); });
+
+    tabOrder_.clear();
+    for (QWidget* control : controls_.inOrder()) {
+        if (control->focusPolicy() & Qt::TabFocus) {
+            tabOrder_.append(control);
+        }
+    }
+    applyTabOrder();
+}
+
+void frmMedicalDetails::Form_Load()
+{
+    controls_.widget(QStringLiteral("lblTopImages"))->hide();
+    controls_.widget(QStringLiteral("lblHeading"))->hide();
+    controls_.get<QLabel>(QStringLiteral("Label18"))->setText(services_.session.CurrentUserName);
+    LoadRuleTable(ruleTable_, services_.courseFiles());
+    LoadAsanaNames(services_.session);
+    adaptScreen(name(), window(), controls_, services_.display);
+}
+
+void frmMedicalDetails::AddToArray_special(qint16 column, qint16 question)
+{
+    load();
+    answers_.AddToArray_special(column, question);
+}
+
+void frmMedicalDetails::optionClicked(QAbstractButton* option, int question)
+{
+    answers_.RecordOption(option->property("Tag").toString(), question);
+
+    // After the first question the keyboard goes on to the second.
+    const QString name = option->objectName();
+    if (name == QLatin1String("OptAngry1")) {
+        setTabIndex(controls_.widget(option->isChecked() ? QStringLiteral("OptFear1")
+                                                         : QStringLiteral("OptAngry2")),
+            2);
+    } else if (name == QLatin1String("OptAngry3") && option->isChecked()) {
+        setTabIndex(controls_.widget(QStringLiteral("OptFear1")), 2);
+    }
+}
+
+void frmMedicalDetails::setTabIndex(QWidget* control, int index)
+{
+    tabOrder_.removeAll(control);
+    tabOrder_.insert(std::clamp<qsizetype>(index, 0, tabOrder_.size()), control);
+    applyTabOrder();
+}
+
+void frmMedicalDetails::applyTabOrder()
+{
+    for (qsizetype i = 1; i < tabOrder_.size(); ++i) {
+        QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+    }
+}
+
+void frmMedicalDetails::imgSaveOvr_Click()
+{
+    Session& session = services_.session;
+    // Set before the check: a save stopped by an unanswered question still counts.
+    session.MedicalDetailsSaved = true;
+    if (!AllQuestionsAnswered(session, services_.dialogs, window())) {
+        return;
+    }
+    forms().show(QStringLiteral("frmWelcome"));
+    FillPrescriptionRows(session, MinimumLevels(session), services_.clock.today());
+    // The user's program is kept, so a returning user gets it back.
+    forms().call(QStringLiteral("frmGeneralDetails"), "SavePrescription");
+    if (!session.BgMusicOn) {
+        if (MediaPlayer* music = services_.media.background()) {
+            music->Stop();
+        }
+    }
+    unload();
+    session.FreshPrescription = true;
+    showAndFocus("frmPProgram");
+}
+
+void frmMedicalDetails::imgBackOvr_Click()
+{
+    showAndFocus("frmGeneralDetails");
+    hide();
+}
+
+void frmMedicalDetails::imgHomeOvr_Click()
+{
+    unload();
+    forms().show(QStringLiteral("frmLogin"));
+}
+
+void frmMedicalDetails::imgCreditsOvr_Click()
+{
+    forms().call(QStringLiteral("frmWelcome"), "ShowCredits");
+}
+
+void frmMedicalDetails::showAndFocus(const char* screen)
+{
+    const QString name = QString::fromLatin1(screen);
+    if (forms().show(name)) {
+        forms().screen(name).setFocus();
+    }
+}

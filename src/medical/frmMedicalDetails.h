@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+
+#include "app/Forms.h"
+#include "medical/Prescription.h"
+#include "medical/RuleTable.h"
+#include "platform/DesignTable.h"
+
+class QAbstractButton;
+struct Services;
+
+// The medical history questionnaire: sixteen questions whose answers decide what the user may
+// practise. Every option records its answer at once; five questions are graded by a detail form.
+// Save computes the prescription and hands over to the personal program.
+class frmMedicalDetails : public Screen {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmMedicalDetails";
+
+    frmMedicalDetails(Forms& forms, Services& services);
+
+    // A detail form's graded answer to `question` (the form has marked the question answered).
+    // Loads the screen first, so the rule table is there even after the screen was closed.
+    Q_INVOKABLE void AddToArray_special(qint16 column, qint16 question);
+
+protected:
+    void createControls(QWidget* window) override;
+    void Form_Load() override;
+
+private:
+    void optionClicked(QAbstractButton* option, int question);
+    void imgSaveOvr_Click();
+    void imgBackOvr_Click();
+    void imgHomeOvr_Click();
+    void imgCreditsOvr_Click();
+    void showAndFocus(const char* screen);
+
+    // Moves a control to position `index` of the tab order; the others close up behind it.
+    void setTabIndex(QWidget* control, int index);
+    void applyTabOrder();
+
+    Services& services_;
+    DesignedControls controls_;
+    RuleTable ruleTable_;
+    AnswerRecorder answers_;
+    QList<QPointer<QWidget>> tabOrder_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "medical/DetailForm.h"
+
+// The sleep details: four counts and the severity of the sleep problem on a scale.
+class frmSleep : public DetailForm {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmSleep";
+
+    frmSleep(Forms& forms, Services& services);
+
+    static const DetailFormRules& rules();
+};

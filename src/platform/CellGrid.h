@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QTableView>
+
+#include "platform/Grid.h"
+
+class DisplayMetrics;
+class CellGridModel;
+
+// The cell grid on screen: a table view whose cells are drawn from the grid's sheet by a delegate
+// (fore colour, font size, bold and italic, pictures, borders, text spilling into empty cells to
+// the right), over the background picture. Dragging a column's right edge resizes it.
+class CellGrid : public QTableView, public Grid {
+    Q_OBJECT
+public:
+    CellGrid(int rows, int cols, const QFont& font, const DisplayMetrics& display,
+        QWidget* parent = nullptr);
+    ~CellGrid() override;
+
+    int rows() const override;
+    int cols() const override;
+    double colWidth(int col) const override;
+    void setColWidth(int col, double twips) override;
+    double rowHeight(int row) const override;
+    void setRowHeight(int row, double twips) override;
+    int row() const override;
+    int col() const override;
+    void select(int row, int col) override;
+    int mouseRow() const override { return mouseRow_; }
+    using Grid::setCell;
+    void setCell(
+        Property kind, int row1, int col1, int row2, int col2, const QVariant& value) override;
+    QVariant cell(Property kind, int row, int col) const override;
+    void setCellBorder(BgrColor color, int left, int top, int right, int bottom, int innerVertical,
+        int innerHorizontal) override;
+    void autoSize(int col) override;
+    void setSpill(bool on) override;
+    void setGroupRow(int row, int level) override;
+    void setBackgroundPicture(const QImage& picture) override;
+    void setToolTip(const QString& text) override { QTableView::setToolTip(text); }
+    void applySheetStyle() override;
+    const GridSheet& sheet() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    // The column whose right edge is under x (viewport pixels), or -1.
+    int edgeAt(int x) const;
+    void refresh();
+
+    const DisplayMetrics& display_;
+    CellGridModel* model_;
+    int mouseRow_ = -1;
+    int resizing_ = -1;
+};

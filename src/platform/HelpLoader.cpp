@@ -1,0 +1,33 @@
+#include "platform/HelpLoader.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/HelpPlugin.h"
+
+HelpLoader::HelpLoader(QString pluginFolder, CourseFiles files)
+    : pluginFolder_(std::move(pluginFolder)), files_(std::move(files))
+{
+}
+
+bool HelpLoader::showHelp(const QString& file, QWidget* owner)
+{
+    // A missing file costs no plugin load.
+    const std::optional<QString> chm = files_.resolve(file);
+    if (!chm || !QFileInfo(*chm).isFile()) {
+        return false;
+    }
+    HelpPlugin* const viewer = plugin();
+    return viewer && viewer->showHelp(*chm, owner);
+}
+
+HelpPlugin* HelpLoader::plugin()
+{
+    if (!tried_) {
+        tried_ = true;
+        loader_.setFileName(QDir(pluginFolder_).absoluteFilePath(QLatin1String(pluginName)));
+        // The library stays loaded for the rest of the run, as its help window may.
+        plugin_ = qobject_cast<HelpPlugin*>(loader_.instance());
+    }
+    return plugin_;
+}

@@ -1,0 +1,8 @@
+#include "platform/ProgramStarter.h"
+
+#include <QProcess>
+
+bool DetachedProgramStarter::start(const QString& program)
+{
+    return !program.isEmpty() && QProcess::startDetached(program, {});
+}

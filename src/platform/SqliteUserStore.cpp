@@ -1,0 +1,624 @@
+#include "platform/SqliteUserStore.h"
+
+#include <sodium.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace {
+const QStringList& userColumns()
+{
+    static const QStringList columns = {"UserNo", "UserName", "Password", "FirstName", "LastName",
+        "RegisteredOn", "BirthDate", "Gender", "Vehicle", "WorkingPosition", "TravelTime",
+        "Pollution", "Exercise", "MentalStrain", "BgMusic", "BgMusicClip", "BgMusicClipName"};
+    return columns;
+}
+
+// Catalogue order: technique k is entry k - 1.
+const QStringList& techniqueColumns()
+{
+    static const QStringList columns = {"Relaxation", "Shavasana", "YogaNidra", "Omkar",
+        "Pranayama", "Meditation", "Tadasana", "TiryakTadasana", "Katichakrasana", "Hastapadasana",
+        "Trikonasana", "Veerasana", "JanusanchalanaI", "JanusanchalanaII", "JanusanchalanaIII",
+        "ChakrasanaI", "ChakrasanaII", "ChakrasanaIII", "Vajrasana"};
+    return columns;
+}
+
+// Question q is entry q - 1.
+const QStringList& answerColumns()
+{
+    static const QStringList columns = {"angry", "fear", "shout", "blame", "tired", "uneasy",
+        "concentration", "memory", "sleep", "dream", "backache", "headache", "hypertension",
+        "surgery", "heart", "schedule"};
+    return columns;
+}
+
+QString columnList(const QStringList& columns, const QString& type)
+{
+    QStringList declared;
+    for (const QString& column : columns) {
+        declared << column + QLatin1Char(' ') + type;
+    }
+    return declared.join(QLatin1Char(','));
+}
+
+QStringList createStatements()
+{
+    return {
+        QStringLiteral("Create table if not exists Users (UserNo INTEGER,"
+                       "UserName TEXT PRIMARY KEY NOT NULL,Password TEXT,FirstName TEXT,"
+                       "LastName TEXT,RegisteredOn TEXT,BirthDate TEXT,Gender TEXT,Vehicle TEXT,"
+                       "WorkingPosition TEXT,TravelTime REAL,Pollution TEXT,Exercise TEXT,"
+                       "MentalStrain TEXT,BgMusic TEXT,BgMusicClip TEXT,BgMusicClipName TEXT)"),
+        QStringLiteral("Create table if not exists UserAsana (UserName TEXT PRIMARY KEY NOT NULL,"
+                       "CreatedOn TEXT,%1)")
+            .arg(columnList(techniqueColumns(), QStringLiteral("INTEGER"))),
+        QStringLiteral("Create table if not exists QuestionIndex ("
+                       "UserName TEXT PRIMARY KEY NOT NULL,%1)")
+            .arg(columnList(answerColumns(), QStringLiteral("INTEGER"))),
+    };
+}
+
+// Empty text is stored as empty text, not as a missing value.
+QVariant text(const QString& value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+QString trueFalse(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+class Statement {
+public:
+    Statement(const QString& connection, const QString& sql, const QVariantList& values)
+        : query_(QSqlDatabase::database(connection, false))
+    {
+        ok_ = query_.prepare(sql);
+        if (ok_) {
+            for (const QVariant& value : values) {
+                query_.addBindValue(value);
+            }
+            ok_ = query_.exec();
+        }
+    }
+    bool ok() const { return ok_; }
+    int rowsAffected() const { return ok_ ? query_.numRowsAffected() : 0; }
+    // The first row, if the statement gave one.
+    std::optional<QSqlRecord> first()
+    {
+        if (ok_ && query_.next()) {
+            return query_.record();
+        }
+        return std::nullopt;
+    }
+    QSqlQuery& query() { return query_; }
+
+private:
+    QSqlQuery query_;
+    bool ok_ = false;
+};
+
+// Commits when told to; rolls back otherwise, so a failed step leaves nothing half written.
+class Transaction {
+public:
+    explicit Transaction(const QString& connection) : db_(QSqlDatabase::database(connection, false))
+    {
+        begun_ = db_.transaction();
+    }
+    ~Transaction()
+    {
+        if (begun_) {
+            db_.rollback();
+        }
+    }
+    bool begun() const { return begun_; }
+    bool commit()
+    {
+        begun_ = !db_.commit();
+        return !begun_;
+    }
+
+private:
+    QSqlDatabase db_;
+    bool begun_ = false;
+};
+} // namespace
+
+namespace UserStatements {
+QString selectUser()
+{
+    return QStringLiteral(" Select * from Users where UserName=? ");
+}
+
+QString selectMusicSettings()
+{
+    return QStringLiteral(
+        " Select BgMusic,BgMusicClip,BgMusicClipName,Gender from Users where UserName=? ");
+}
+
+QString userAsanaDefaults()
+{
+    return QStringLiteral(
+        "Update UserAsana set Relaxation='0',Shavasana='0',YogaNidra='0',Omkar='200',"
+        "Pranayama='0',Meditation='0',Tadasana='100',TiryakTadasana='500',Katichakrasana='100',"
+        "Hastapadasana='100',Trikonasana='100',Veerasana='100', JanusanchalanaI ='100', "
+        "JanusanchalanaII='100',JanusanchalanaIII='100',ChakrasanaI='100',ChakrasanaII='100',"
+        "ChakrasanaIII='100',Vajrasana='100',CreatedOn=? where UserName=? ");
+}
+
+QString questionIndexDefaults()
+{
+    return QStringLiteral(
+        "UPDATE QuestionIndex set  angry =0,fear =0,shout =0,blame =0,tired =0,uneasy =0,"
+        "concentration =0,memory =0,sleep =0,dream =0,backache =0,headache =0,hypertension =0,"
+        "surgery =0,heart =0,schedule =0 where UserName = ?  ");
+}
+
+QString bgMusicOn()
+{
+    return QStringLiteral(" Update Users set BgMusic='True' where UserName=? ");
+}
+
+QString bgMusicOff()
+{
+    return QStringLiteral(" Update Users set BgMusic='False' where UserName=? ");
+}
+
+QString bgMusicAndClip()
+{
+    return QStringLiteral(" Update Users set BgMusic=?,BgMusicClipName=? where UserName=? ");
+}
+} // namespace UserStatements
+
+SqliteUserStore::SqliteUserStore(QString filePath)
+    : path_(std::move(filePath)),
+      connection_(QStringLiteral("users-%1").arg(reinterpret_cast<quintptr>(this), 0, 16))
+{
+}
+
+SqliteUserStore::~SqliteUserStore()
+{
+    disconnect();
+}
+
+QString SqliteUserStore::problem()
+{
+    readable();
+    return problem_;
+}
+
+bool SqliteUserStore::readable()
+{
+    if (state_ == State::Unopened) {
+        open();
+    }
+    return state_ == State::Writable || state_ == State::ReadOnly;
+}
+
+bool SqliteUserStore::writable()
+{
+    readable();
+    return state_ == State::Writable;
+}
+
+void SqliteUserStore::open()
+{
+    const QString shown = QDir::toNativeSeparators(path_);
+    if (sodium_init() < 0) {
+        unavailable(QStringLiteral("the password protection could not be started"));
+        return;
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        unavailable(QStringLiteral("the SQLite driver of Qt is not installed"));
+        return;
+    }
+    const QFileInfo file(path_);
+    const QString folder = file.absolutePath();
+    if (!QDir().mkpath(folder)) {
+        unavailable(
+            QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    const bool existed = file.exists();
+    // SQLite writes its journal beside the file, so a locked folder makes the store read-only.
+    const bool readOnly = existed && !(file.isWritable() && QFileInfo(folder).isWritable());
+    if (connect(readOnly) && tablesUsable(!readOnly)) {
+        state_ = readOnly ? State::ReadOnly : State::Writable;
+        if (readOnly) {
+            problem_ = QStringLiteral("The list of registered users can be read but not changed "
+                                      "(%1 is read-only). You can log in, but new users and "
+                                      "changes will not be kept.")
+                           .arg(shown);
+        }
+        return;
+    }
+    disconnect();
+    if (!existed) {
+        unavailable(QStringLiteral("%1 cannot be made").arg(shown));
+        return;
+    }
+    if (!moveAside()) {
+        unavailable(QStringLiteral("%1 cannot be read, and cannot be moved aside").arg(shown));
+        return;
+    }
+    if (!connect(false) || !tablesUsable(true)) {
+        disconnect();
+        unavailable(QStringLiteral("%1 cannot be made").arg(shown));
+        return;
+    }
+    state_ = State::Writable;
+    problem_ = QStringLiteral("The list of registered users could not be read. It has been kept "
+                              "as %1, and a new, empty list has been started.")
+                   .arg(QDir::toNativeSeparators(keptAside_));
+}
+
+bool SqliteUserStore::connect(bool readOnly)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(path_);
+    if (readOnly) {
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    }
+    return db.open();
+}
+
+bool SqliteUserStore::tablesUsable(bool canCreate)
+{
+    // A file that is not a database, or a damaged one, fails here.
+    {
+        Statement check(connection_, QStringLiteral("PRAGMA quick_check"), {});
+        const std::optional<QSqlRecord> verdict = check.first();
+        if (!verdict || verdict->value(0).toString() != QLatin1String("ok")) {
+            return false;
+        }
+    }
+    const QList<std::pair<QString, QStringList>> tables = {
+        {QStringLiteral("Users"), userColumns()},
+        {QStringLiteral("UserAsana"), QStringList{"UserName", "CreatedOn"} + techniqueColumns()},
+        {QStringLiteral("QuestionIndex"), QStringList{"UserName"} + answerColumns()},
+    };
+    bool missing = false;
+    for (const auto& [table, columns] : tables) {
+        Statement info(connection_, QStringLiteral("PRAGMA table_info(%1)").arg(table), {});
+        if (!info.ok()) {
+            return false;
+        }
+        QStringList found;
+        while (info.query().next()) {
+            found << info.query().value(1).toString().toLower();
+        }
+        if (found.isEmpty()) {
+            missing = true;
+            continue;
+        }
+        for (const QString& column : columns) {
+            if (!found.contains(column.toLower())) {
+                return false; // some other table of that name: not ours to change
+            }
+        }
+    }
+    if (!missing) {
+        return true;
+    }
+    if (!canCreate) {
+        return false;
+    }
+    Transaction transaction(connection_);
+    for (const QString& create : createStatements()) {
+        if (!Statement(connection_, create, {}).ok()) {
+            return false;
+        }
+    }
+    return transaction.commit();
+}
+
+void SqliteUserStore::disconnect()
+{
+    if (QSqlDatabase::contains(connection_)) {
+        QSqlDatabase::database(connection_, false).close();
+        QSqlDatabase::removeDatabase(connection_);
+    }
+}
+
+bool SqliteUserStore::moveAside()
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        QString aside = path_ + QStringLiteral(".damaged-") + stamp;
+        if (attempt > 1) {
+            aside += QStringLiteral("-%1").arg(attempt);
+        }
+        // A journal belongs to its file and goes with it.
+        const QString journal = path_ + QStringLiteral("-journal");
+        if (QFile::exists(aside) || QFile::exists(aside + QStringLiteral("-journal"))) {
+            continue;
+        }
+        if (!QFile::rename(path_, aside)) {
+            return false;
+        }
+        if (QFile::exists(journal)) {
+            QFile::rename(journal, aside + QStringLiteral("-journal"));
+        }
+        keptAside_ = aside;
+        return true;
+    }
+    return false;
+}
+
+void SqliteUserStore::unavailable(const QString& why)
+{
+    state_ = State::Unavailable;
+    problem_ = QStringLiteral("The list of registered users cannot be opened: %1. You can go on "
+                              "using Pravanta, but new users and changes will not be kept.")
+                   .arg(why);
+}
+
+QString SqliteUserStore::hash(const QString& password) const
+{
+    QByteArray clear = password.toUtf8();
+    char stored[crypto_pwhash_STRBYTES];
+    const int result = crypto_pwhash_str_alg(stored, clear.constData(),
+        static_cast<unsigned long long>(clear.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+        crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13);
+    sodium_memzero(clear.data(), static_cast<size_t>(clear.size()));
+    return result == 0 ? QString::fromLatin1(stored) : QString();
+}
+
+QStringList SqliteUserStore::userNames()
+{
+    QStringList names;
+    if (!readable()) {
+        return names;
+    }
+    Statement list(connection_, QStringLiteral("Select UserName from Users order by UserName"), {});
+    while (list.ok() && list.query().next()) {
+        names << list.query().value(0).toString();
+    }
+    return names;
+}
+
+bool SqliteUserStore::exists(const QString& userName)
+{
+    return readable() &&
+        Statement(
+            connection_, QStringLiteral("Select 1 from Users where UserName=?"), {text(userName)})
+            .first()
+            .has_value();
+}
+
+bool SqliteUserStore::checkPassword(const QString& userName, const QString& password)
+{
+    if (!readable()) {
+        return false;
+    }
+    Statement find(connection_, QStringLiteral("Select Password from Users where UserName=?"),
+        {text(userName)});
+    const std::optional<QSqlRecord> row = find.first();
+    if (!row) {
+        return false;
+    }
+    const QByteArray stored = row->value(0).toString().toLatin1();
+    QByteArray clear = password.toUtf8();
+    const bool matches = !stored.isEmpty() &&
+        crypto_pwhash_str_verify(stored.constData(), clear.constData(),
+            static_cast<unsigned long long>(clear.size())) == 0;
+    sodium_memzero(clear.data(), static_cast<size_t>(clear.size()));
+    return matches;
+}
+
+std::optional<UserRecord> SqliteUserStore::user(const QString& userName)
+{
+    if (!readable()) {
+        return std::nullopt;
+    }
+    Statement select(connection_, UserStatements::selectUser(), {text(userName)});
+    const std::optional<QSqlRecord> row = select.first();
+    if (!row) {
+        return std::nullopt;
+    }
+    UserRecord user;
+    user.userNo = row->value("UserNo").toLongLong();
+    user.userName = row->value("UserName").toString();
+    user.firstName = row->value("FirstName").toString();
+    user.lastName = row->value("LastName").toString();
+    user.registeredOn = QDate::fromString(row->value("RegisteredOn").toString(), Qt::ISODate);
+    user.birthDate = row->value("BirthDate").toString();
+    user.gender = row->value("Gender").toString();
+    user.vehicle = row->value("Vehicle").toString();
+    user.workingPosition = row->value("WorkingPosition").toString();
+    user.travelTime = row->value("TravelTime").toDouble();
+    user.pollution = row->value("Pollution").toString() == QLatin1String("True");
+    user.exercise = row->value("Exercise").toString() == QLatin1String("True");
+    user.mentalStrain = row->value("MentalStrain").toString();
+    user.bgMusic = row->value("BgMusic").toString() == QLatin1String("True");
+    user.bgMusicClip = row->value("BgMusicClip").toString();
+    user.bgMusicClipName = row->value("BgMusicClipName").toString();
+    return user;
+}
+
+std::optional<MusicSettings> SqliteUserStore::musicSettings(const QString& userName)
+{
+    if (!readable()) {
+        return std::nullopt;
+    }
+    Statement select(connection_, UserStatements::selectMusicSettings(), {text(userName)});
+    const std::optional<QSqlRecord> row = select.first();
+    if (!row) {
+        return std::nullopt;
+    }
+    return MusicSettings{row->value(0).toString() == QLatin1String("True"),
+        row->value(1).toString(), row->value(2).toString(), row->value(3).toString()};
+}
+
+std::optional<StoredProgram> SqliteUserStore::program(const QString& userName)
+{
+    if (!readable()) {
+        return std::nullopt;
+    }
+    Statement levels(
+        connection_, QStringLiteral("Select * from UserAsana where UserName=?"), {text(userName)});
+    Statement answers(connection_, QStringLiteral("Select * from QuestionIndex where UserName=?"),
+        {text(userName)});
+    const std::optional<QSqlRecord> levelRow = levels.first();
+    const std::optional<QSqlRecord> answerRow = answers.first();
+    if (!levelRow || !answerRow) {
+        return std::nullopt;
+    }
+    StoredProgram program;
+    program.createdOn = levelRow->value("CreatedOn").toString();
+    for (int k = 0; k < techniqueColumns().size(); ++k) {
+        program.levels[static_cast<size_t>(k)] = levelRow->value(techniqueColumns()[k]).toInt();
+    }
+    for (int q = 0; q < answerColumns().size(); ++q) {
+        program.answers[static_cast<size_t>(q)] = answerRow->value(answerColumns()[q]).toInt();
+    }
+    return program;
+}
+
+UserStore::Outcome SqliteUserStore::addUser(
+    const UserRecord& user, const QString& password, const QString& shortDate)
+{
+    if (!writable()) {
+        return Outcome::Failed;
+    }
+    const QString hashed = hash(password);
+    if (hashed.isEmpty()) {
+        return Outcome::Failed;
+    }
+    Transaction transaction(connection_);
+    if (!transaction.begun()) {
+        return Outcome::Failed;
+    }
+    if (Statement(connection_, QStringLiteral("Select 1 from Users where UserName=?"),
+            {text(user.userName)})
+            .first()) {
+        return Outcome::NameTaken;
+    }
+    QStringList marks;
+    for (int i = 0; i < userColumns().size(); ++i) {
+        marks << QStringLiteral("?");
+    }
+    const QString name = user.userName;
+    const bool written =
+        Statement(connection_,
+            QStringLiteral("Insert into Users (%1) values (%2)")
+                .arg(userColumns().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+            {user.userNo, text(name), hashed, text(user.firstName), text(user.lastName),
+                user.registeredOn.toString(Qt::ISODate), text(user.birthDate), text(user.gender),
+                text(user.vehicle), text(user.workingPosition), user.travelTime,
+                trueFalse(user.pollution), trueFalse(user.exercise), text(user.mentalStrain),
+                trueFalse(user.bgMusic), text(user.bgMusicClip), text(user.bgMusicClipName)})
+            .ok() &&
+        Statement(connection_, QStringLiteral("Insert into UserAsana (UserName) values (?)"),
+            {text(name)})
+            .ok() &&
+        Statement(connection_, QStringLiteral("Insert into QuestionIndex (UserName) values (?)"),
+            {text(name)})
+            .ok() &&
+        Statement(connection_, UserStatements::userAsanaDefaults(),
+            {QStringLiteral(" ") + shortDate, text(name)})
+                .rowsAffected() == 1 &&
+        Statement(connection_, UserStatements::questionIndexDefaults(), {text(name)})
+                .rowsAffected() == 1;
+    return written && transaction.commit() ? Outcome::Saved : Outcome::Failed;
+}
+
+UserStore::Outcome SqliteUserStore::updateUser(
+    const QString& userName, const UserRecord& user, const QString& password)
+{
+    if (!writable()) {
+        return Outcome::Failed;
+    }
+    const QString hashed = hash(password);
+    if (hashed.isEmpty()) {
+        return Outcome::Failed;
+    }
+    Transaction transaction(connection_);
+    if (!transaction.begun()) {
+        return Outcome::Failed;
+    }
+    if (user.userName != userName &&
+        Statement(connection_, QStringLiteral("Select 1 from Users where UserName=?"),
+            {text(user.userName)})
+            .first()) {
+        return Outcome::NameTaken;
+    }
+    const bool written =
+        Statement(connection_,
+            QStringLiteral("Update Users set UserName=?,Password=?,FirstName=?,LastName=?,"
+                           "BirthDate=?,Gender=?,Vehicle=?,WorkingPosition=?,TravelTime=?,"
+                           "Pollution=?,Exercise=?,MentalStrain=? where UserName=?"),
+            {text(user.userName), hashed, text(user.firstName), text(user.lastName),
+                text(user.birthDate), text(user.gender), text(user.vehicle),
+                text(user.workingPosition), user.travelTime, trueFalse(user.pollution),
+                trueFalse(user.exercise), text(user.mentalStrain), text(userName)})
+                .rowsAffected() == 1 &&
+        Statement(connection_, QStringLiteral("Update UserAsana set UserName=? where UserName=?"),
+            {text(user.userName), text(userName)})
+            .ok() &&
+        Statement(connection_,
+            QStringLiteral("Update QuestionIndex set UserName=? where UserName=?"),
+            {text(user.userName), text(userName)})
+            .ok();
+    return written && transaction.commit() ? Outcome::Saved : Outcome::Failed;
+}
+
+bool SqliteUserStore::saveProgram(const QString& userName, const StoredProgram& program)
+{
+    if (!writable()) {
+        return false;
+    }
+    QStringList levelSets{QStringLiteral("CreatedOn=?")};
+    QVariantList levelValues{text(program.createdOn)};
+    for (int k = 0; k < techniqueColumns().size(); ++k) {
+        levelSets << techniqueColumns()[k] + QStringLiteral("=?");
+        levelValues << program.levels[static_cast<size_t>(k)];
+    }
+    levelValues << text(userName);
+    QStringList answerSets;
+    QVariantList answerValues;
+    for (int q = 0; q < answerColumns().size(); ++q) {
+        answerSets << answerColumns()[q] + QStringLiteral("=?");
+        answerValues << program.answers[static_cast<size_t>(q)];
+    }
+    answerValues << text(userName);
+
+    Transaction transaction(connection_);
+    return transaction.begun() &&
+        Statement(connection_,
+            QStringLiteral("Update UserAsana set %1 where UserName=?")
+                .arg(levelSets.join(QLatin1Char(','))),
+            levelValues)
+            .rowsAffected() == 1 &&
+        Statement(connection_,
+            QStringLiteral("Update QuestionIndex set %1 where UserName=?")
+                .arg(answerSets.join(QLatin1Char(','))),
+            answerValues)
+            .rowsAffected() == 1 &&
+        transaction.commit();
+}
+
+bool SqliteUserStore::setBgMusic(const QString& userName, bool on)
+{
+    return writable() &&
+        Statement(connection_, on ? UserStatements::bgMusicOn() : UserStatements::bgMusicOff(),
+            {text(userName)})
+            .rowsAffected() == 1;
+}
+
+bool SqliteUserStore::setBgMusicAndClip(const QString& userName, bool on, const QString& clipName)
+{
+    return writable() &&
+        Statement(connection_, UserStatements::bgMusicAndClip(),
+            {trueFalse(on), text(clipName), text(userName)})
+            .rowsAffected() == 1;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/UserStore.h"
+
+// The statements the program runs on the store. They keep the shape the program has always
+// formed, but every value is a bound parameter: no name or text can change what they do.
+namespace UserStatements {
+QString selectUser();
+QString selectMusicSettings();
+QString userAsanaDefaults(); // binds CreatedOn (" " followed by the short date), UserName
+QString questionIndexDefaults(); // binds UserName
+QString bgMusicOn();
+QString bgMusicOff();
+QString bgMusicAndClip(); // binds BgMusic ("True" or "False"), BgMusicClipName, UserName
+} // namespace UserStatements
+
+// The registered users in one SQLite file, made with its three tables on first use. Passwords
+// are kept as Argon2id hashes (libsodium), never in the clear. A file that cannot be read as
+// the user store is moved aside under a new name, never overwritten, and a new store starts;
+// a store that cannot be opened at all leaves the run without stored users.
+class SqliteUserStore : public UserStore {
+public:
+    explicit SqliteUserStore(QString filePath);
+    ~SqliteUserStore() override;
+    SqliteUserStore(const SqliteUserStore&) = delete;
+    SqliteUserStore& operator=(const SqliteUserStore&) = delete;
+
+    // Where a damaged file was put this run; empty if none was.
+    const QString& keptAside() const { return keptAside_; }
+
+    QString problem() override;
+    QStringList userNames() override;
+    bool exists(const QString& userName) override;
+    bool checkPassword(const QString& userName, const QString& password) override;
+    std::optional<UserRecord> user(const QString& userName) override;
+    std::optional<MusicSettings> musicSettings(const QString& userName) override;
+    std::optional<StoredProgram> program(const QString& userName) override;
+    Outcome addUser(
+        const UserRecord& user, const QString& password, const QString& shortDate) override;
+    Outcome updateUser(
+        const QString& userName, const UserRecord& user, const QString& password) override;
+    bool saveProgram(const QString& userName, const StoredProgram& program) override;
+    bool setBgMusic(const QString& userName, bool on) override;
+    bool setBgMusicAndClip(const QString& userName, bool on, const QString& clipName) override;
+
+private:
+    enum class State { Unopened, Writable, ReadOnly, Unavailable };
+
+    bool readable();
+    bool writable();
+    void open();
+    bool connect(bool readOnly);
+    bool tablesUsable(bool canCreate);
+    void disconnect();
+    bool moveAside();
+    void unavailable(const QString& why);
+    QString hash(const QString& password) const;
+
+    QString path_;
+    QString connection_;
+    QString keptAside_;
+    QString problem_;
+    State state_ = State::Unopened;
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// One user's details as the table Users keeps them. The password is not among them: the store
+// keeps only a salted slow hash of it, and takes the clear password only to hash or check it.
+struct UserRecord {
+    qint64 userNo = 0;
+    QString userName;
+    QString firstName;
+    QString lastName;
+    QDate registeredOn;
+    QString birthDate; // month/day/year as the date boxes gave it
+    QString gender; // "1" male, "2" female
+    QString vehicle;
+    QString workingPosition;
+    double travelTime = 0;
+    bool pollution = false;
+    bool exercise = false;
+    QString mentalStrain;
+    bool bgMusic = true;
+    QString bgMusicClip;
+    QString bgMusicClipName;
+
+    bool operator==(const UserRecord&) const = default;
+};
+
+// The background music settings and gender a login brings back.
+struct MusicSettings {
+    bool bgMusic = false;
+    QString bgMusicClip;
+    QString bgMusicClipName;
+    QString gender;
+
+    bool operator==(const MusicSettings&) const = default;
+};
+
+// A user's program: the level of each of the nineteen techniques (table UserAsana, catalogue
+// order) and the answer column of each of the sixteen medical questions (table QuestionIndex).
+struct StoredProgram {
+    QString createdOn; // as written: a short date, with a leading blank for the new-user defaults
+    std::array<int, 19> levels{};
+    std::array<int, 16> answers{};
+
+    bool operator==(const StoredProgram&) const = default;
+};
+
+// What the program asks of the store of registered users. Every call goes on quietly when the
+// store cannot do it: reads find nothing, writes report false, and the run goes on.
+class UserStore {
+public:
+    enum class Outcome { Saved, NameTaken, Failed };
+
+    virtual ~UserStore() = default;
+
+    // What went wrong with the stored users this run, in words for the user (a damaged file kept
+    // aside, a store that cannot keep changes); empty while all is well.
+    virtual QString problem() = 0;
+
+    virtual QStringList userNames() = 0; // sorted
+    virtual bool exists(const QString& userName) = 0;
+    virtual bool checkPassword(const QString& userName, const QString& password) = 0;
+    virtual std::optional<UserRecord> user(const QString& userName) = 0;
+    virtual std::optional<MusicSettings> musicSettings(const QString& userName) = 0;
+    virtual std::optional<StoredProgram> program(const QString& userName) = 0;
+
+    // A new user with the new-user program defaults dated `shortDate`, all or nothing.
+    virtual Outcome addUser(
+        const UserRecord& user, const QString& password, const QString& shortDate) = 0;
+    // New details and password for `userName`, who may take a new name; the program stays, and
+    // so do the registration date and the music settings.
+    virtual Outcome updateUser(
+        const QString& userName, const UserRecord& user, const QString& password) = 0;
+    virtual bool saveProgram(const QString& userName, const StoredProgram& program) = 0;
+
+    // The home screen's music statements.
+    virtual bool setBgMusic(const QString& userName, bool on) = 0;
+    virtual bool setBgMusicAndClip(const QString& userName, bool on, const QString& clipName) = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Picture.h"
+
+// The playback screens' own pictures, drawn by the program: the emblem shown while a technique
+// plays, and a figure seated in meditation that greets a woman or a man on the practice screen.
+class PracticePicture : public Picture {
+    Q_OBJECT
+public:
+    enum class Subject { Emblem, Woman, Man };
+
+    PracticePicture(Subject subject, QWidget* parent = nullptr);
+
+    Subject subject() const { return subject_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Subject subject_;
+};

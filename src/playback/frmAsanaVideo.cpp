@@ -1,0 +1,345 @@
+#include "playback/frmAsanaVideo.h"
+
+#include <climits>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSlider>
+
+#include "app/Services.h"
+#include "layout/ScreenAdaptation.h"
+#include "platform/Twips.h"
+#include "playback/PracticePictures.h"
+
+namespace {
+constexpr double kWidth = 9600;
+constexpr double kHeight = 7800;
+
+using K = ControlDesign::Kind;
+constexpr ControlDesign kDesign[] = {
+    {.name = "Image1",
+        .kind = K::Picture,
+        .left = 0,
+        .top = 0,
+        .width = kWidth,
+        .height = kHeight,
+        .text = "backdrop"},
+    {.name = "lblHeading",
+        .kind = K::Label,
+        .left = 1620,
+        .top = 300,
+        .width = 7620,
+        .height = 420,
+        .accessibleName = "Now playing"},
+    {.name = "lblDetails",
+        .kind = K::Label,
+        .left = 1620,
+        .top = 780,
+        .width = 7620,
+        .height = 480,
+        .accessibleName = "Details"},
+    {.name = "Frame1",
+        .kind = K::Frame,
+        .left = 360,
+        .top = 1440,
+        .width = 8880,
+        .height = 4800,
+        .accessibleName = "Player"},
+    {.name = "cmdPause",
+        .kind = K::Button,
+        .left = 360,
+        .top = 6420,
+        .width = 1200,
+        .height = 420,
+        .text = "Pause"},
+    {.name = "lblElapsed",
+        .kind = K::Label,
+        .left = 1680,
+        .top = 6480,
+        .width = 900,
+        .height = 300,
+        .text = "00:00",
+        .accessibleName = "Elapsed time"},
+    {.name = "lblTotal",
+        .kind = K::Label,
+        .left = 8400,
+        .top = 6480,
+        .width = 900,
+        .height = 300,
+        .text = "00:00",
+        .accessibleName = "Total time"},
+    {.name = "lblVolume",
+        .kind = K::Label,
+        .left = 360,
+        .top = 7080,
+        .width = 900,
+        .height = 300,
+        .text = "Volume"},
+    {.name = "imgExit",
+        .kind = K::HoverPair,
+        .left = 8040,
+        .top = 7020,
+        .width = 1200,
+        .height = 420,
+        .text = "Exit",
+        .toolTip = "Click Here To Exit From Asana Video.",
+        .twin = "imgExitOvr"},
+};
+
+constexpr QRectF kEmblem(360, 240, 1080, 1080);
+constexpr QRectF kPlayer(120, 180, 8640, 4500); // within Frame1
+constexpr QRectF kPosition(2580, 6420, 5700, 420);
+constexpr QRectF kVolume(1320, 7020, 2400, 420);
+
+// The volume control's positions 0 to 10; the top one is full volume.
+constexpr int kLoudest = 10;
+
+QString clockText(qint64 milliseconds)
+{
+    const qint64 seconds = qMax<qint64>(0, milliseconds) / 1000;
+    const QString minutesSeconds = QStringLiteral("%1:%2")
+                                       .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                                       .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return seconds >= 3600 ? QStringLiteral("%1:%2").arg(seconds / 3600).arg(minutesSeconds)
+                           : minutesSeconds;
+}
+} // namespace
+
+frmAsanaVideo::frmAsanaVideo(Forms& forms, Services& services)
+    : Screen(forms, QString::fromLatin1(Name)), services_(services), walk_(services.session)
+{
+}
+
+void frmAsanaVideo::createControls(QWidget* window)
+{
+    window->setWindowTitle(QStringLiteral("Asana Video"));
+    twips::setWindowSize(window, kWidth, kHeight, services_.display);
+    controls_ = DesignedControls(window, kDesign, services_.display);
+    for (const char* name : {"lblHeading", "lblDetails"}) {
+        QWidget* label = controls_.widget(QString::fromLatin1(name));
+        QFont arial = label->font();
+        arial.setFamily(QStringLiteral("Arial"));
+        arial.setBold(true);
+        label->setFont(arial);
+    }
+
+    auto* emblem = new PracticePicture(PracticePicture::Subject::Emblem, window);
+    emblem->setObjectName(QStringLiteral("imgVideo"));
+    twips::setGeometry(emblem, kEmblem, services_.display);
+
+    auto* volume = new QSlider(Qt::Horizontal, window);
+    volume->setObjectName(QStringLiteral("sldVolume"));
+    volume->setAccessibleName(QStringLiteral("Volume"));
+    volume->setRange(0, kLoudest);
+    volume->setPageStep(1);
+    volume->setTickPosition(QSlider::TicksBelow);
+    volume->setValue(kLoudest);
+    twips::setGeometry(volume, kVolume, services_.display);
+    connect(volume, &QSlider::valueChanged, this, &frmAsanaVideo::sldVolume_Change);
+
+    auto* position = new QSlider(Qt::Horizontal, window);
+    position->setObjectName(QStringLiteral("sldPosition"));
+    position->setAccessibleName(QStringLiteral("Position"));
+    position->setRange(0, 0);
+    position->setSingleStep(5000);
+    position->setPageStep(30000);
+    // A drag seeks once, where it is let go.
+    position->setTracking(false);
+    twips::setGeometry(position, kPosition, services_.display);
+    position_ = position;
+    connect(position, &QSlider::valueChanged, this, [this](int value) {
+        if (player_) {
+            player_->seek(value);
+        }
+    });
+
+    auto* frame = controls_.widget(QStringLiteral("Frame1"));
+    MediaPlayer* player = services_.media.create(frame);
+    player_ = player;
+    walk_.setPlayer(player);
+    if (player) {
+        QWidget* area = player->widget();
+        area->setObjectName(QStringLiteral("MediaPlayer1"));
+        area->setAccessibleName(QStringLiteral("Technique video"));
+        twips::setGeometry(area, kPlayer, services_.display);
+        player->setAutoSize(false);
+        // A player whose screen has closed may still report for a moment: only the player of
+        // the screen now loaded moves the walk.
+        player->setEndOfStream([this, player](int) {
+            if (player == player_) {
+                MediaPlayer1_EndOfStream();
+            }
+        });
+        player->setPositionChanged([this, player](qint64 at, qint64 length) {
+            if (player == player_) {
+                MediaPlayer1_PositionChange(at, length);
+            }
+        });
+        connect(window, &QObject::destroyed, this, [this, player] {
+            if (player_ == player) {
+                player_ = nullptr;
+                walk_.setPlayer(nullptr);
+            }
+        });
+    }
+
+    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdPause")), &QAbstractButton::clicked,
+        this, &frmAsanaVideo::cmdPause_Click);
+    connect(controls_.get<QAbstractButton>(QStringLiteral("imgExitOvr")), &QAbstractButton::clicked,
+        this, &frmAsanaVideo::imgExitOvr_Click);
+}
+
+void frmAsanaVideo::Form_Load()
+{
+    adaptScreen(name(), window(), controls_, services_.display);
+}
+
+void frmAsanaVideo::Form_Unload()
+{
+    if (player_) {
+        player_->Stop();
+    }
+    player_ = nullptr;
+    walk_.setPlayer(nullptr);
+    services_.session.PlaylistFiles.fill(QString());
+    services_.session.PlaylistCaptions.fill(QString());
+}
+
+void frmAsanaVideo::Form_KeyUp(int key)
+{
+    if (key == Qt::Key_Space) {
+        cmdPause_Click();
+    }
+}
+
+void frmAsanaVideo::setCaption(const char* label, const QString& text)
+{
+    if (auto* caption = controls_.get<QLabel>(QString::fromLatin1(label))) {
+        caption->setText(text);
+    }
+}
+
+// What every way of playing does first.
+void frmAsanaVideo::openPlayback(bool program)
+{
+    load();
+    if (program) {
+        walk_.followProgram();
+    } else {
+        walk_.followSession();
+    }
+    forms().call(QStringLiteral("frmWelcome"), "ShowPage",
+        services_.session.AppPath + QStringLiteral("\\Courses\\index.htm"));
+    setFocus();
+    if (MediaPlayer* music = services_.media.background()) {
+        music->Stop();
+    }
+    services_.session.BgMusicOn = false;
+}
+
+void frmAsanaVideo::PlayAsana()
+{
+    openPlayback(true);
+    setCaption(
+        "lblHeading", QStringLiteral("Personal Program for  ") + services_.session.CurrentUserName);
+    if (QWidget* emblem = control(QStringLiteral("imgVideo"))) {
+        emblem->show();
+    }
+    setCaption("lblDetails", walk_.playProgram());
+}
+
+void frmAsanaVideo::PlayAsana1(const QString& lStrFileName, const QString& lStrName)
+{
+    openPlayback(true);
+    setCaption(
+        "lblHeading", QStringLiteral("Personal Program for  ") + services_.session.CurrentUserName);
+    walk_.playFile(lStrFileName);
+    setCaption("lblDetails", lStrName);
+}
+
+void frmAsanaVideo::playCourse(int lIntCount, const QString& lplace)
+{
+    playSession(PracticeSession::Kind::Relief, lIntCount, lplace);
+}
+
+void frmAsanaVideo::playCourse1(int lIntCount, const QString& lplace)
+{
+    playSession(PracticeSession::Kind::Prevention, lIntCount, lplace);
+}
+
+void frmAsanaVideo::playSession(PracticeSession::Kind kind, int minutes, const QString& place)
+{
+    openPlayback(false);
+    if (QWidget* emblem = control(QStringLiteral("imgVideo"))) {
+        emblem->show();
+    }
+    if (const PracticeSession* session = walk_.playSession(kind, place, minutes)) {
+        setCaption("lblHeading", session->heading);
+        setCaption("lblDetails", session->composition);
+    }
+}
+
+void frmAsanaVideo::MediaPlayer1_EndOfStream()
+{
+    const TechniqueWalk::Step step = walk_.endOfStream();
+    switch (step.kind) {
+    case TechniqueWalk::Step::Kind::ProgramItem:
+        setCaption("lblDetails", step.caption);
+        break;
+    case TechniqueWalk::Step::Kind::ProgramOver:
+        services_.dialogs.tell(QStringLiteral("Now your pesonal program is over."), window());
+        unload();
+        break;
+    case TechniqueWalk::Step::Kind::SessionFile:
+    case TechniqueWalk::Step::Kind::Nothing:
+        break;
+    }
+}
+
+void frmAsanaVideo::MediaPlayer1_PositionChange(qint64 position, qint64 duration)
+{
+    setCaption("lblElapsed", clockText(position));
+    setCaption("lblTotal", clockText(duration));
+    if (auto* pause = controls_.get<QAbstractButton>(QStringLiteral("cmdPause"))) {
+        pause->setText(
+            player_ && player_->paused() ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+        pause->setAccessibleName(pause->text());
+    }
+    // The slider follows the media, except while the user holds it.
+    if (position_ && !position_->isSliderDown()) {
+        const QSignalBlocker quiet(position_);
+        position_->setRange(0, static_cast<int>(qMin<qint64>(duration, INT_MAX)));
+        position_->setValue(static_cast<int>(qMin<qint64>(position, INT_MAX)));
+    }
+}
+
+void frmAsanaVideo::sldVolume_Change(int position)
+{
+    VolumeLevel = position == kLoudest ? 0 : (position - kLoudest) * 100;
+    if (player_) {
+        player_->setVolume(VolumeLevel);
+    }
+}
+
+void frmAsanaVideo::cmdPause_Click()
+{
+    if (!player_) {
+        return;
+    }
+    if (player_->paused()) {
+        player_->resume();
+    } else {
+        player_->pause();
+    }
+    MediaPlayer1_PositionChange(player_->position(), player_->duration());
+}
+
+void frmAsanaVideo::imgExitOvr_Click()
+{
+    unload();
+    const QString program = QStringLiteral("frmPProgram");
+    if (forms().isLoaded(program) && forms().screen(program).isVisible()) {
+        forms().unloadIfLoaded(program);
+    }
+    forms().show(QStringLiteral("frmWelcome"));
+}

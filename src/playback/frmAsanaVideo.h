@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPointer>
+
+#include "app/Forms.h"
+#include "platform/DesignTable.h"
+#include "playback/TechniqueWalk.h"
+
+class MediaPlayer;
+class QAbstractButton;
+class QLabel;
+class QSlider;
+struct Services;
+
+// The technique player: the one screen that plays instruction media. Callers prepare it with one
+// of its public operations and then show it modally; it plays the personal program item by item
+// or a ready-made session file by file, and lets the user pause, seek and set the volume.
+class frmAsanaVideo : public Screen {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmAsanaVideo";
+
+    frmAsanaVideo(Forms& forms, Services& services);
+
+    // The whole personal program from the playlist record.
+    Q_INVOKABLE void PlayAsana();
+    // One file, relative to AppPath, under the caption `lStrName`.
+    Q_INVOKABLE void PlayAsana1(const QString& lStrFileName, const QString& lStrName);
+    // A relief session of the catalogue: place "o" or "h", length in minutes.
+    Q_INVOKABLE void playCourse(int lIntCount, const QString& lplace);
+    // A prevention session of the catalogue.
+    Q_INVOKABLE void playCourse1(int lIntCount, const QString& lplace);
+
+    const TechniqueWalk& walk() const { return walk_; }
+    int volumeLevel() const { return VolumeLevel; }
+
+protected:
+    void createControls(QWidget* window) override;
+    void Form_Load() override;
+    void Form_Unload() override;
+    void Form_KeyUp(int key) override;
+
+private:
+    void openPlayback(bool program);
+    void playSession(PracticeSession::Kind kind, int minutes, const QString& place);
+    void setCaption(const char* label, const QString& text);
+    void MediaPlayer1_EndOfStream();
+    void MediaPlayer1_PositionChange(qint64 position, qint64 duration);
+    void sldVolume_Change(int position);
+    void cmdPause_Click();
+    void imgExitOvr_Click();
+
+    Services& services_;
+    DesignedControls controls_;
+    TechniqueWalk walk_;
+    MediaPlayer* player_ = nullptr;
+    QPointer<QSlider> position_;
+    int VolumeLevel = 0;
+};

@@ -1,0 +1,307 @@
+#include "playback/frmPracticeSession.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include "app/ProgramRecord.h"
+#include "app/Services.h"
+#include "platform/CellGrid.h"
+#include "platform/HoverButton.h"
+#include "platform/Twips.h"
+#include "playback/PracticePictures.h"
+#include "playback/SessionCatalogue.h"
+#include "playback/SessionGrid.h"
+#include "playback/frmAsanaVideo.h"
+
+namespace {
+constexpr double kWidth = 10800;
+constexpr double kHeight = 8100;
+
+using K = ControlDesign::Kind;
+constexpr ControlDesign kDesign[] = {
+    {.name = "Image1",
+        .kind = K::Picture,
+        .left = 0,
+        .top = 0,
+        .width = kWidth,
+        .height = kHeight,
+        .text = "backdrop"},
+    {.name = "Label1",
+        .kind = K::Label,
+        .left = 360,
+        .top = 240,
+        .width = 4200,
+        .height = 360,
+        .accessibleName = "User"},
+    {.name = "lblExplanation",
+        .kind = K::Label,
+        .left = 360,
+        .top = 720,
+        .width = 10080,
+        .height = 720,
+        .text = "Relief sessions calm you in a moment of stress; prevention sessions are for "
+                "regular practice. Point to a menu and choose a session, or click a technique "
+                "in the schedule to learn it."},
+    {.name = "imgRelief",
+        .kind = K::HoverPair,
+        .left = 360,
+        .top = 1680,
+        .width = 2520,
+        .height = 450,
+        .text = "Relief Sessions",
+        .twin = "imgReliefOvr"},
+    {.name = "imgPrevention",
+        .kind = K::HoverPair,
+        .left = 360,
+        .top = 4320,
+        .width = 2520,
+        .height = 450,
+        .text = "Prevention Sessions",
+        .twin = "imgPreventionOvr"},
+    {.name = "imgBack",
+        .kind = K::HoverPair,
+        .left = 5880,
+        .top = 7200,
+        .width = 1400,
+        .height = 450,
+        .text = "Back",
+        .twin = "imgBackOvr"},
+    {.name = "imgCancel",
+        .kind = K::HoverPair,
+        .left = 7460,
+        .top = 7200,
+        .width = 1400,
+        .height = 450,
+        .text = "Cancel",
+        .twin = "imgCancelOvr"},
+    {.name = "imgExit",
+        .kind = K::HoverPair,
+        .left = 9040,
+        .top = 7200,
+        .width = 1400,
+        .height = 450,
+        .text = "Exit",
+        .twin = "imgExitOvr"},
+};
+
+// The menu items in chain order, one column from top to bottom; each plays a home session.
+struct MenuDesign {
+    const char* name;
+    const char* twin;
+    const char* caption;
+    PracticeSession::Kind kind;
+    int minutes;
+};
+using Kind = PracticeSession::Kind;
+constexpr MenuDesign kMenu[] = {
+    {"imgRH10", "imgRH10Ovr", "RH - 10 Minutes", Kind::Relief, 10},
+    {"Image3", "Image15", "RH - 20 Minutes", Kind::Relief, 20},
+    {"Image4", "Image16", "RH - 30 Minutes", Kind::Relief, 30},
+    {"Image5", "Image17", "RH - 40 Minutes", Kind::Relief, 40},
+    {"Image6", "Image18", "RH - 50 Minutes", Kind::Relief, 50},
+    {"Image7", "Image19", "RH - 60 Minutes", Kind::Relief, 60},
+    {"Image8", "Image20", "PH - 15 Minutes", Kind::Prevention, 15},
+    {"Image9", "Image21", "PH - 30 Minutes", Kind::Prevention, 30},
+    {"Image10", "Image22", "PH - 45 Minutes", Kind::Prevention, 45},
+    {"Image11", "Image23", "PH - 60 Minutes", Kind::Prevention, 60},
+};
+constexpr int kReliefItems = 6;
+constexpr double kMenuLeft = 3060;
+constexpr double kMenuTop = 1680;
+constexpr double kMenuStep = 440;
+constexpr double kMenuWidth = 2400;
+constexpr double kMenuHeight = 380;
+
+constexpr QRectF kFlex(5880, 1680, 4560, 4200);
+constexpr QRectF kFigure(360, 5160, 2520, 2280);
+} // namespace
+
+frmPracticeSession::frmPracticeSession(Forms& forms, Services& services)
+    : Screen(forms, QString::fromLatin1(Name)), services_(services)
+{
+}
+
+void frmPracticeSession::createControls(QWidget* window)
+{
+    window->setWindowTitle(QStringLiteral("Practice Sessions"));
+    twips::setWindowSize(window, kWidth, kHeight, services_.display);
+    controls_ = DesignedControls(window, kDesign, services_.display);
+    QWidget* name = controls_.widget(QStringLiteral("Label1"));
+    QFont arial = name->font();
+    arial.setFamily(QStringLiteral("Arial"));
+    arial.setBold(true);
+    name->setFont(arial);
+    // The explanation is part of the background: the mouse passes through it to Image1.
+    controls_.widget(QStringLiteral("lblExplanation"))
+        ->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    for (auto [subject, objectName] : {std::pair{PracticePicture::Subject::Woman, "imgFemale"},
+             std::pair{PracticePicture::Subject::Man, "imgMale"}}) {
+        auto* figure = new PracticePicture(subject, window);
+        figure->setObjectName(QString::fromLatin1(objectName));
+        twips::setGeometry(figure, kFigure, services_.display);
+        figure->hide();
+    }
+
+    items_.clear();
+    QWidget* previous = controls_.widget(QStringLiteral("imgRelief"));
+    for (int i = 0; i < std::ssize(kMenu); ++i) {
+        const MenuDesign& design = kMenu[i];
+        if (i == kReliefItems) {
+            QWidget* title = controls_.widget(QStringLiteral("imgPrevention"));
+            QWidget::setTabOrder(previous, title);
+            previous = title;
+        }
+        const QRectF place(kMenuLeft, kMenuTop + i * kMenuStep, kMenuWidth, kMenuHeight);
+        MenuItem item{new PictureButton(QString::fromLatin1(design.caption), false, window),
+            new PictureButton(QString::fromLatin1(design.caption), true, window)};
+        item.picture->setObjectName(QString::fromLatin1(design.name));
+        item.highlight->setObjectName(QString::fromLatin1(design.twin));
+        for (PictureButton* picture : {item.picture, item.highlight}) {
+            picture->setAccessibleName(QString::fromLatin1(design.caption));
+            twips::setGeometry(picture, place, services_.display);
+            picture->hide();
+        }
+        connect(item.picture, &PictureButton::hovered, this, [this, i] { menuItem_MouseMove(i); });
+        // Pressing the item itself (keyboard, assistive technology) plays as its highlight does.
+        connect(item.picture, &QAbstractButton::clicked, item.highlight, [this, i] {
+            menuItem_MouseMove(i);
+            items_[i].highlight->click();
+        });
+        connect(item.highlight, &QAbstractButton::clicked, this, [this, i] { menuItem_Click(i); });
+        // Reaching an item by keyboard counts as pointing at it.
+        item.picture->installEventFilter(this);
+        QWidget::setTabOrder(previous, item.picture);
+        previous = item.picture;
+        items_.append(item);
+    }
+
+    auto* flex = new CellGrid(sessionGrid::rows, sessionGrid::cols,
+        QFont(QStringLiteral("Arial"), 8), services_.display, window);
+    flex->setObjectName(QStringLiteral("flex"));
+    flex->setAccessibleName(QStringLiteral("Learning Schedule"));
+    flex->setToolTip(QStringLiteral("Click the Yoga technique name to learn."));
+    twips::setGeometry(flex, kFlex, services_.display);
+    flex->notify.click = [this] { flex_Click(); };
+    flex->notify.mouseMove = [this](Qt::MouseButtons, Qt::KeyboardModifiers, double, double) {
+        flex_MouseMove();
+    };
+    flex_ = flex;
+    QWidget::setTabOrder(previous, flex);
+    QWidget::setTabOrder(flex, controls_.widget(QStringLiteral("imgBack")));
+
+    auto* timer = new QTimer(window);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    connect(timer, &QTimer::timeout, this, &frmPracticeSession::Timer1_Timer);
+    timer_ = timer;
+
+    const auto hoverOpens = [this](const char* title, const char* twin, int first, int last) {
+        connect(controls_.get<PictureButton>(QString::fromLatin1(title)), &PictureButton::hovered,
+            this, [this, first, last] { openMenu(first, last); });
+        // A title pressed from the keyboard opens its menu as pointing at it does.
+        connect(controls_.get<QAbstractButton>(QString::fromLatin1(twin)),
+            &QAbstractButton::clicked, this, [this, first, last] { openMenu(first, last); });
+    };
+    hoverOpens("imgRelief", "imgReliefOvr", 0, kReliefItems - 1);
+    hoverOpens("imgPrevention", "imgPreventionOvr", kReliefItems, std::ssize(kMenu) - 1);
+
+    connect(controls_.get<QAbstractButton>(QStringLiteral("imgBackOvr")), &QAbstractButton::clicked,
+        this, &frmPracticeSession::imgBackOvr_Click);
+    for (const char* close : {"imgCancelOvr", "imgExitOvr"}) {
+        connect(controls_.get<QAbstractButton>(QString::fromLatin1(close)),
+            &QAbstractButton::clicked, this, &Screen::unload);
+    }
+}
+
+void frmPracticeSession::Form_Load()
+{
+    Session& session = services_.session;
+    controls_.get<QLabel>(QStringLiteral("Label1"))->setText(session.CurrentUserName);
+    LoadProgramRecord(session);
+    session.FreshPrescription = false;
+    sessionGrid::BuildSessionGrid(*flex_);
+    const bool female = session.UserIsFemale == QLatin1String("True");
+    control(QString::fromLatin1(female ? "imgFemale" : "imgMale"))->show();
+}
+
+bool frmPracticeSession::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        for (int i = 0; i < items_.size(); ++i) {
+            if (items_[i].picture == watched) {
+                menuItem_MouseMove(i);
+            }
+        }
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void frmPracticeSession::openMenu(int first, int last)
+{
+    for (int i = first; i <= last; ++i) {
+        items_[i].picture->show();
+    }
+    timer_->start(titleHoverMs);
+}
+
+void frmPracticeSession::menuItem_MouseMove(int item)
+{
+    items_[item].highlight->show();
+    items_[item].highlight->raise();
+    for (int neighbour : {item - 1, item + 1}) {
+        if (neighbour >= 0 && neighbour < items_.size()) {
+            items_[neighbour].highlight->hide();
+        }
+    }
+    timer_->stop();
+    timer_->start(itemHoverMs);
+}
+
+void frmPracticeSession::Timer1_Timer()
+{
+    for (const MenuItem& item : std::as_const(items_)) {
+        item.picture->hide();
+        item.highlight->hide();
+    }
+}
+
+void frmPracticeSession::menuItem_Click(int item)
+{
+    const MenuDesign& design = kMenu[item];
+    auto& player = forms().get<frmAsanaVideo>();
+    const QString home = QStringLiteral("h");
+    if (design.kind == PracticeSession::Kind::Relief) {
+        player.playCourse(design.minutes, home);
+    } else {
+        player.playCourse1(design.minutes, home);
+    }
+    player.showModal();
+    unload();
+}
+
+void frmPracticeSession::flex_Click()
+{
+    const sessionGrid::Click click = sessionGrid::clickOn(flex_->text());
+    if (click.page) {
+        forms().call(
+            QStringLiteral("frmWelcome"), "ShowPage", services_.session.AppPath + *click.page);
+    }
+    if (click.closes) {
+        unload();
+    }
+}
+
+void frmPracticeSession::flex_MouseMove()
+{
+    if (flex_->col() == 5) {
+        flex_->setToolTip(QStringLiteral("Double Click The Technique To See The Details."));
+    }
+}
+
+void frmPracticeSession::imgBackOvr_Click()
+{
+    unload();
+    forms().show(QStringLiteral("frmPProgram"));
+}

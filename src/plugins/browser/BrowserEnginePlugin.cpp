@@ -1,0 +1,21 @@
+// The browser plugin: course pages and web pages on Qt WebEngine, which the program loads only
+// when the home screen first needs its browser.
+
+#include <QObject>
+
+#include "WebBrowser.h"
+#include "platform/BrowserPlugin.h"
+
+class BrowserEnginePlugin : public QObject, public BrowserPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID BrowserPlugin_iid)
+    Q_INTERFACES(BrowserPlugin)
+
+public:
+    Browser* create(PageLocator locate, QWidget* parent) override
+    {
+        return new WebBrowser(std::move(locate), parent);
+    }
+};
+
+#include "BrowserEnginePlugin.moc"

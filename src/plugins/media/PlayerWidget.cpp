@@ -1,0 +1,178 @@
+#include "PlayerWidget.h"
+
+#include <cmath>
+
+#include <QTimer>
+#include <QVideoSink>
+
+namespace {
+
+// Qt's linear volume (0 to 1) for a volume in hundredths of a decibel: 0 is full, -10000 silent.
+float linearVolume(int volume)
+{
+    if (volume >= 0) {
+        return 1.0f;
+    }
+    if (volume <= -10000) {
+        return 0.0f;
+    }
+    return static_cast<float>(std::pow(10.0, volume / 2000.0));
+}
+
+} // namespace
+
+PlayerWidget::PlayerWidget(MediaPlugin::MediaLocator locate, QWidget* parent)
+    : QVideoWidget(parent), locate_(std::move(locate)), audio_(new QAudioOutput(this)),
+      player_(new QMediaPlayer(this))
+{
+    player_->setAudioOutput(audio_);
+    player_->setVideoOutput(this);
+    audio_->setVolume(linearVolume(volume_));
+
+    connect(
+        player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::EndOfMedia) {
+                ended();
+            }
+        });
+    connect(player_, &QMediaPlayer::positionChanged, this, &PlayerWidget::tellPosition);
+    connect(player_, &QMediaPlayer::durationChanged, this, &PlayerWidget::tellPosition);
+    // Queued: the sink announces a new size while it still holds its own lock, and asking it for
+    // the size from inside that announcement would wait forever.
+    connect(videoSink(), &QVideoSink::videoSizeChanged, this, &PlayerWidget::fitVideo,
+        Qt::QueuedConnection);
+}
+
+PlayerWidget::~PlayerWidget()
+{
+    // The player may still report as it winds down; nothing of this widget may hear it.
+    disconnect(player_, nullptr, this, nullptr);
+    disconnect(videoSink(), nullptr, this, nullptr);
+    player_->stop();
+    // Before the video widget's own parts go, since the player draws into them.
+    delete player_;
+}
+
+void PlayerWidget::Open(const QString& path)
+{
+    // A path that names no course file leaves the player empty: it plays nothing.
+    replace(locate_(path), autoStart_);
+}
+
+void PlayerWidget::Stop()
+{
+    replace(std::nullopt, false);
+}
+
+void PlayerWidget::replace(std::optional<QUrl> file, bool start)
+{
+    ++generation_;
+    // Halting a video in mid-picture keeps the video sink waiting for this thread for 300 ms.
+    // Paused first, the picture in hand is shown on the way back to the event loop, and the
+    // media is replaced a moment later at no cost.
+    const bool videoPlaying =
+        player_->playbackState() == QMediaPlayer::PlayingState && player_->hasVideo();
+    if (replacing_ || videoPlaying) {
+        replacing_ = true;
+        player_->pause();
+        QTimer::singleShot(videoSettleMs, this, [this, file, start, generation = generation_] {
+            if (generation == generation_) {
+                replacing_ = false;
+                load(file, start);
+            }
+        });
+        return;
+    }
+    load(file, start);
+}
+
+void PlayerWidget::load(const std::optional<QUrl>& file, bool start)
+{
+    if (!file) {
+        player_->stop();
+        return;
+    }
+    player_->setSource(*file);
+    if (!file->isEmpty() && start) {
+        player_->play();
+    }
+}
+
+void PlayerWidget::setAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    fitVideo();
+}
+
+void PlayerWidget::fitVideo()
+{
+    const QSize size = videoSink()->videoSize();
+    if (autoSize_ && size.isValid() && !size.isEmpty()) {
+        resize(size);
+    }
+}
+
+void PlayerWidget::setVolume(int volume)
+{
+    volume_ = volume;
+    audio_->setVolume(linearVolume(volume));
+}
+
+void PlayerWidget::pause()
+{
+    if (!replacing_ && player_->playbackState() == QMediaPlayer::PlayingState) {
+        player_->pause();
+    }
+}
+
+void PlayerWidget::resume()
+{
+    if (!replacing_ && player_->playbackState() == QMediaPlayer::PausedState) {
+        player_->play();
+    }
+}
+
+bool PlayerWidget::paused() const
+{
+    return !replacing_ && player_->playbackState() == QMediaPlayer::PausedState;
+}
+
+qint64 PlayerWidget::position() const
+{
+    return replacing_ ? 0 : player_->position();
+}
+
+qint64 PlayerWidget::duration() const
+{
+    return replacing_ ? 0 : player_->duration();
+}
+
+void PlayerWidget::seek(qint64 position)
+{
+    if (!replacing_ && player_->isSeekable()) {
+        player_->setPosition(qBound(qint64(0), position, player_->duration()));
+    }
+}
+
+void PlayerWidget::tellPosition()
+{
+    if (positionChanged_ && !replacing_) {
+        const PositionChanged handler = positionChanged_;
+        handler(player_->position(), player_->duration());
+    }
+}
+
+void PlayerWidget::ended()
+{
+    // Reported from the event loop, not from inside the player's own notification: the handler
+    // usually opens the next file at once.
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation = generation_] {
+            if (generation == generation_ && endOfStream_) {
+                const EndOfStream handler = endOfStream_;
+                handler(0);
+            }
+        },
+        Qt::QueuedConnection);
+}

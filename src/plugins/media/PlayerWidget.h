@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QVideoWidget>
+
+#include "platform/MediaPlayer.h"
+#include "platform/MediaPlugin.h"
+
+// A course media player on Qt Multimedia: the widget shows the video, and the player lives as
+// long as it.
+class PlayerWidget : public QVideoWidget, public MediaPlayer {
+public:
+    PlayerWidget(MediaPlugin::MediaLocator locate, QWidget* parent);
+    ~PlayerWidget() override;
+
+    QWidget* widget() override { return this; }
+    void Open(const QString& path) override;
+    void Stop() override;
+    void setAutoStart(bool autoStart) override { autoStart_ = autoStart; }
+    void setAutoSize(bool autoSize) override;
+    void setVolume(int volume) override;
+    int volume() const override { return volume_; }
+    void setEndOfStream(EndOfStream handler) override { endOfStream_ = std::move(handler); }
+
+    void pause() override;
+    void resume() override;
+    bool paused() const override;
+    qint64 position() const override;
+    qint64 duration() const override;
+    void seek(qint64 position) override;
+    void setPositionChanged(PositionChanged handler) override
+    {
+        positionChanged_ = std::move(handler);
+    }
+
+private:
+    // How long a paused video is given to settle before it is replaced.
+    static constexpr int videoSettleMs = 10;
+
+    // Replaces the media with `file` (nothing: stops it), playing it when `start` is set.
+    void replace(std::optional<QUrl> file, bool start);
+    void load(const std::optional<QUrl>& file, bool start);
+    void ended();
+    void tellPosition();
+    void fitVideo();
+
+    MediaPlugin::MediaLocator locate_;
+    // Children of the widget; the player goes first when the widget is destroyed.
+    QAudioOutput* audio_;
+    QMediaPlayer* player_;
+    EndOfStream endOfStream_;
+    PositionChanged positionChanged_;
+    // Counts Open and Stop calls: an end of stream that was overtaken by one is not reported.
+    quint64 generation_ = 0;
+    // A video is being paused before it is replaced.
+    bool replacing_ = false;
+    bool autoStart_ = true;
+    bool autoSize_ = true;
+    int volume_ = 0;
+};

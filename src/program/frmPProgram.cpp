@@ -1,0 +1,277 @@
+#include "program/frmPProgram.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPainter>
+
+#include "app/ProgramRecord.h"
+#include "app/Services.h"
+#include "platform/Artwork.h"
+#include "platform/CellGrid.h"
+#include "platform/Picture.h"
+#include "platform/Twips.h"
+#include "program/LearningSchedule.h"
+
+namespace {
+constexpr double kWidth = 11700;
+constexpr double kHeight = 8200;
+constexpr int kGridRows = 30;
+
+using K = ControlDesign::Kind;
+constexpr ControlDesign kDesign[] = {
+    {.name = "Image1",
+        .kind = K::Picture,
+        .left = 0,
+        .top = 0,
+        .width = kWidth,
+        .height = kHeight,
+        .text = "backdrop"},
+    {.name = "Label18", .kind = K::Label, .left = 360, .top = 240, .width = 7000, .height = 360},
+    {.name = "imgPlay",
+        .kind = K::HoverPair,
+        .left = 240,
+        .top = 7500,
+        .width = 1560,
+        .height = 420,
+        .text = "Play",
+        .toolTip = "Click Here To  Play The Entire Program.",
+        .twin = "imgPlayOvr"},
+    {.name = "imgPrint",
+        .kind = K::HoverPair,
+        .left = 1980,
+        .top = 7500,
+        .width = 1560,
+        .height = 420,
+        .text = "Print",
+        .toolTip = "Click To Print Personal Program.",
+        .twin = "imgPrintOvr"},
+    {.name = "imgNext",
+        .kind = K::HoverPair,
+        .left = 3720,
+        .top = 7500,
+        .width = 1560,
+        .height = 420,
+        .text = "Next",
+        .twin = "imgNextOvr"},
+    {.name = "imgCancel",
+        .kind = K::HoverPair,
+        .left = 8160,
+        .top = 7500,
+        .width = 1560,
+        .height = 420,
+        .text = "Cancel",
+        .toolTip = "Click Here To Exit From Personalised Program.",
+        .twin = "imgCancelOvr"},
+    {.name = "imgExit",
+        .kind = K::HoverPair,
+        .left = 9900,
+        .top = 7500,
+        .width = 1560,
+        .height = 420,
+        .text = "Exit",
+        .twin = "imgExitOvr"},
+    // Picture sources only, never shown: the program table's background and its arrows.
+    {.name = "imgWallpaper",
+        .kind = K::Picture,
+        .left = 0,
+        .top = 0,
+        .width = 7320,
+        .height = 6600,
+        .text = "wallpaper"},
+    {.name = "imgArrow1",
+        .kind = K::Picture,
+        .left = 0,
+        .top = 0,
+        .width = 240,
+        .height = 240,
+        .text = "arrow"},
+    {.name = "imgArrow2",
+        .kind = K::Picture,
+        .left = 0,
+        .top = 0,
+        .width = 240,
+        .height = 240,
+        .text = "arrow"},
+    {.name = "imgArrow3",
+        .kind = K::Picture,
+        .left = 0,
+        .top = 0,
+        .width = 240,
+        .height = 240,
+        .text = "arrow"},
+    {.name = "imgClear",
+        .kind = K::Picture,
+        .left = 0,
+        .top = 0,
+        .width = 240,
+        .height = 240,
+        .text = "clear"},
+};
+
+constexpr QRectF kFlex(240, 720, 7320, 6600);
+constexpr QRectF kFlexSchedule(7740, 720, 3720, 6600);
+
+// The highlighted twins' own tooltips; a twin not named here has none.
+constexpr std::pair<const char*, const char*> kTwinTips[] = {
+    {"imgPlayOvr", "This will play the entire Personal Program."},
+    {"imgPrintOvr", "This will print the Personal Program."},
+    {"imgNextOvr", "Click to see your Practice Sessions"},
+    {"imgCancelOvr", ""},
+    {"imgExitOvr", ""},
+};
+
+QFont gridFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+} // namespace
+
+frmPProgram::frmPProgram(Forms& forms, Services& services)
+    : Screen(forms, QString::fromLatin1(Name)), services_(services)
+{
+}
+
+void frmPProgram::createControls(QWidget* window)
+{
+    window->setWindowTitle(QStringLiteral("Personalised Program"));
+    twips::setWindowSize(window, kWidth, kHeight, services_.display);
+    controls_ = DesignedControls(window, kDesign, services_.display);
+    for (const char* hidden : {"imgWallpaper", "imgArrow1", "imgArrow2", "imgArrow3", "imgClear"}) {
+        controls_.widget(QString::fromLatin1(hidden))->hide();
+    }
+    for (const auto& [twin, tip] : kTwinTips) {
+        controls_.widget(QString::fromLatin1(twin))->setToolTip(QString::fromUtf8(tip));
+    }
+    QFont labelFont(QStringLiteral("Arial"));
+    controls_.widget(QStringLiteral("Label18"))->setFont(labelFont);
+
+    flex_ = new CellGrid(kGridRows, 10, gridFont(), services_.display, window);
+    flex_->setObjectName(QStringLiteral("flex"));
+    flex_->setAccessibleName(tr("Personal program"));
+    twips::setGeometry(flex_, kFlex, services_.display);
+    flexSchedule_ = new CellGrid(kGridRows, 6, gridFont(), services_.display, window);
+    flexSchedule_->setObjectName(QStringLiteral("flexSchedule"));
+    flexSchedule_->setAccessibleName(tr("Learning schedule"));
+    flexSchedule_->setToolTip(QStringLiteral("Click the Yoga technique name to learn."));
+    twips::setGeometry(flexSchedule_, kFlexSchedule, services_.display);
+
+    flex_->notify.mouseMove = [this](Qt::MouseButtons, Qt::KeyboardModifiers, double, double) {
+        flex_MouseMove();
+    };
+    flex_->notify.afterUserResize = [this](int, int) { flex_AfterUserResize(); };
+    flexSchedule_->notify.click = [this] { flexSchedule_Click(); };
+    flexSchedule_->notify.doubleClick = [this] { flexSchedule_Click(); };
+
+    const auto onClick = [this](const char* name, auto handler) {
+        connect(controls_.get<QAbstractButton>(QString::fromLatin1(name)),
+            &QAbstractButton::clicked, this, handler);
+    };
+    onClick("imgPlayOvr", [this] { imgPlayOvr_Click(); });
+    onClick("imgPrintOvr", [this] { imgPrintOvr_Click(); });
+    onClick("imgNextOvr", [this] { imgNextOvr_Click(); });
+    onClick("imgCancelOvr", [this] { unload(); });
+    onClick("imgExitOvr", [this] { unload(); });
+}
+
+void frmPProgram::Form_Load()
+{
+    LastMouseRow = 0;
+    controls_.get<QLabel>(QStringLiteral("Label18"))->setText(services_.session.CurrentUserName);
+    LoadProgramRecord(services_.session);
+    services_.session.FreshPrescription = false;
+    PProgram();
+    ProgramTable(*flex_, services_.session)
+        .BuildProgramGrid(groups_, services_.clock.today(), wallpaper());
+    pprogramSchedule();
+    BuildScheduleGrid(*flexSchedule_, groups_);
+}
+
+void frmPProgram::PProgram()
+{
+    groups_ = ::PProgram(services_.session);
+}
+
+void frmPProgram::pprogramSchedule()
+{
+    PProgram();
+}
+
+void frmPProgram::DoGroup(const QVariant& row, const QVariant& level)
+{
+    load();
+    ProgramTable(*flex_, services_.session).DoGroup(row, level);
+}
+
+QImage frmPProgram::wallpaper() const
+{
+    const auto* source = controls_.get<Picture>(QStringLiteral("imgWallpaper"));
+    QImage picture(source->size(), QImage::Format_RGB32);
+    QPainter painter(&picture);
+    artwork::paint(painter, QRectF(picture.rect()), source->artwork());
+    return picture;
+}
+
+void frmPProgram::imgPlayOvr_Click()
+{
+    forms().call(QStringLiteral("frmAsanaVideo"), "PlayAsana");
+    forms().showModal(QStringLiteral("frmAsanaVideo"));
+}
+
+void frmPProgram::imgPrintOvr_Click()
+{
+    switch (services_.printing.print(flex_->sheet(), window())) {
+    case Printing::Outcome::Printed:
+    case Printing::Outcome::Cancelled:
+        return;
+    case Printing::Outcome::Failed:
+        services_.dialogs.tell(tr("The Personal Program could not be printed."), window());
+        return;
+    case Printing::Outcome::Unavailable:
+        services_.dialogs.tell(
+            tr("The Personal Program cannot be printed: printing is not installed."), window());
+        return;
+    }
+}
+
+void frmPProgram::imgNextOvr_Click()
+{
+    unload();
+    const QString practice = QStringLiteral("frmPracticeSession");
+    if (forms().show(practice)) {
+        forms().screen(practice).setFocus();
+    }
+}
+
+void frmPProgram::flex_MouseMove()
+{
+    const int row = flex_->mouseRow();
+    if (row != LastMouseRow && row != -1) {
+        LastMouseRow = row;
+        flex_->select(row, 8);
+    }
+}
+
+void frmPProgram::flex_AfterUserResize()
+{
+    services_.dialogs.ask(
+        Dialogs::Message{.text = QStringLiteral("The next update is scheduled for March 12, 2002"),
+            .icon = Dialogs::Icon::Information},
+        window());
+}
+
+void frmPProgram::flexSchedule_Click()
+{
+    const QString text = flexSchedule_->text().trimmed();
+    if (isScheduleLabel(text)) {
+        return;
+    }
+    const QString page = schedulePage(text);
+    if (!page.isEmpty()) {
+        forms().call(QStringLiteral("frmWelcome"), "ShowPage", services_.session.AppPath + page);
+        forms().show(QStringLiteral("frmWelcome"));
+    }
+    unload();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QVariant>
+
+#include "app/Forms.h"
+#include "platform/DesignTable.h"
+#include "program/ProgramTable.h"
+
+class CellGrid;
+struct Services;
+
+// The personal program: the program table and the learning schedule, with ways to play the
+// whole program, print it, and go on to the practice sessions.
+class frmPProgram : public Screen {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmPProgram";
+
+    frmPProgram(Forms& forms, Services& services);
+
+    // Fills PrescriptionTexts and the grouping of the program from ProgramRecord.
+    Q_INVOKABLE void PProgram();
+    // The same for the learning schedule.
+    Q_INVOKABLE void pprogramSchedule();
+    // Marks a row of the program table as a group row of that outline level.
+    Q_INVOKABLE void DoGroup(const QVariant& row, const QVariant& level);
+
+protected:
+    void createControls(QWidget* window) override;
+    void Form_Load() override;
+
+private:
+    void imgPlayOvr_Click();
+    void imgPrintOvr_Click();
+    void imgNextOvr_Click();
+    void flex_MouseMove();
+    void flex_AfterUserResize();
+    void flexSchedule_Click();
+    QImage wallpaper() const;
+
+    Services& services_;
+    DesignedControls controls_;
+    CellGrid* flex_ = nullptr;
+    CellGrid* flexSchedule_ = nullptr;
+    ProgramGroups groups_;
+    int LastMouseRow = 0;
+};

@@ -1,0 +1,113 @@
+#include "users/RegistrationRules.h"
+
+namespace {
+std::optional<int> positiveNumber(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 9) {
+        return std::nullopt;
+    }
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return std::nullopt;
+        }
+    }
+    const int value = text.toInt();
+    return value > 0 ? std::optional<int>(value) : std::nullopt;
+}
+
+bool numberOtherThanZero(const QString& text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && value != 0;
+}
+
+NextVerdict refused(const QString& text, const QString& focus)
+{
+    return {NextVerdict::Step::Refused, Dialogs::Message{text}, focus, 0};
+}
+
+NextVerdict tooYoung(const QString& text, int age)
+{
+    return {NextVerdict::Step::TooYoung,
+        Dialogs::Message{text, QStringLiteral("Too Young to practice Yoga."),
+            Dialogs::Buttons::OkCancel, Dialogs::Icon::Critical, 2},
+        QString(), age};
+}
+} // namespace
+
+std::optional<QDate> birthDateOf(const QString& month, const QString& day, const QString& year)
+{
+    const std::optional<int> m = positiveNumber(month);
+    const std::optional<int> d = positiveNumber(day);
+    const std::optional<int> y = positiveNumber(year);
+    if (!m || !d || !y) {
+        return std::nullopt;
+    }
+    const QDate date(*y, *m, *d);
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+NextVerdict checkNext(
+    const PersonalDetails& entries, bool genderChosen, QDate today, int currentYear)
+{
+    if (entries.userName.isEmpty()) {
+        NextVerdict verdict =
+            refused(QStringLiteral("Please Enter User Name"), QStringLiteral("txtUserName"));
+        verdict.message.title = QStringLiteral("Invalid User Name");
+        return verdict;
+    }
+    if (!birthDateOf(entries.month, entries.day, entries.year)) {
+        NextVerdict verdict =
+            refused(QStringLiteral("Please Enter Valid Date"), QStringLiteral("cmbMonth"));
+        verdict.message.title = QStringLiteral("Date Validation");
+        verdict.message.icon = Dialogs::Icon::Exclamation;
+        return verdict;
+    }
+    // ValidatePersonalDetails
+    if (entries.firstName.isEmpty()) {
+        return refused(
+            QStringLiteral("Please enter your First name"), QStringLiteral("txtFirstName"));
+    }
+    if (entries.lastName.isEmpty()) {
+        return refused(
+            QStringLiteral("Please enter your Last name"), QStringLiteral("txtLastName"));
+    }
+    if (entries.password.isEmpty()) {
+        return refused(QStringLiteral("Please enter your Password"), QStringLiteral("txtPassWord"));
+    }
+    if (!numberOtherThanZero(entries.day)) {
+        return refused(
+            QStringLiteral("Please select the Day from the list."), QStringLiteral("cmbDay"));
+    }
+    if (!numberOtherThanZero(entries.month)) {
+        return refused(
+            QStringLiteral("Please select the month from the list."), QStringLiteral("cmbMonth"));
+    }
+    if (!numberOtherThanZero(entries.year)) {
+        return refused(QStringLiteral("Please enter the Year."), QStringLiteral("cmbYear"));
+    }
+    if (!genderChosen) {
+        return refused(QStringLiteral("Please select the Gender."), QString());
+    }
+
+    if (entries.birthDate() == ShortDate(today)) {
+        return refused(QStringLiteral(" Please Enter Your Birthdate."), QStringLiteral("cmbDay"));
+    }
+    const int age = currentYear - entries.year.toInt();
+    if (age >= 0 && age <= 3) {
+        return tooYoung(
+            QStringLiteral(
+                "You are too Young to practice Yoga, you can listen to Omkar Japa only."),
+            age);
+    }
+    if (age >= 4 && age <= 9) {
+        return tooYoung(
+            QStringLiteral("You are too Young to practice Yoga, you can chant the Omkar Japa."),
+            age);
+    }
+    if (age < 0) {
+        return refused(QStringLiteral("Enter the valid birthdate."), QStringLiteral("cmbDay"));
+    }
+    return {NextVerdict::Step::Register, Dialogs::Message{}, QString(), age};
+}

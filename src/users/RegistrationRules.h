@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include <QDate>
+#include <QString>
+
+#include "platform/Dialogs.h"
+#include "users/UserRows.h"
+
+// The birth date the three date boxes give, if it is a real calendar date: month/day/year in
+// whole positive numbers.
+std::optional<QDate> birthDateOf(const QString& month, const QString& day, const QString& year);
+
+// What the registration's Next makes of the entries, checked in its fixed order.
+struct NextVerdict {
+    enum class Step {
+        Refused, // a message; the focus goes to `focus` (unchanged when empty)
+        TooYoung, // the too-young question; OK restricts the user to the Omkar material
+        Register, // save the user and go on to the medical questionnaire
+    };
+    Step step = Step::Refused;
+    Dialogs::Message message;
+    QString focus;
+    int age = 0;
+};
+
+// `entries` are trimmed as Next trims them; `currentYear` is the year the screen was loaded in.
+NextVerdict checkNext(
+    const PersonalDetails& entries, bool genderChosen, QDate today, int currentYear);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/Forms.h"
+#include "platform/DesignTable.h"
+
+struct Services;
+
+// The terms of use, which a new user accepts before registering.
+class frmDisclaimer : public Screen {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmDisclaimer";
+
+    frmDisclaimer(Forms& forms, Services& services);
+
+protected:
+    void createControls(QWidget* window) override;
+    void Form_Resize() override;
+
+private:
+    void cmdAgree_Click();
+    void cmdNotAccept_Click();
+
+    Services& services_;
+    DesignedControls controls_;
+};

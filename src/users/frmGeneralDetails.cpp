@@ -1,0 +1,841 @@
+#include "users/frmGeneralDetails.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "app/Services.h"
+#include "layout/ScreenAdaptation.h"
+#include "platform/Twips.h"
+#include "users/RegistrationRules.h"
+
+namespace {
+constexpr double kWidth = 10800;
+constexpr double kHeight = 7500;
+
+using K = ControlDesign::Kind;
+// The columns stand at 360 (bullets), 600 (labels, left frames), 1800/2400/3000 (entries),
+// 3960 (date hint), 5760 (right frames), 7200 and 8760 (Reset and Next): the small-display and
+// large-font layouts move controls by these columns.
+constexpr ControlDesign kDesign[] = {
+    {.name = "Image1",
+        .kind = K::Picture,
+        .left = 0,
+        .top = 0,
+        .width = kWidth,
+        .height = kHeight,
+        .text = "backdrop"},
+    {.name = "imgHome",
+        .kind = K::HoverPair,
+        .left = 6960,
+        .top = 120,
+        .width = 780,
+        .height = 375,
+        .text = "Home",
+        .twin = "imgHomeOvr"},
+    {.name = "imghelp",
+        .kind = K::HoverPair,
+        .left = 7800,
+        .top = 120,
+        .width = 780,
+        .height = 375,
+        .text = "Help",
+        .twin = "imgHelpOvr"},
+    {.name = "imgCredits",
+        .kind = K::HoverPair,
+        .left = 8640,
+        .top = 120,
+        .width = 780,
+        .height = 375,
+        .text = "Credits",
+        .twin = "imgCreditsOvr"},
+    {.name = "imgExit",
+        .kind = K::HoverPair,
+        .left = 9480,
+        .top = 120,
+        .width = 780,
+        .height = 375,
+        .text = "Exit",
+        .twin = "imgExitOvr"},
+    {.name = "lblTopImages",
+        .kind = K::Label,
+        .left = 6960,
+        .top = 540,
+        .width = 3360,
+        .height = 240,
+        .text = "  Home         Help          Credits            Exit"},
+    {.name = "Label10",
+        .kind = K::Label,
+        .left = 360,
+        .top = 660,
+        .width = 10080,
+        .height = 480,
+        .text = " We are going to provide you a personalized consultation for Stress Management "
+                "and Performance Improvement Yoga Program,                depending upon the "
+                "personal information you fill. "},
+    {.name = "lblHeading",
+        .kind = K::Label,
+        .left = 600,
+        .top = 1140,
+        .width = 9600,
+        .height = 240,
+        .text = "The Selection Of Asanas and other Yogic Processes depends upon your problem, so "
+                "carefully select the option"},
+    {.name = "Line1", .kind = K::Line, .left = 360, .top = 1440, .width = 10080, .height = 15},
+
+    {.name = "imgBullet1",
+        .kind = K::Label,
+        .left = 360,
+        .top = 1590,
+        .width = 240,
+        .height = 240,
+        .text = "\u2022",
+        .accessibleName = "Mandatory"},
+    {.name = "Label1",
+        .kind = K::Label,
+        .left = 600,
+        .top = 1590,
+        .width = 1140,
+        .height = 300,
+        .text = " First Name"},
+    {.name = "txtFirstName",
+        .kind = K::TextBox,
+        .left = 1800,
+        .top = 1560,
+        .width = 3360,
+        .height = 315,
+        .maxLength = 24,
+        .accessibleName = "First Name"},
+    {.name = "imgBullet2",
+        .kind = K::Label,
+        .left = 360,
+        .top = 2070,
+        .width = 240,
+        .height = 240,
+        .text = "\u2022",
+        .accessibleName = "Mandatory"},
+    {.name = "Label2",
+        .kind = K::Label,
+        .left = 600,
+        .top = 2070,
+        .width = 1140,
+        .height = 300,
+        .text = " Last Name"},
+    {.name = "txtLastName",
+        .kind = K::TextBox,
+        .left = 1800,
+        .top = 2040,
+        .width = 3360,
+        .height = 315,
+        .maxLength = 24,
+        .accessibleName = "Last Name"},
+    {.name = "imgBullet3",
+        .kind = K::Label,
+        .left = 360,
+        .top = 2550,
+        .width = 240,
+        .height = 240,
+        .text = "\u2022",
+        .accessibleName = "Mandatory"},
+    {.name = "UserName",
+        .kind = K::Label,
+        .left = 600,
+        .top = 2550,
+        .width = 1140,
+        .height = 300,
+        .text = " User Name"},
+    {.name = "txtUserName",
+        .kind = K::TextBox,
+        .left = 1800,
+        .top = 2520,
+        .width = 1140,
+        .height = 315,
+        .maxLength = 12,
+        .accessibleName = "User Name"},
+    {.name = "Label9",
+        .kind = K::Label,
+        .left = 3000,
+        .top = 2550,
+        .width = 1800,
+        .height = 300,
+        .text = "  (max 12 characters)"},
+    {.name = "imgBullet4",
+        .kind = K::Label,
+        .left = 360,
+        .top = 3030,
+        .width = 240,
+        .height = 240,
+        .text = "\u2022",
+        .accessibleName = "Mandatory"},
+    {.name = "Label4",
+        .kind = K::Label,
+        .left = 600,
+        .top = 3030,
+        .width = 1140,
+        .height = 300,
+        .text = " Password"},
+    {.name = "txtPassWord",
+        .kind = K::TextBox,
+        .left = 1800,
+        .top = 3000,
+        .width = 1140,
+        .height = 315,
+        .maxLength = 8,
+        .password = true,
+        .accessibleName = "Password"},
+    {.name = "Label11",
+        .kind = K::Label,
+        .left = 3000,
+        .top = 3030,
+        .width = 1800,
+        .height = 300,
+        .text = "  (max 8 characters)"},
+    {.name = "imgBullet5",
+        .kind = K::Label,
+        .left = 360,
+        .top = 3510,
+        .width = 240,
+        .height = 240,
+        .text = "\u2022",
+        .accessibleName = "Mandatory"},
+    {.name = "Label5",
+        .kind = K::Label,
+        .left = 600,
+        .top = 3510,
+        .width = 1140,
+        .height = 300,
+        .text = " Birth Date"},
+    {.name = "cmbMonth",
+        .kind = K::ComboBox,
+        .left = 1800,
+        .top = 3480,
+        .width = 540,
+        .height = 315,
+        .accessibleName = "Birth month"},
+    {.name = "cmbDay",
+        .kind = K::ComboBox,
+        .left = 2400,
+        .top = 3480,
+        .width = 540,
+        .height = 315,
+        .accessibleName = "Birth day"},
+    {.name = "cmbYear",
+        .kind = K::ComboBox,
+        .left = 3000,
+        .top = 3480,
+        .width = 840,
+        .height = 315,
+        .accessibleName = "Birth year"},
+    {.name = "Label3",
+        .kind = K::Label,
+        .left = 3960,
+        .top = 3510,
+        .width = 1560,
+        .height = 300,
+        .text = "( mm / dd / yyyy )"},
+
+    {.name = "imgBullet6",
+        .kind = K::Label,
+        .left = 360,
+        .top = 4110,
+        .width = 240,
+        .height = 240,
+        .text = "\u2022",
+        .accessibleName = "Mandatory"},
+    {.name = "Frame2",
+        .kind = K::Frame,
+        .left = 600,
+        .top = 3960,
+        .width = 4560,
+        .height = 600,
+        .text = "Gender"},
+    {.name = "OptSex1",
+        .kind = K::Option,
+        .left = 1200,
+        .top = 270,
+        .width = 720,
+        .height = 270,
+        .text = "M",
+        .container = "Frame2"},
+    {.name = "OptSex2",
+        .kind = K::Option,
+        .left = 2400,
+        .top = 270,
+        .width = 720,
+        .height = 270,
+        .text = "F",
+        .container = "Frame2"},
+    {.name = "Frame4",
+        .kind = K::Frame,
+        .left = 600,
+        .top = 4680,
+        .width = 2280,
+        .height = 660,
+        .text = "Pollution"},
+    {.name = "OptPollution1",
+        .kind = K::Option,
+        .left = 360,
+        .top = 300,
+        .width = 780,
+        .height = 270,
+        .text = "Yes",
+        .container = "Frame4"},
+    {.name = "OptPollution2",
+        .kind = K::Option,
+        .left = 1200,
+        .top = 300,
+        .width = 780,
+        .height = 270,
+        .text = "No",
+        .container = "Frame4"},
+    {.name = "Frame6",
+        .kind = K::Frame,
+        .left = 3000,
+        .top = 4680,
+        .width = 2160,
+        .height = 660,
+        .text = "Exercise"},
+    {.name = "OptExercise1",
+        .kind = K::Option,
+        .left = 360,
+        .top = 300,
+        .width = 780,
+        .height = 270,
+        .text = "Yes",
+        .container = "Frame6"},
+    {.name = "OptExercise2",
+        .kind = K::Option,
+        .left = 1200,
+        .top = 300,
+        .width = 780,
+        .height = 270,
+        .text = "No",
+        .container = "Frame6"},
+
+    {.name = "Frame1",
+        .kind = K::Frame,
+        .left = 5760,
+        .top = 1560,
+        .width = 4800,
+        .height = 720,
+        .text = "Working Position"},
+    {.name = "OptPosition1",
+        .kind = K::Option,
+        .left = 1080,
+        .top = 330,
+        .width = 1140,
+        .height = 270,
+        .text = "Sitting",
+        .container = "Frame1"},
+    {.name = "OptPosition2",
+        .kind = K::Option,
+        .left = 2400,
+        .top = 330,
+        .width = 1140,
+        .height = 270,
+        .text = "Standing",
+        .container = "Frame1"},
+    {.name = "Frame3",
+        .kind = K::Frame,
+        .left = 5760,
+        .top = 2400,
+        .width = 4800,
+        .height = 720,
+        .text = "Vehicle"},
+    {.name = "OptVehicle1",
+        .kind = K::Option,
+        .left = 1080,
+        .top = 330,
+        .width = 1140,
+        .height = 270,
+        .text = "2-Wheeler",
+        .container = "Frame3"},
+    {.name = "OptVehicle2",
+        .kind = K::Option,
+        .left = 2400,
+        .top = 330,
+        .width = 1140,
+        .height = 270,
+        .text = "4-Wheeler",
+        .container = "Frame3"},
+    {.name = "optNoVehicle",
+        .kind = K::Option,
+        .left = 3600,
+        .top = 330,
+        .width = 1140,
+        .height = 270,
+        .text = "No Vehicle",
+        .container = "Frame3"},
+    {.name = "Frame5",
+        .kind = K::Frame,
+        .left = 5760,
+        .top = 3240,
+        .width = 4800,
+        .height = 720,
+        .text = "Daily Travel Time"},
+    {.name = "OptTravel1",
+        .kind = K::Option,
+        .left = 1080,
+        .top = 330,
+        .width = 1140,
+        .height = 270,
+        .text = "< 1/2  Hr",
+        .container = "Frame5"},
+    {.name = "OptTravel2",
+        .kind = K::Option,
+        .left = 2400,
+        .top = 330,
+        .width = 1140,
+        .height = 270,
+        .text = "@ 1.5 Hr",
+        .container = "Frame5"},
+    {.name = "OptTravel3",
+        .kind = K::Option,
+        .left = 3600,
+        .top = 330,
+        .width = 1140,
+        .height = 270,
+        .text = "> 1.5 Hr",
+        .container = "Frame5"},
+    {.name = "Frame7",
+        .kind = K::Frame,
+        .left = 5760,
+        .top = 4080,
+        .width = 4800,
+        .height = 720,
+        .text = "Mental Strain"},
+    {.name = "OptMentalStrain1",
+        .kind = K::Option,
+        .left = 360,
+        .top = 330,
+        .width = 720,
+        .height = 270,
+        .text = "No",
+        .container = "Frame7"},
+    {.name = "OptMentalStrain2",
+        .kind = K::Option,
+        .left = 1200,
+        .top = 330,
+        .width = 900,
+        .height = 270,
+        .text = "Rare",
+        .container = "Frame7"},
+    {.name = "OptMentalStrain3",
+        .kind = K::Option,
+        .left = 2400,
+        .top = 330,
+        .width = 960,
+        .height = 270,
+        .text = "Often",
+        .container = "Frame7"},
+    {.name = "OptMentalStrain4",
+        .kind = K::Option,
+        .left = 3600,
+        .top = 330,
+        .width = 1140,
+        .height = 270,
+        .text = "Continuous",
+        .container = "Frame7"},
+
+    {.name = "Line2", .kind = K::Line, .left = 360, .top = 5520, .width = 10080, .height = 15},
+    {.name = "Label7",
+        .kind = K::Label,
+        .left = 360,
+        .top = 5640,
+        .width = 10080,
+        .height = 480,
+        .text = " Please go to  the Detailed Medical History Form to describe the severity of "
+                "your problem. Depending upon the selection, you will be           given the "
+                "personalized program of Yogasanas. "},
+    {.name = "Line3", .kind = K::Line, .left = 360, .top = 6240, .width = 10080, .height = 15},
+    {.name = "imgBullet7",
+        .kind = K::Label,
+        .left = 360,
+        .top = 6480,
+        .width = 240,
+        .height = 240,
+        .text = "\u2022",
+        .accessibleName = "Mandatory"},
+    {.name = "Label6",
+        .kind = K::Label,
+        .left = 600,
+        .top = 6480,
+        .width = 1800,
+        .height = 300,
+        .text = " Mandatory Field"},
+    {.name = "imgReset",
+        .kind = K::HoverPair,
+        .left = 7200,
+        .top = 6840,
+        .width = 1200,
+        .height = 420,
+        .text = "Reset",
+        .toolTip = "Click Here To Reset All The Entries.",
+        .twin = "imgResetOvr"},
+    {.name = "imgNext",
+        .kind = K::HoverPair,
+        .left = 8760,
+        .top = 6840,
+        .width = 1200,
+        .height = 420,
+        .text = "Next",
+        .toolTip = "Click Here For Medical Form.",
+        .twin = "imgNextOvr"},
+};
+
+// Typed letters become capitals as they are typed; characters without a capital pass as they
+// are. The box's own limits still apply, since the capital arrives as an ordinary key.
+class CapitalsAsTyped : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        if (typed.isEmpty() || !typed.at(0).isPrint()) {
+            return false;
+        }
+        const QString capital = typed.toUpper();
+        if (capital == typed) {
+            return false;
+        }
+        QKeyEvent replaced(QEvent::KeyPress, key->key(), key->modifiers(), capital,
+            key->isAutoRepeat(), static_cast<quint16>(key->count()));
+        QCoreApplication::sendEvent(watched, &replaced);
+        return true;
+    }
+};
+
+void clearOption(QRadioButton* option)
+{
+    // Exclusive options cannot be unchecked one by one while exclusive.
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Fill in your First Name, Last Name, a User Name of up to 12 characters and a Password "
+        "of up to 8 characters, choose your Birth Date (month, day, year) and your Gender, and "
+        "answer the questions about your way of life. Every field marked with a bullet must be "
+        "filled.\n\nClick Next to go on to the Detailed Medical History Form, or Reset to start "
+        "again.");
+}
+} // namespace
+
+frmGeneralDetails::frmGeneralDetails(Forms& forms, Services& services)
+    : Screen(forms, QString::fromLatin1(Name)), services_(services)
+{
+}
+
+void frmGeneralDetails::createControls(QWidget* window)
+{
+    window->setWindowTitle(QStringLiteral(" General Details"));
+    twips::setWindowSize(window, kWidth, kHeight, services_.display);
+    controls_ = DesignedControls(window, kDesign, services_.display);
+
+    auto* capitals = new CapitalsAsTyped(window);
+    for (const char* name : {"txtFirstName", "txtLastName", "txtUserName"}) {
+        controls_.widget(QString::fromLatin1(name))->installEventFilter(capitals);
+    }
+
+    const auto onClick = [this](const char* name, void (frmGeneralDetails::*handler)()) {
+        connect(controls_.get<QAbstractButton>(QString::fromLatin1(name)),
+            &QAbstractButton::clicked, this, handler);
+    };
+    onClick("imgNextOvr", &frmGeneralDetails::imgNextOvr_Click);
+    onClick("imgResetOvr", &frmGeneralDetails::imgResetOvr_Click);
+    onClick("imgHomeOvr", &frmGeneralDetails::imgHomeOvr_Click);
+    onClick("imgExitOvr", &frmGeneralDetails::imgHomeOvr_Click);
+    onClick("imgCreditsOvr", &frmGeneralDetails::imgCreditsOvr_Click);
+    onClick("imgHelpOvr", &frmGeneralDetails::imgHelpOvr_Click);
+
+    // Each option records its value when clicked, and only then.
+    recordOnClick("OptSex1", [this] {
+        answers_.genderChosen = true;
+        answers_.genderCode = QStringLiteral("1");
+        services_.session.UserIsFemale = QStringLiteral("False");
+    });
+    recordOnClick("OptSex2", [this] {
+        answers_.genderChosen = true;
+        answers_.genderCode = QStringLiteral("2");
+        services_.session.UserIsFemale = QStringLiteral("True");
+    });
+    recordOnClick("OptPosition1", [this] { answers_.position = QStringLiteral("1"); });
+    recordOnClick("OptPosition2", [this] { answers_.position = QStringLiteral("2"); });
+    recordOnClick("OptVehicle1", [this] { answers_.vehicle = QStringLiteral("1"); });
+    recordOnClick("OptVehicle2", [this] { answers_.vehicle = QStringLiteral("2"); });
+    recordOnClick("optNoVehicle", [this] { answers_.vehicle = QStringLiteral("3"); });
+    recordOnClick("OptTravel1", [this] { answers_.travel = 1; });
+    recordOnClick("OptTravel2", [this] { answers_.travel = 2; });
+    recordOnClick("OptTravel3", [this] { answers_.travel = 3; });
+    recordOnClick("OptPollution1", [this] { answers_.pollution = true; });
+    recordOnClick("OptPollution2", [this] { answers_.pollution = false; });
+    recordOnClick("OptExercise1", [this] { answers_.exercise = true; });
+    recordOnClick("OptExercise2", [this] { answers_.exercise = false; });
+    recordOnClick("OptMentalStrain1", [this] { answers_.mentalStrain = QStringLiteral("1"); });
+    recordOnClick("OptMentalStrain2", [this] { answers_.mentalStrain = QStringLiteral("2"); });
+    recordOnClick("OptMentalStrain3", [this] { answers_.mentalStrain = QStringLiteral("3"); });
+    recordOnClick("OptMentalStrain4", [this] { answers_.mentalStrain = QStringLiteral("4"); });
+}
+
+void frmGeneralDetails::recordOnClick(const char* option, std::function<void()> record)
+{
+    connect(controls_.get<QRadioButton>(QString::fromLatin1(option)), &QAbstractButton::clicked,
+        this, std::move(record));
+}
+
+void frmGeneralDetails::Form_Load()
+{
+    answers_ = LifestyleAnswers();
+    editedUser_.clear();
+    controls_.widget(QStringLiteral("lblHeading"))->hide();
+    controls_.widget(QStringLiteral("lblTopImages"))->hide();
+    // Shown selected, but they record nothing until clicked.
+    controls_.get<QRadioButton>(QStringLiteral("OptPollution1"))->setChecked(true);
+    controls_.get<QRadioButton>(QStringLiteral("OptMentalStrain1"))->setChecked(true);
+    FillDateLists();
+    setDatesToToday();
+    services_.session.MedicalDetailsSaved = false;
+    ResetFields();
+    currentYear_ = services_.clock.today().year();
+    controls_.widget(QStringLiteral("txtFirstName"))->setFocus();
+    adaptScreen(name(), window(), controls_, services_.display);
+}
+
+void frmGeneralDetails::FillDateLists()
+{
+    const auto fill = [this](const char* name, const QStringList& items) {
+        auto* box = controls_.get<QComboBox>(QString::fromLatin1(name));
+        box->clear();
+        box->addItems(items);
+    };
+    QStringList months;
+    for (int month = 1; month <= 12; ++month) {
+        months << QString::number(month);
+    }
+    QStringList days;
+    for (int day = 1; day <= 31; ++day) {
+        days << QString::number(day);
+    }
+    QStringList years;
+    const int thisYear = services_.clock.today().year();
+    for (int year = thisYear; year > thisYear - 120; --year) {
+        years << QString::number(year);
+    }
+    fill("cmbMonth", months);
+    fill("cmbDay", days);
+    fill("cmbYear", years);
+}
+
+void frmGeneralDetails::setDateBoxes(const QString& month, const QString& day, const QString& year)
+{
+    const auto set = [this](const char* name, const QString& value) {
+        auto* box = controls_.get<QComboBox>(QString::fromLatin1(name));
+        box->setCurrentIndex(box->findText(value));
+        box->setEditText(value);
+    };
+    set("cmbMonth", month);
+    set("cmbDay", day);
+    set("cmbYear", year);
+}
+
+void frmGeneralDetails::setDatesToToday()
+{
+    const QDate today = services_.clock.today();
+    setDateBoxes(QString::number(today.month()), QString::number(today.day()),
+        QString::number(today.year()));
+}
+
+void frmGeneralDetails::ResetFields()
+{
+    load();
+    if (!isLoaded()) {
+        return;
+    }
+    for (const char* name : {"txtFirstName", "txtLastName", "txtUserName", "txtPassWord"}) {
+        controls_.get<QLineEdit>(QString::fromLatin1(name))->clear();
+    }
+    setDatesToToday();
+    clearOption(controls_.get<QRadioButton>(QStringLiteral("OptSex1")));
+    clearOption(controls_.get<QRadioButton>(QStringLiteral("OptSex2")));
+    // The screen is for a new registration again.
+    editedUser_.clear();
+}
+
+bool frmGeneralDetails::SavePrescription()
+{
+    const Session& session = services_.session;
+    return !session.CurrentUserName.isEmpty() &&
+        services_.users.saveProgram(session.CurrentUserName, programOf(session));
+}
+
+void frmGeneralDetails::EditUser(const UserRecord& user, const QString& password)
+{
+    unload();
+    load();
+    if (!isLoaded()) {
+        return;
+    }
+    controls_.get<QLineEdit>(QStringLiteral("txtFirstName"))->setText(user.firstName);
+    controls_.get<QLineEdit>(QStringLiteral("txtLastName"))->setText(user.lastName);
+    controls_.get<QLineEdit>(QStringLiteral("txtUserName"))->setText(user.userName);
+    controls_.get<QLineEdit>(QStringLiteral("txtPassWord"))->setText(password);
+    const QStringList date = user.birthDate.split(QLatin1Char('/'));
+    if (date.size() == 3) {
+        setDateBoxes(date[0], date[1], date[2]);
+    }
+
+    // The stored answers count as recorded, and their options show them.
+    answers_.genderCode = user.gender;
+    answers_.genderChosen = !user.gender.isEmpty();
+    answers_.position = user.workingPosition;
+    answers_.vehicle = user.vehicle;
+    answers_.travel = user.travelTime;
+    answers_.pollution = user.pollution;
+    answers_.exercise = user.exercise;
+    answers_.mentalStrain = user.mentalStrain;
+    const auto select = [this](const QStringList& options, int chosen) {
+        for (int i = 0; i < options.size(); ++i) {
+            auto* option = controls_.get<QRadioButton>(options[i]);
+            if (i + 1 == chosen) {
+                option->setChecked(true);
+            } else {
+                clearOption(option);
+            }
+        }
+    };
+    select({"OptSex1", "OptSex2"}, user.gender.toInt());
+    select({"OptPosition1", "OptPosition2"}, user.workingPosition.toInt());
+    select({"OptVehicle1", "OptVehicle2", "optNoVehicle"}, user.vehicle.toInt());
+    select({"OptTravel1", "OptTravel2", "OptTravel3"}, static_cast<int>(user.travelTime));
+    select({"OptPollution1", "OptPollution2"}, user.pollution ? 1 : 2);
+    select({"OptExercise1", "OptExercise2"}, user.exercise ? 1 : 2);
+    select({"OptMentalStrain1", "OptMentalStrain2", "OptMentalStrain3", "OptMentalStrain4"},
+        user.mentalStrain.toInt());
+    editedUser_ = user.userName;
+}
+
+QString frmGeneralDetails::text(const char* name) const
+{
+    if (auto* edit = controls_.get<QLineEdit>(QString::fromLatin1(name))) {
+        return edit->text();
+    }
+    if (auto* box = controls_.get<QComboBox>(QString::fromLatin1(name))) {
+        return box->currentText();
+    }
+    return QString();
+}
+
+void frmGeneralDetails::focusOn(const QString& name)
+{
+    if (QWidget* target = controls_.widget(name)) {
+        target->setFocus();
+    }
+}
+
+void frmGeneralDetails::imgNextOvr_Click()
+{
+    for (const char* name : {"txtFirstName", "txtLastName", "txtUserName"}) {
+        auto* edit = controls_.get<QLineEdit>(QString::fromLatin1(name));
+        edit->setText(edit->text().trimmed());
+    }
+    const PersonalDetails entries{text("txtFirstName"), text("txtLastName"), text("txtUserName"),
+        text("txtPassWord"), text("cmbMonth"), text("cmbDay"), text("cmbYear")};
+    const NextVerdict verdict =
+        checkNext(entries, answers_.genderChosen, services_.clock.today(), currentYear_);
+    switch (verdict.step) {
+    case NextVerdict::Step::Refused:
+        services_.dialogs.ask(verdict.message, window());
+        focusOn(verdict.focus);
+        return;
+    case NextVerdict::Step::TooYoung:
+        if (services_.dialogs.ask(verdict.message, window()) != Dialogs::Answer::Ok) {
+            return;
+        }
+        services_.session.TooYoungUser = true;
+        unload();
+        forms().call(QStringLiteral("frmWelcome"), "ShowPage",
+            services_.session.AppPath + QStringLiteral("\\Courses\\index.htm"));
+        forms().show(QStringLiteral("frmWelcome"));
+        return;
+    case NextVerdict::Step::Register:
+        registerUser(entries);
+        return;
+    }
+}
+
+void frmGeneralDetails::registerUser(const PersonalDetails& entries)
+{
+    UserStore& users = services_.users;
+    if (entries.userName != editedUser_ && users.exists(entries.userName)) {
+        services_.dialogs.tell(QStringLiteral("The User Name %1 is already registered. Please "
+                                              "choose another User Name.")
+                                   .arg(entries.userName),
+            window());
+        focusOn(QStringLiteral("txtUserName"));
+        return;
+    }
+    const QDate today = services_.clock.today();
+    const bool newUser = editedUser_.isEmpty();
+    if (!SaveUserDetails(services_.session, entries, answers_, today, newUser)) {
+        return;
+    }
+    const UserRecord record = userRecordOf(services_.session);
+    const UserStore::Outcome outcome = newUser
+        ? users.addUser(record, entries.password, ShortDate(today))
+        : users.updateUser(editedUser_, record, entries.password);
+    if (outcome == UserStore::Outcome::Saved) {
+        // Coming back from the questionnaire, Next saves to this user again.
+        editedUser_ = entries.userName;
+    } else {
+        services_.dialogs.tell(
+            QStringLiteral("Your details could not be kept in the list of registered users, so "
+                           "you will not be able to log in with them later. You can go on using "
+                           "Pravanta now."),
+            window());
+    }
+    forms().show(QStringLiteral("frmMedicalDetails"));
+    hide();
+}
+
+void frmGeneralDetails::imgResetOvr_Click()
+{
+    for (const char* name : {"txtFirstName", "txtLastName", "txtUserName", "txtPassWord"}) {
+        controls_.get<QLineEdit>(QString::fromLatin1(name))->clear();
+    }
+    // Mental Strain "Often" and "Continuous" and Travel "> 1.5 Hr" keep their state.
+    for (const char* name :
+        {"OptPollution1", "OptPollution2", "OptVehicle1", "OptVehicle2", "optNoVehicle",
+            "OptMentalStrain1", "OptMentalStrain2", "OptTravel1", "OptTravel2", "OptPosition1",
+            "OptPosition2", "OptExercise1", "OptExercise2", "OptSex1", "OptSex2"}) {
+        clearOption(controls_.get<QRadioButton>(QString::fromLatin1(name)));
+    }
+    setDatesToToday();
+}
+
+void frmGeneralDetails::imgHomeOvr_Click()
+{
+    unload();
+    forms().show(QStringLiteral("frmLogin"));
+}
+
+void frmGeneralDetails::imgCreditsOvr_Click()
+{
+    forms().call(QStringLiteral("frmWelcome"), "ShowCredits");
+}
+
+void frmGeneralDetails::imgHelpOvr_Click()
+{
+    services_.dialogs.tell(helpText(), window());
+}

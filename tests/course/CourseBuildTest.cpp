@@ -1,0 +1,106 @@
+// The course build script: the course beside the program is what the sources make now, and a
+// missing tool or a broken source stops the build with a message that says what to do.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kSourceDir = QStringLiteral(PRAVANTA_SOURCE_DIR "/course");
+const QString kBinaryDir = QStringLiteral(PRAVANTA_BINARY_DIR);
+const QString kScript = kSourceDir + QStringLiteral("/build_course.py");
+
+struct ScriptRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The interpreter itself rather than a launcher on PATH, so that PATH can be taken away.
+QString python()
+{
+    const QString launcher = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (launcher.isEmpty()) {
+        return {};
+    }
+    QProcess process;
+    process.start(
+        launcher, {QStringLiteral("-c"), QStringLiteral("import sys; print(sys.executable)")});
+    process.waitForFinished(30'000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+ScriptRun runScript(const QStringList& arguments,
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    ScriptRun run;
+    const QString interpreter = python();
+    if (interpreter.isEmpty()) {
+        ADD_FAILURE() << "python3 is not on PATH; the course build needs it too";
+        return run;
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(interpreter, QStringList{kScript} + arguments);
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "build_course.py did not finish";
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+TEST(CourseBuild, CourseBesideTheProgramIsUpToDate)
+{
+    // The build keeps the script's stamps in its course folder's work folder.
+    const ScriptRun run = runScript({QStringLiteral("--check"), QStringLiteral("--work"),
+        kBinaryDir + QStringLiteral("/course/work"), kSourceDir, kBinaryDir});
+    EXPECT_EQ(run.exitCode, 0) << "out of date:\n"
+                               << run.out.toStdString() << run.err.toStdString();
+    EXPECT_EQ(run.out, QString());
+}
+
+TEST(CourseBuild, MissingToolsStopTheBuildBeforeAnythingIsWritten)
+{
+    QTemporaryDir build;
+    QTemporaryDir emptyPath;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), emptyPath.path());
+
+    const ScriptRun run = runScript({kSourceDir, build.path()}, environment);
+    EXPECT_EQ(run.exitCode, 1);
+    for (const char* named : {"espeak-ng (Debian package espeak-ng)", "sox (Debian package sox)",
+             "ffmpeg (Debian package ffmpeg)", "chmcmd (Debian package fp-utils)"}) {
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(named))) << run.err.toStdString();
+    }
+    EXPECT_TRUE(QDir(build.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+TEST(CourseBuild, AClipWithoutItsNarrationIsRefusedByName)
+{
+    QTemporaryDir copy;
+    const QString media = copy.filePath(QStringLiteral("media"));
+    ASSERT_TRUE(QDir().mkpath(media + QStringLiteral("/narration")));
+    ASSERT_TRUE(QDir().mkpath(copy.filePath(QStringLiteral("pages"))));
+    ASSERT_TRUE(QDir().mkpath(copy.filePath(QStringLiteral("help"))));
+    QFile manifest(media + QStringLiteral("/media.txt"));
+    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
+    manifest.write("wav  Course7/relaxation/relax_5min.wav  say:relax_session\n");
+    manifest.close();
+
+    const ScriptRun run =
+        runScript({QStringLiteral("--list"), copy.path(), copy.filePath("build")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("narration/relax_session.txt")))
+        << run.err.toStdString();
+    EXPECT_EQ(run.out, QString());
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+// The store writer that the fault tests run.
+//   write <store file> <run>  registers users "R<run>U<n>" one after another and saves each new
+//                             user's program a few times, until killed; it prints "user NAME"
+//                             and "program NAME SAVE" once each write has returned success.
+//   probe <store file> <name> tells, one line each, what a session can do with the store.
+#include <cstdio>
+
+#include <QCoreApplication>
+
+#include "StoreWork.h"
+#include "platform/SqliteUserStore.h"
+
+namespace {
+
+void say(const QString& line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+int write(SqliteUserStore& store, const QString& run)
+{
+    if (!store.problem().isEmpty()) {
+        say(QStringLiteral("problem ") + store.problem());
+        return 1;
+    }
+    constexpr int savesPerUser = 20;
+    for (int n = 0;; ++n) {
+        const QString name = QStringLiteral("R%1U%2").arg(run).arg(n);
+        if (store.addUser(storework::userOf(name, n), storework::passwordOf(name),
+                storework::registrationDate) != UserStore::Outcome::Saved) {
+            say(QStringLiteral("failed ") + name);
+            return 1;
+        }
+        say(QStringLiteral("user ") + name);
+        for (int save = 1; save <= savesPerUser; ++save) {
+            if (!store.saveProgram(name, storework::programOf(save))) {
+                say(QStringLiteral("failed ") + name);
+                return 1;
+            }
+            say(QStringLiteral("program %1 %2").arg(name).arg(save));
+        }
+    }
+}
+
+int probe(SqliteUserStore& store, const QString& name)
+{
+    say(QStringLiteral("problem ") + store.problem());
+    say(QStringLiteral("users ") + store.userNames().join(u','));
+    say(QStringLiteral("login %1").arg(store.checkPassword(name, storework::passwordOf(name))));
+    say(QStringLiteral("program %1").arg(store.program(name).has_value()));
+    const QString newcomer = name + QStringLiteral(" TOO");
+    say(QStringLiteral("add %1").arg(static_cast<int>(store.addUser(storework::userOf(newcomer, 2),
+        storework::passwordOf(newcomer), storework::registrationDate))));
+    say(QStringLiteral("save %1").arg(store.saveProgram(name, storework::programOf(1))));
+    say(QStringLiteral("music %1").arg(store.setBgMusic(name, false)));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 4 || (args[1] != u"write" && args[1] != u"probe")) {
+        std::fprintf(stderr, "usage: %s write|probe <store file> <run or name>\n", argv[0]);
+        return 2;
+    }
+    SqliteUserStore store(args[2]);
+    return args[1] == u"write" ? write(store, args[3]) : probe(store, args[3]);
+}

@@ -1,0 +1,125 @@
+// Arbitrary bytes as the course's rule table. Besides memory safety (the build's sanitizers),
+// every cell must hold what a plain reading of the bytes gives: the lines as CR LF, CR or LF end
+// them, within the reader's byte budget, each cut at the line cap, and the level code that the
+// line's text spells.
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <QBuffer>
+#include <QByteArray>
+
+#include "medical/RuleTable.h"
+
+namespace {
+
+struct Line {
+    std::string text; // at most LineCap bytes
+    bool cut = false;
+};
+
+std::vector<Line> plainLines(const std::string& bytes)
+{
+    std::vector<Line> lines;
+    Line line;
+    bool started = false;
+    const std::size_t end = std::min<std::size_t>(bytes.size(), RuleTable::ByteBudget);
+    for (std::size_t i = 0; i < end && lines.size() < RuleTable::Cells; ++i) {
+        const char b = bytes[i];
+        if (b == '\r' || b == '\n') {
+            lines.push_back(line);
+            line = Line{};
+            started = false;
+            if (b == '\r' && i + 1 < end && bytes[i + 1] == '\n') {
+                ++i;
+            }
+        } else if (line.text.size() < RuleTable::LineCap) {
+            line.text += b;
+            started = true;
+        } else {
+            line.cut = true;
+        }
+    }
+    if (started && lines.size() < RuleTable::Cells) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::optional<qint16> plainLevelCode(std::string text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.back())) {
+        text.pop_back();
+    }
+    std::size_t begin = 0;
+    while (begin < text.size() && blank(text[begin])) {
+        ++begin;
+    }
+    if (begin < text.size() && text[begin] == '+') {
+        ++begin;
+        if (begin < text.size() && text[begin] == '-') {
+            return std::nullopt; // from_chars would take "+-5"
+        }
+    }
+    if (begin == text.size() || (text[begin] == '-' && begin + 1 == text.size())) {
+        return std::nullopt;
+    }
+    qint16 value = 0;
+    const char* last = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data() + begin, last, value);
+    if (error != std::errc() || stop != last) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void require(bool condition)
+{
+    if (!condition) {
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    QByteArray contents(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer device(&contents);
+    device.open(QIODevice::ReadOnly);
+
+    static RuleTable table; // 950 cells: too big for the fuzzer's stack frames
+    table.load(device);
+
+    const std::vector<Line> lines = plainLines(bytes);
+    require(table.linesRead() >= 0 && table.linesRead() <= RuleTable::Cells);
+    require(table.linesRead() == static_cast<int>(lines.size()));
+    for (int column = -1; column <= RuleTable::Columns; ++column) {
+        for (int technique = -1; technique <= RuleTable::Techniques; ++technique) {
+            const std::optional<qint16> value = table.value(column, technique);
+            const std::optional<QString> text = table.text(column, technique);
+            const bool inside = column >= 0 && column < RuleTable::Columns && technique >= 0 &&
+                technique < RuleTable::Techniques;
+            if (!inside) {
+                require(!value && !text);
+                continue;
+            }
+            const std::size_t n =
+                static_cast<std::size_t>(column * RuleTable::Techniques + technique);
+            if (n >= lines.size()) {
+                require(!text && value == qint16{0});
+                continue;
+            }
+            require(text &&
+                *text ==
+                    QString::fromLatin1(
+                        lines[n].text.data(), static_cast<qsizetype>(lines[n].text.size())));
+            require(value == (lines[n].cut ? std::nullopt : plainLevelCode(lines[n].text)));
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "home/frmWelcome.h"
+#include "platform/BrowserLoader.h"
+#include "platform/HelpLoader.h"
+#include "support/Doubles.h"
+
+// The home screen with the real browser and the real help window, from the build's program
+// folder with the sample course and its help file.
+namespace {
+
+// Chromium must be told before it starts: as root it runs only without its sandbox, and these
+// machines have no GPU. The program itself never sets this.
+const bool chromiumFlags = [] {
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            geteuid() == 0 ? "--no-sandbox --disable-gpu" : "--disable-gpu");
+    }
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) {
+        qputenv("QT_LOGGING_RULES", "qt.webenginecontext.info=false");
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return true;
+}();
+
+// Runs a real event loop until `done` holds or the time is up.
+template <typename Predicate> bool waitFor(Predicate done, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done() || deadline.hasExpired()) {
+            loop.quit();
+        }
+    });
+    check.start(10);
+    if (!done()) {
+        loop.exec();
+    }
+    return done();
+}
+
+class RealComponentsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(chromiumFlags); }
+
+    const QString program = QStringLiteral(PRAVANTA_BINARY_DIR);
+    TestRig rig;
+    BrowserLoader browsers{program, CourseFiles(program)};
+    HelpLoader help{program, CourseFiles(program)};
+    Services services{rig.session, rig.forms, rig.dialogs, rig.display, rig.clock, browsers,
+        rig.media, rig.printing, rig.users, help};
+};
+
+TEST_F(RealComponentsTest, AFollowedLinkOfTheCourseIndexPicksItsClip)
+{
+    rig.forms.add(QString::fromLatin1(frmWelcome::Name),
+        [this](Forms& f) { return std::make_unique<frmWelcome>(f, services); });
+    rig.session.AppPath = program;
+    rig.session.BgMusicOn = true;
+    rig.session.CurrentBgMusicClip = QStringLiteral("\\YoganidraBgMusic.wav");
+    auto& home = rig.forms.get<frmWelcome>();
+    home.show();
+    QWidget* view = home.control(QStringLiteral("webshow"));
+    ASSERT_NE(home.webshow(), nullptr);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return view->property("title").toString() == QStringLiteral("Pravanta course contents");
+        },
+        20000));
+
+    // The index's first link leads to the meaning of stress, with its spoken clip.
+    QApplication::setActiveWindow(home.window());
+    view->setFocus();
+    QWidget* input = view->focusProxy() ? view->focusProxy() : view;
+    QTest::keyClick(input, Qt::Key_Tab);
+    QTest::keyClick(input, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return !rig.media.backgroundPlayer()->opened.isEmpty(); }, 20000));
+    EXPECT_EQ(
+        rig.session.CurrentBgMusicClip, QStringLiteral("\\Courses\\Course6\\meaning\\stress2.wav"));
+    const QString opened = rig.media.backgroundPlayer()->opened.last();
+    EXPECT_EQ(opened, program + QStringLiteral("\\Courses\\Course6\\meaning\\stress2.wav"));
+    EXPECT_TRUE(CourseFiles(program).resolve(opened).has_value());
+}
+
+TEST_F(RealComponentsTest, HelpOpensTheSampleHelpFileAtItsDefaultTopic)
+{
+    QWidget owner;
+    owner.show();
+    ASSERT_TRUE(help.showHelp(program + QStringLiteral("\\HELP.CHM"), &owner));
+    auto* window = owner.findChild<QWidget*>(QStringLiteral("helpWindow"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pravanta Help"));
+    QWidget* page = window->findChild<QWidget*>(QStringLiteral("helpPage"));
+    ASSERT_NE(page, nullptr);
+    // The page comes from inside the help file: its title is the page's own.
+    const QUrl topic(QStringLiteral("chm:/getting_started.htm"));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return page->property("url").toUrl() == topic &&
+                page->property("title").toString() == QStringLiteral("Getting started");
+        },
+        20000));
+
+    // Its first link, followed inside the help file.
+    QApplication::setActiveWindow(window);
+    page->setFocus();
+    QWidget* input = page->focusProxy() ? page->focusProxy() : page;
+    QTest::keyClick(input, Qt::Key_Tab);
+    QTest::keyClick(input, Qt::Key_Return);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return page->property("url").toUrl() == QUrl(QStringLiteral("chm:/questionnaire.htm"));
+        },
+        20000));
+
+    // Asked again, the same window goes back to the default topic.
+    ASSERT_TRUE(help.showHelp(program + QStringLiteral("\\help.chm"), &owner));
+    EXPECT_EQ(owner.findChildren<QWidget*>(QStringLiteral("helpWindow")).size(), 1);
+    EXPECT_TRUE(waitFor([&] { return page->property("url").toUrl() == topic; }, 20000));
+}
+
+TEST_F(RealComponentsTest, AMissingOrDamagedHelpFileShowsNothing)
+{
+    QTemporaryDir folder;
+    QFile original(program + QStringLiteral("/help.chm"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray whole = original.readAll();
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("half.chm", whole.left(whole.size() / 2));
+    write("header.chm", whole.left(200));
+    write("noise.chm", QByteArray(4096, '\x5a'));
+    write("empty.chm", QByteArray());
+    // The default topic names a page the file no longer holds.
+    QByteArray lostTopic = whole;
+    const qsizetype topic = lostTopic.indexOf("getting_started.htm");
+    ASSERT_GT(topic, 0);
+    lostTopic.replace(topic, 19, "missing_started.htm");
+    write("lost_topic.chm", lostTopic);
+
+    HelpLoader damaged{program, CourseFiles(folder.path())};
+    QWidget owner;
+    for (const char* name :
+        {"missing.chm", "half.chm", "header.chm", "noise.chm", "empty.chm", "lost_topic.chm"}) {
+        EXPECT_FALSE(damaged.showHelp(
+            folder.path() + QStringLiteral("\\") + QString::fromLatin1(name), &owner))
+            << name;
+    }
+    // Nor does a good help file without the help plugin.
+    HelpLoader withoutPlugin{folder.path(), CourseFiles(program)};
+    EXPECT_FALSE(withoutPlugin.showHelp(program + QStringLiteral("\\help.chm"), &owner));
+    EXPECT_EQ(owner.findChild<QWidget*>(QStringLiteral("helpWindow")), nullptr);
+}
+
+} // namespace

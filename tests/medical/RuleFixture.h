@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "medical/RuleTable.h"
+
+// Small rule tables for the medical tests. By default cell (column c, technique index t) holds
+// 100 * c + t, so every looked-up value says where it came from.
+inline int fixtureLevel(int column, int technique)
+{
+    return 100 * column + technique;
+}
+
+using CellText = std::function<QString(int column, int technique)>;
+
+inline QString defaultCell(int column, int technique)
+{
+    return QString::number(fixtureLevel(column, technique));
+}
+
+inline QByteArray ruleFileBytes(const CellText& cell = defaultCell)
+{
+    QByteArray bytes;
+    for (int c = 0; c < RuleTable::Columns; ++c) {
+        for (int t = 0; t < RuleTable::Techniques; ++t) {
+            bytes += cell(c, t).toLatin1() + "\r\n";
+        }
+    }
+    return bytes;
+}
+
+inline RuleTable ruleTable(const CellText& cell = defaultCell)
+{
+    QByteArray bytes = ruleFileBytes(cell);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    RuleTable table;
+    table.load(buffer);
+    return table;
+}
+
+// A program folder holding Courses/WinSys007.dll with the given cells.
+class CourseFolder {
+public:
+    explicit CourseFolder(const CellText& cell = defaultCell)
+    {
+        QDir(dir_.path()).mkpath(QStringLiteral("Courses"));
+        write(cell);
+    }
+    QString appPath() const { return dir_.path(); }
+    void write(const CellText& cell)
+    {
+        QFile file(dir_.path() + QStringLiteral("/Courses/WinSys007.dll"));
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(ruleFileBytes(cell));
+    }
+
+private:
+    QTemporaryDir dir_;
+};

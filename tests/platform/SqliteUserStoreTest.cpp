@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "platform/SqliteUserStore.h"
+
+namespace {
+
+UserRecord someone(const QString& name)
+{
+    UserRecord user;
+    user.userName = name;
+    user.firstName = QStringLiteral("ASHA");
+    user.lastName = QStringLiteral("RAO");
+    user.registeredOn = QDate(2026, 12, 13);
+    user.birthDate = QStringLiteral("4/7/1980");
+    user.gender = QStringLiteral("2");
+    user.vehicle = QStringLiteral("3");
+    user.workingPosition = QStringLiteral("1");
+    user.travelTime = 2;
+    user.pollution = true;
+    user.exercise = false;
+    user.mentalStrain = QStringLiteral("2");
+    user.bgMusic = true;
+    user.bgMusicClip = QString();
+    user.bgMusicClipName = QStringLiteral("\\YoganidraBgMusic.wav");
+    return user;
+}
+
+StoredProgram aProgram()
+{
+    StoredProgram program;
+    program.createdOn = QStringLiteral("12/14/2026");
+    for (int k = 0; k < 19; ++k) {
+        program.levels[static_cast<size_t>(k)] = k % 2 ? 100 : 300;
+    }
+    for (int q = 0; q < 16; ++q) {
+        program.answers[static_cast<size_t>(q)] = 3 * (q + 1) + 1;
+    }
+    return program;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class SqliteUserStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(temp_.isValid()); }
+
+    QString path() const { return temp_.filePath(QStringLiteral("data/users.sqlite")); }
+    std::unique_ptr<SqliteUserStore> open() { return std::make_unique<SqliteUserStore>(path()); }
+
+    QTemporaryDir temp_;
+};
+
+TEST_F(SqliteUserStoreTest, StatementsKeepTheirShapeWithEveryValueBound)
+{
+    EXPECT_EQ(UserStatements::selectUser(), " Select * from Users where UserName=? ");
+    EXPECT_EQ(UserStatements::selectMusicSettings(),
+        " Select BgMusic,BgMusicClip,BgMusicClipName,Gender from Users where UserName=? ");
+    EXPECT_EQ(UserStatements::userAsanaDefaults(),
+        "Update UserAsana set Relaxation='0',Shavasana='0',YogaNidra='0',Omkar='200',"
+        "Pranayama='0',Meditation='0',Tadasana='100',TiryakTadasana='500',Katichakrasana='100',"
+        "Hastapadasana='100',Trikonasana='100',Veerasana='100', JanusanchalanaI ='100', "
+        "JanusanchalanaII='100',JanusanchalanaIII='100',ChakrasanaI='100',ChakrasanaII='100',"
+        "ChakrasanaIII='100',Vajrasana='100',CreatedOn=? where UserName=? ");
+    EXPECT_EQ(UserStatements::questionIndexDefaults(),
+        "UPDATE QuestionIndex set  angry =0,fear =0,shout =0,blame =0,tired =0,uneasy =0,"
+        "concentration =0,memory =0,sleep =0,dream =0,backache =0,headache =0,hypertension =0,"
+        "surgery =0,heart =0,schedule =0 where UserName = ?  ");
+    EXPECT_EQ(UserStatements::bgMusicOn(), " Update Users set BgMusic='True' where UserName=? ");
+    EXPECT_EQ(UserStatements::bgMusicOff(), " Update Users set BgMusic='False' where UserName=? ");
+    EXPECT_EQ(UserStatements::bgMusicAndClip(),
+        " Update Users set BgMusic=?,BgMusicClipName=? where UserName=? ");
+}
+
+TEST_F(SqliteUserStoreTest, ANewUserStartsWithTheNewUserDefaults)
+{
+    auto store = open();
+    ASSERT_EQ(store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+    const std::optional<StoredProgram> program = store->program("ASHA");
+    ASSERT_TRUE(program);
+    // The date follows a blank, as the defaults statement has always written it.
+    EXPECT_EQ(program->createdOn, " 12/13/2026");
+    const std::array<int, 19> defaults = {
+        0, 0, 0, 200, 0, 0, 100, 500, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
+    EXPECT_EQ(program->levels, defaults);
+    EXPECT_EQ(program->answers, (std::array<int, 16>{}));
+    EXPECT_TRUE(store->problem().isEmpty());
+}
+
+TEST_F(SqliteUserStoreTest, ARegisteredUserComesBackAfterARestart)
+{
+    {
+        auto store = open();
+        ASSERT_EQ(
+            store->addUser(someone("ASHA"), "s3cret 1", "12/13/2026"), UserStore::Outcome::Saved);
+        ASSERT_TRUE(store->saveProgram("ASHA", aProgram()));
+    }
+    auto store = open();
+    EXPECT_EQ(store->userNames(), QStringList{"ASHA"});
+    EXPECT_TRUE(store->checkPassword("ASHA", "s3cret 1"));
+    EXPECT_FALSE(store->checkPassword("ASHA", "s3cret 2"));
+    EXPECT_FALSE(store->checkPassword("ASHA", "S3CRET 1"));
+    EXPECT_FALSE(store->checkPassword("NOBODY", "s3cret 1"));
+    EXPECT_EQ(store->user("ASHA"), someone("ASHA"));
+    EXPECT_EQ(store->program("ASHA"), aProgram());
+    EXPECT_EQ(
+        store->musicSettings("ASHA"), (MusicSettings{true, "", "\\YoganidraBgMusic.wav", "2"}));
+    EXPECT_FALSE(store->user("NOBODY"));
+}
+
+TEST_F(SqliteUserStoreTest, QuotesAndStatementTextInValuesAreStoredVerbatimAndTouchNoOtherRow)
+{
+    auto store = open();
+    ASSERT_EQ(store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+    ASSERT_TRUE(store->saveProgram("ASHA", aProgram()));
+
+    const QStringList hostile = {
+        "O'BRIEN", "X' OR '1'='1", "'; DROP TABLE Users; --", "\" OR \"\"=\"", "%_\\?", "ASHA' --"};
+    for (const QString& name : hostile) {
+        UserRecord user = someone(name);
+        user.firstName = name + " F";
+        user.lastName = "L " + name;
+        user.birthDate = name;
+        user.gender = name;
+        user.vehicle = name;
+        user.workingPosition = name;
+        user.mentalStrain = name;
+        user.bgMusicClip = name;
+        user.bgMusicClipName = name;
+        ASSERT_EQ(store->addUser(user, name, name), UserStore::Outcome::Saved)
+            << name.toStdString();
+        EXPECT_EQ(store->user(name), user) << name.toStdString();
+        EXPECT_TRUE(store->checkPassword(name, name)) << name.toStdString();
+        EXPECT_EQ(store->program(name)->createdOn, " " + name) << name.toStdString();
+        EXPECT_TRUE(store->setBgMusicAndClip(name, false, name + "'")) << name.toStdString();
+        EXPECT_EQ(store->musicSettings(name)->bgMusicClipName, name + "'") << name.toStdString();
+    }
+    EXPECT_EQ(store->userNames().size(), hostile.size() + 1);
+    EXPECT_EQ(store->user("ASHA"), someone("ASHA"));
+    EXPECT_EQ(store->program("ASHA"), aProgram());
+    EXPECT_TRUE(store->checkPassword("ASHA", "pw"));
+}
+
+TEST_F(SqliteUserStoreTest, ThePasswordNeverReachesTheFileInTheClear)
+{
+    const QString password = QStringLiteral("Zq7#kX9w");
+    {
+        auto store = open();
+        ASSERT_EQ(
+            store->addUser(someone("ASHA"), password, "12/13/2026"), UserStore::Outcome::Saved);
+        ASSERT_EQ(store->updateUser("ASHA", someone("ASHA"), password), UserStore::Outcome::Saved);
+    }
+    const QByteArray file = contents(path());
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_FALSE(file.contains(password.toUtf8()));
+    EXPECT_FALSE(file.contains(
+        QByteArray(reinterpret_cast<const char*>(password.utf16()), password.size() * 2)));
+    // What is kept instead: an Argon2id hash with its own salt.
+    EXPECT_TRUE(file.contains("$argon2id$"));
+}
+
+TEST_F(SqliteUserStoreTest, ASecondUserOfTheSameNameIsRefused)
+{
+    auto store = open();
+    ASSERT_EQ(store->addUser(someone("ASHA"), "one", "12/13/2026"), UserStore::Outcome::Saved);
+    ASSERT_EQ(store->addUser(someone("RAVI"), "two", "12/13/2026"), UserStore::Outcome::Saved);
+    EXPECT_EQ(
+        store->addUser(someone("ASHA"), "three", "12/13/2026"), UserStore::Outcome::NameTaken);
+    EXPECT_EQ(store->updateUser("RAVI", someone("ASHA"), "two"), UserStore::Outcome::NameTaken);
+    EXPECT_TRUE(store->checkPassword("ASHA", "one"));
+    EXPECT_EQ(store->userNames(), (QStringList{"ASHA", "RAVI"}));
+}
+
+TEST_F(SqliteUserStoreTest, AnEditKeepsTheProgramDateAndMusicAndMayRename)
+{
+    auto store = open();
+    ASSERT_EQ(store->addUser(someone("ASHA"), "old", "12/13/2026"), UserStore::Outcome::Saved);
+    ASSERT_TRUE(store->saveProgram("ASHA", aProgram()));
+    ASSERT_TRUE(store->setBgMusicAndClip("ASHA", false, "\\MediBgMusic.wav"));
+
+    UserRecord edited = someone("ASHA R");
+    edited.lastName = "IYER";
+    edited.registeredOn = QDate(2030, 1, 1);
+    edited.bgMusic = true;
+    edited.bgMusicClipName = "other";
+    ASSERT_EQ(store->updateUser("ASHA", edited, "new"), UserStore::Outcome::Saved);
+
+    EXPECT_EQ(store->userNames(), QStringList{"ASHA R"});
+    EXPECT_TRUE(store->checkPassword("ASHA R", "new"));
+    EXPECT_FALSE(store->checkPassword("ASHA R", "old"));
+    const std::optional<UserRecord> stored = store->user("ASHA R");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->lastName, "IYER");
+    EXPECT_EQ(stored->registeredOn, QDate(2026, 12, 13));
+    EXPECT_FALSE(stored->bgMusic);
+    EXPECT_EQ(stored->bgMusicClipName, "\\MediBgMusic.wav");
+    EXPECT_EQ(store->program("ASHA R"), aProgram());
+    EXPECT_EQ(store->updateUser("NOBODY", someone("ZED"), "x"), UserStore::Outcome::Failed);
+}
+
+TEST_F(SqliteUserStoreTest, TheMusicStatementsSwitchTheStoredSetting)
+{
+    auto store = open();
+    ASSERT_EQ(store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+    EXPECT_TRUE(store->setBgMusic("ASHA", false));
+    EXPECT_FALSE(store->musicSettings("ASHA")->bgMusic);
+    EXPECT_TRUE(store->setBgMusic("ASHA", true));
+    EXPECT_TRUE(store->musicSettings("ASHA")->bgMusic);
+    EXPECT_FALSE(store->setBgMusic("NOBODY", true));
+    EXPECT_FALSE(store->saveProgram("NOBODY", aProgram()));
+}
+
+TEST_F(SqliteUserStoreTest, ADamagedFileIsKeptAsideNeverOverwrittenAndANewStoreStarts)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).absolutePath()));
+    // A store whose table pages were overwritten after the first page.
+    {
+        auto store = open();
+        ASSERT_EQ(store->addUser(someone("RAVI"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+    }
+    QByteArray broken = contents(path());
+    ASSERT_GT(broken.size(), 4096);
+    broken.replace(4096, broken.size() - 4096, QByteArray(broken.size() - 4096, '\x7f'));
+
+    const QList<QByteArray> damaged = {
+        QByteArray("this is not a database, but it was someone's file"), broken};
+    QStringList asides;
+    for (const QByteArray& bytes : damaged) {
+        write(path(), bytes);
+        auto store = open();
+        const QString problem = store->problem();
+        ASSERT_FALSE(store->keptAside().isEmpty());
+        EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(store->keptAside())))
+            << problem.toStdString();
+        EXPECT_EQ(contents(store->keptAside()), bytes);
+        EXPECT_FALSE(asides.contains(store->keptAside()));
+        asides << store->keptAside();
+        EXPECT_EQ(store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+    }
+    // The first file kept aside is still there, untouched by the second.
+    EXPECT_EQ(contents(asides[0]), damaged[0]);
+    auto store = open();
+    EXPECT_TRUE(store->problem().isEmpty());
+    EXPECT_EQ(store->userNames(), QStringList{"ASHA"});
+}
+
+TEST_F(SqliteUserStoreTest, ADatabaseWithOtherTablesOfTheseNamesIsKeptAside)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).absolutePath()));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+        db.setDatabaseName(path());
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec("Create table Users (Name TEXT, Age INTEGER)"));
+        ASSERT_TRUE(QSqlQuery(db).exec("Insert into Users values ('KEEP ME', 3)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("foreign");
+    const QByteArray before = contents(path());
+
+    auto store = open();
+    EXPECT_FALSE(store->problem().isEmpty());
+    EXPECT_EQ(contents(store->keptAside()), before);
+    EXPECT_EQ(store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+}
+
+TEST_F(SqliteUserStoreTest, AStoreThatCannotBeOpenedLeavesTheRunWithoutStoredUsers)
+{
+    // A file stands where the store's folder should be.
+    write(temp_.filePath("data"), "a file, not a folder");
+    auto store = open();
+    EXPECT_FALSE(store->problem().isEmpty());
+    EXPECT_TRUE(store->userNames().isEmpty());
+    EXPECT_FALSE(store->exists("ASHA"));
+    EXPECT_EQ(store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Failed);
+    EXPECT_FALSE(store->checkPassword("ASHA", "pw"));
+    EXPECT_FALSE(store->setBgMusic("ASHA", true));
+    EXPECT_EQ(contents(temp_.filePath("data")), QByteArray("a file, not a folder"));
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QDataStream>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "home/frmWelcome.h"
+#include "platform/MediaLoader.h"
+#include "playback/frmAsanaVideo.h"
+#include "support/Doubles.h"
+
+// The technique player on the real media engine, as the program runs it: the walk moves on the
+// engine's own end-of-stream reports, and course paths are found whatever their case.
+namespace {
+
+// A short mono 16-bit PCM WAV file of a quiet tone.
+void writeWav(const QString& path, int milliseconds)
+{
+    constexpr quint32 rate = 8000;
+    const quint32 samples = rate * static_cast<quint32>(milliseconds) / 1000;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples * 2);
+    for (quint32 i = 0; i < samples; ++i) {
+        out << qint16(i % 16 < 8 ? 800 : -800);
+    }
+}
+
+class RealPlayerTest : public ::testing::Test {
+protected:
+    RealPlayerTest()
+        : loader(QStringLiteral(PRAVANTA_BINARY_DIR), CourseFiles(folder.path())),
+          services{rig.session, rig.forms, rig.dialogs, rig.display, rig.clock, rig.browsers,
+              loader, rig.printing, rig.users, rig.help}
+    {
+        rig.session.AppPath = folder.path();
+        rig.forms.add(QString::fromLatin1(frmAsanaVideo::Name),
+            [this](Forms& f) { return std::make_unique<frmAsanaVideo>(f, services); });
+        rig.forms.add(QString::fromLatin1(frmWelcome::Name),
+            [this](Forms& f) { return std::make_unique<frmWelcome>(f, services); });
+        const QString course = folder.path() + QStringLiteral("/Courses/Course7/");
+        writeWav(course + QStringLiteral("relaxation/relax_5min.wav"), 600);
+        writeWav(course + QStringLiteral("om_chanting/OM_5min.wav"), 600);
+    }
+    ~RealPlayerTest() override { processEvents(); }
+
+    void SetUp() override
+    {
+        if (QDir(QStringLiteral(PRAVANTA_BINARY_DIR))
+                .entryList({QStringLiteral("*pravanta_media.*")})
+                .isEmpty()) {
+            GTEST_SKIP() << "the media plugin is not built beside the program";
+        }
+    }
+
+    frmAsanaVideo& player() { return rig.forms.get<frmAsanaVideo>(); }
+    MediaPlayer* media()
+    {
+        return dynamic_cast<MediaPlayer*>(player().control(QStringLiteral("MediaPlayer1")));
+    }
+
+    QTemporaryDir folder;
+    TestRig rig;
+    MediaLoader loader;
+    Services services;
+};
+
+TEST_F(RealPlayerTest, TheProgramPlaysItemByItemToItsClosingMessage)
+{
+    rig.session.PlaylistFiles[1] = QStringLiteral("\\Courses\\Course7\\om_chanting\\OM_5min.wav");
+    rig.session.PlaylistCaptions[1] = QStringLiteral("Omkar Chanting");
+    rig.session.PlaylistFiles[2] = QStringLiteral("\\Courses\\course7\\Relaxation\\RELAX_5MIN.wav");
+    rig.session.PlaylistCaptions[2] = QStringLiteral("Relaxation");
+    player().PlayAsana();
+    player().show();
+    ASSERT_NE(media(), nullptr);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player().walk().currentItem() == 2; }, 10000));
+    EXPECT_EQ(player().control<QLabel>(QStringLiteral("lblDetails"))->text(),
+        QStringLiteral("Relaxation"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player().isLoaded(); }, 10000));
+    ASSERT_EQ(rig.dialogs.shown.size(), 1);
+    EXPECT_EQ(rig.dialogs.shown[0].text, QStringLiteral("Now your pesonal program is over."));
+}
+
+TEST_F(RealPlayerTest, ASessionOpensItsQueuedFileWhenTheFirstEnds)
+{
+    player().playCourse(10, QStringLiteral("h"));
+    player().show();
+    ASSERT_NE(media(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player().walk().currentItem() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return media()->position() > 0; }, 5000));
+    EXPECT_TRUE(player().isLoaded());
+    EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+}
+
+// From the call that starts a session to the sound moving: the user's wait after a click.
+TEST_F(RealPlayerTest, PlaybackStartsPromptly)
+{
+    player().show();
+    ASSERT_NE(media(), nullptr);
+    QList<qint64> waits;
+    for (int run = 0; run < 7; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        player().PlayAsana1(QStringLiteral("\\Courses\\Course7\\om_chanting\\OM_5min.wav"),
+            QStringLiteral("Omkar Chanting"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return media()->position() > 0; }, 5000));
+        waits << clock.elapsed();
+        media()->Stop();
+        QTest::qWait(20);
+    }
+    std::sort(waits.begin(), waits.end());
+    const qint64 median = waits[waits.size() / 2];
+    RecordProperty("median_start_ms", static_cast<int>(median));
+    std::printf("play to sound: median %lld ms (runs: %s)\n", static_cast<long long>(median),
+        qPrintable([&] {
+            QStringList all;
+            for (qint64 w : waits) {
+                all << QString::number(w);
+            }
+            return all.join(QLatin1Char(' '));
+        }()));
+    EXPECT_LE(median, 150);
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+
+#include "home/frmWelcome.h"
+#include "playback/frmAsanaVideo.h"
+#include "support/Doubles.h"
+
+namespace {
+
+// The personal program screen, as far as the player sees it: a screen that may be open.
+class ProgramScreen : public Screen {
+public:
+    static constexpr const char* Name = "frmPProgram";
+    ProgramScreen(Forms& forms, Services&) : Screen(forms, QString::fromLatin1(Name)) { }
+
+protected:
+    void createControls(QWidget*) override { }
+};
+
+class AsanaVideoTest : public ::testing::Test {
+protected:
+    AsanaVideoTest()
+    {
+        rig.session.AppPath = QStringLiteral("/opt/pravanta");
+        rig.session.CurrentUserName = QStringLiteral("asha");
+        rig.addScreen<frmAsanaVideo>();
+        rig.addScreen<frmWelcome>();
+        rig.addScreen<ProgramScreen>();
+    }
+    ~AsanaVideoTest() override { processEvents(); }
+
+    frmAsanaVideo& player() { return rig.forms.get<frmAsanaVideo>(); }
+    QString caption(const char* name)
+    {
+        auto* label = player().control<QLabel>(QString::fromLatin1(name));
+        return label ? label->text() : QStringLiteral("<none>");
+    }
+    FakeMediaPlayer& media()
+    {
+        EXPECT_FALSE(rig.media.made.isEmpty());
+        return *rig.media.made.last();
+    }
+    FakeBrowser& webshow()
+    {
+        EXPECT_FALSE(rig.browsers.made.isEmpty());
+        return *rig.browsers.made.last();
+    }
+    void fillPlaylist(int items)
+    {
+        for (int i = 1; i <= items; ++i) {
+            rig.session.PlaylistFiles[i] = QStringLiteral("\\Courses\\Course7\\item%1.avi").arg(i);
+            rig.session.PlaylistCaptions[i] = QStringLiteral("Item %1").arg(i);
+        }
+    }
+
+    TestRig rig;
+};
+
+TEST_F(AsanaVideoTest, PlayAsanaByNameStartsTheProgramAndSilencesTheMusic)
+{
+    fillPlaylist(2);
+    MediaPlayer* music = rig.media.background();
+    music->Open(QStringLiteral("/opt/pravanta\\Courses\\WaveFiles\\music.wav"));
+    rig.session.BgMusicOn = true;
+
+    ASSERT_TRUE(rig.forms.call(QStringLiteral("frmAsanaVideo"), "PlayAsana"));
+    EXPECT_EQ(player().window()->windowTitle(), QStringLiteral("Asana Video"));
+    EXPECT_EQ(caption("lblHeading"), QStringLiteral("Personal Program for  asha"));
+    EXPECT_EQ(caption("lblDetails"), QStringLiteral("Item 1"));
+    EXPECT_EQ(
+        media().opened, QStringList{QStringLiteral("/opt/pravanta\\Courses\\Course7\\item1.avi")});
+    EXPECT_EQ(webshow().navigations.last(), QStringLiteral("/opt/pravanta\\Courses\\index.htm"));
+    EXPECT_FALSE(rig.media.backgroundPlayer()->playing());
+    EXPECT_FALSE(rig.session.BgMusicOn);
+}
+
+TEST_F(AsanaVideoTest, EveryPlaybackStartStopsTheMusic)
+{
+    const std::function<void(frmAsanaVideo&)> starts[] = {
+        [](frmAsanaVideo& p) { p.PlayAsana(); },
+        [](frmAsanaVideo& p) { p.PlayAsana1(QStringLiteral("\\Courses\\a.avi"), "A"); },
+        [](frmAsanaVideo& p) { p.playCourse(10, QStringLiteral("h")); },
+        [](frmAsanaVideo& p) { p.playCourse1(15, QStringLiteral("o")); },
+    };
+    int stops = 0;
+    for (const auto& start : starts) {
+        rig.session.BgMusicOn = true;
+        start(player());
+        EXPECT_FALSE(rig.session.BgMusicOn);
+        EXPECT_EQ(rig.media.backgroundPlayer()->stops, ++stops);
+    }
+}
+
+TEST_F(AsanaVideoTest, TheProgramEndsWithItsMessageAndTheScreenClosesAndClearsThePlaylist)
+{
+    fillPlaylist(2);
+    player().PlayAsana();
+    player().show();
+    media().finish();
+    EXPECT_EQ(caption("lblDetails"), QStringLiteral("Item 2"));
+    EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+
+    media().finish();
+    ASSERT_EQ(rig.dialogs.shown.size(), 1);
+    EXPECT_EQ(rig.dialogs.shown[0].text, QStringLiteral("Now your pesonal program is over."));
+    EXPECT_EQ(rig.dialogs.shown[0].title, QStringLiteral("Pravanta"));
+    EXPECT_EQ(rig.dialogs.shown[0].buttons, Dialogs::Buttons::Ok);
+    EXPECT_FALSE(player().isLoaded());
+    EXPECT_FALSE(player().walk().playingProgram());
+    for (int i = 1; i <= 19; ++i) {
+        EXPECT_EQ(rig.session.PlaylistFiles[i], QString());
+        EXPECT_EQ(rig.session.PlaylistCaptions[i], QString());
+    }
+}
+
+TEST_F(AsanaVideoTest, AnEmptyPlaylistPlaysNothingAndSaysNothing)
+{
+    player().PlayAsana();
+    player().show();
+    EXPECT_TRUE(media().opened.isEmpty());
+    media().finish();
+    EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+    EXPECT_TRUE(player().isLoaded());
+}
+
+TEST_F(AsanaVideoTest, ASessionShowsItsHeadingAndCompositionAndPlaysToItsEndSilently)
+{
+    ASSERT_TRUE(
+        rig.forms.call(QStringLiteral("frmAsanaVideo"), "playCourse1", 45, QStringLiteral("h")));
+    EXPECT_EQ(caption("lblHeading"), QStringLiteral("Home - Prevention 45 Minutes (Audio Only)"));
+    EXPECT_EQ(caption("lblDetails"),
+        QStringLiteral(
+            "Deep Breathing 5 Mins. + Yoga Nidra 30 Mins. + Omkar Dharana  I + Prana Dharana "));
+    EXPECT_TRUE(player().control(QStringLiteral("imgVideo"))->isVisibleTo(player().window()));
+    for (int i = 0; i < 4; ++i) {
+        media().finish();
+    }
+    EXPECT_EQ(media().opened.size(), 4);
+    EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+    EXPECT_TRUE(player().isLoaded());
+}
+
+TEST_F(AsanaVideoTest, AnUnknownSessionLeavesTheCaptionsAsTheyWere)
+{
+    player().playCourse(20, QStringLiteral("h"));
+    player().playCourse(20, QStringLiteral("H"));
+    EXPECT_EQ(caption("lblHeading"), QStringLiteral("Home - Relief in 20 Minutes (Audio Only)"));
+    EXPECT_EQ(media().opened.size(), 1);
+}
+
+TEST_F(AsanaVideoTest, ExitClosesTheProgramScreenTooAndBringsTheHomeScreenForward)
+{
+    fillPlaylist(3);
+    rig.forms.show(QStringLiteral("frmPProgram"));
+    player().PlayAsana();
+    player().show();
+    player().control<QAbstractButton>(QStringLiteral("imgExitOvr"))->click();
+    EXPECT_FALSE(player().isLoaded());
+    EXPECT_FALSE(rig.forms.isLoaded(QStringLiteral("frmPProgram")));
+    EXPECT_TRUE(rig.forms.get<frmWelcome>().isVisible());
+    EXPECT_EQ(rig.session.PlaylistFiles[1], QString());
+    EXPECT_GE(media().stops, 1);
+}
+
+TEST_F(AsanaVideoTest, ExitLeavesAHiddenProgramScreenAlone)
+{
+    rig.forms.screen(QStringLiteral("frmPProgram")).load();
+    player().playCourse(10, QStringLiteral("h"));
+    player().show();
+    player().control<QAbstractButton>(QStringLiteral("imgExit"))->click();
+    EXPECT_FALSE(player().isLoaded());
+    EXPECT_TRUE(rig.forms.isLoaded(QStringLiteral("frmPProgram")));
+}
+
+TEST_F(AsanaVideoTest, AClosedPlayerThatStillReportsMovesNothing)
+{
+    fillPlaylist(3);
+    player().PlayAsana();
+    FakeMediaPlayer& old = media();
+    player().unload();
+    fillPlaylist(3);
+    old.finish();
+    EXPECT_EQ(old.opened.size(), 1);
+    EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+    EXPECT_EQ(player().walk().currentItem(), 1);
+}
+
+TEST_F(AsanaVideoTest, TheVolumeControlMapsItsPositionsToHundredthsOfADecibel)
+{
+    player().show();
+    auto* volume = player().control<QSlider>(QStringLiteral("sldVolume"));
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->value(), 10);
+    const std::pair<int, int> cases[] = {{9, -100}, {0, -1000}, {5, -500}, {10, 0}};
+    for (const auto& [position, level] : cases) {
+        volume->setValue(position);
+        EXPECT_EQ(media().volume(), level) << position;
+        EXPECT_EQ(player().volumeLevel(), level) << position;
+    }
+}
+
+TEST_F(AsanaVideoTest, TransportShowsTimesPausesBySpaceAndSeeks)
+{
+    player().playCourse(30, QStringLiteral("h"));
+    player().show();
+    media().advance(65'000, 1'800'000);
+    EXPECT_EQ(caption("lblElapsed"), QStringLiteral("01:05"));
+    EXPECT_EQ(caption("lblTotal"), QStringLiteral("30:00"));
+    auto* position = player().control<QSlider>(QStringLiteral("sldPosition"));
+    EXPECT_EQ(position->maximum(), 1'800'000);
+    EXPECT_EQ(position->value(), 65'000);
+    EXPECT_TRUE(media().seeks.isEmpty());
+
+    auto* pause = player().control<QAbstractButton>(QStringLiteral("cmdPause"));
+    pause->click();
+    EXPECT_TRUE(media().paused());
+    EXPECT_EQ(pause->text(), QStringLiteral("Resume"));
+    EXPECT_EQ(pause->accessibleName(), QStringLiteral("Resume"));
+    QTest::keyRelease(player().window(), Qt::Key_Space);
+    EXPECT_FALSE(media().paused());
+    EXPECT_EQ(pause->text(), QStringLiteral("Pause"));
+
+    position->setFocus();
+    QTest::keyClick(position, Qt::Key_PageUp);
+    EXPECT_EQ(media().seeks, QList<qint64>{95'000});
+    EXPECT_EQ(caption("lblElapsed"), QStringLiteral("01:35"));
+}
+
+TEST_F(AsanaVideoTest, LongMediaShowHours)
+{
+    player().PlayAsana1(QStringLiteral("\\Courses\\long.wav"), QStringLiteral("Long"));
+    media().advance(3'725'000, 7'200'000);
+    EXPECT_EQ(caption("lblElapsed"), QStringLiteral("1:02:05"));
+    EXPECT_EQ(caption("lblTotal"), QStringLiteral("2:00:00"));
+}
+
+TEST_F(AsanaVideoTest, WithoutMediaTheScreenStillShowsWhatWouldPlay)
+{
+    rig.media.available = false;
+    fillPlaylist(1);
+    player().PlayAsana();
+    player().show();
+    EXPECT_EQ(caption("lblDetails"), QStringLiteral("Item 1"));
+    player().control<QAbstractButton>(QStringLiteral("cmdPause"))->click();
+    player().control<QSlider>(QStringLiteral("sldVolume"))->setValue(3);
+    EXPECT_EQ(player().volumeLevel(), -700);
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "platform/HelpViewer.h"
+
+// Records each request for help and shows nothing, as for a help file that is not there.
+class FakeHelpViewer : public HelpViewer {
+public:
+    struct Request {
+        QString file;
+        QPointer<QWidget> owner;
+    };
+
+    bool showHelp(const QString& file, QWidget* owner) override;
+
+    QList<Request> requests;
+};

@@ -1,0 +1,103 @@
+#include "support/FakeUserStore.h"
+
+QStringList FakeUserStore::userNames()
+{
+    QStringList names;
+    for (const auto& [name, entry] : entries) {
+        names << name;
+    }
+    return names;
+}
+
+bool FakeUserStore::checkPassword(const QString& userName, const QString& password)
+{
+    const auto found = entries.find(userName);
+    return found != entries.end() && found->second.password == password;
+}
+
+std::optional<UserRecord> FakeUserStore::user(const QString& userName)
+{
+    const auto found = entries.find(userName);
+    return found != entries.end() ? std::optional<UserRecord>(found->second.user) : std::nullopt;
+}
+
+std::optional<MusicSettings> FakeUserStore::musicSettings(const QString& userName)
+{
+    const auto found = entries.find(userName);
+    if (found == entries.end()) {
+        return std::nullopt;
+    }
+    const UserRecord& user = found->second.user;
+    return MusicSettings{user.bgMusic, user.bgMusicClip, user.bgMusicClipName, user.gender};
+}
+
+std::optional<StoredProgram> FakeUserStore::program(const QString& userName)
+{
+    const auto found = entries.find(userName);
+    return found != entries.end() ? found->second.program : std::nullopt;
+}
+
+UserStore::Outcome FakeUserStore::addUser(
+    const UserRecord& user, const QString& password, const QString& shortDate)
+{
+    if (failWrites) {
+        return Outcome::Failed;
+    }
+    if (entries.contains(user.userName)) {
+        return Outcome::NameTaken;
+    }
+    StoredProgram defaults;
+    defaults.createdOn = QStringLiteral(" ") + shortDate;
+    entries[user.userName] = Entry{user, password, defaults};
+    return Outcome::Saved;
+}
+
+UserStore::Outcome FakeUserStore::updateUser(
+    const QString& userName, const UserRecord& user, const QString& password)
+{
+    if (failWrites || !entries.contains(userName)) {
+        return Outcome::Failed;
+    }
+    if (user.userName != userName && entries.contains(user.userName)) {
+        return Outcome::NameTaken;
+    }
+    Entry entry = entries[userName];
+    entries.erase(userName);
+    const UserRecord before = entry.user;
+    entry.user = user;
+    entry.user.userNo = before.userNo;
+    entry.user.registeredOn = before.registeredOn;
+    entry.user.bgMusic = before.bgMusic;
+    entry.user.bgMusicClip = before.bgMusicClip;
+    entry.user.bgMusicClipName = before.bgMusicClipName;
+    entry.password = password;
+    entries[user.userName] = entry;
+    return Outcome::Saved;
+}
+
+bool FakeUserStore::saveProgram(const QString& userName, const StoredProgram& program)
+{
+    if (failWrites || !entries.contains(userName)) {
+        return false;
+    }
+    entries[userName].program = program;
+    return true;
+}
+
+bool FakeUserStore::setBgMusic(const QString& userName, bool on)
+{
+    if (failWrites || !entries.contains(userName)) {
+        return false;
+    }
+    entries[userName].user.bgMusic = on;
+    return true;
+}
+
+bool FakeUserStore::setBgMusicAndClip(const QString& userName, bool on, const QString& clipName)
+{
+    if (!setBgMusic(userName, on)) {
+        return false;
+    }
+    entries[userName].user.bgMusicClipName = clipName;
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+
+#include "platform/UserStore.h"
+
+// Users kept in memory, passwords compared as given. Tests fill it, read what screens wrote,
+// and can make it fail or report a problem as the real store would.
+class FakeUserStore : public UserStore {
+public:
+    struct Entry {
+        UserRecord user;
+        QString password;
+        std::optional<StoredProgram> program;
+    };
+
+    QString problem() override { return problemText; }
+    QStringList userNames() override;
+    bool exists(const QString& userName) override { return entries.contains(userName); }
+    bool checkPassword(const QString& userName, const QString& password) override;
+    std::optional<UserRecord> user(const QString& userName) override;
+    std::optional<MusicSettings> musicSettings(const QString& userName) override;
+    std::optional<StoredProgram> program(const QString& userName) override;
+    Outcome addUser(
+        const UserRecord& user, const QString& password, const QString& shortDate) override;
+    Outcome updateUser(
+        const QString& userName, const UserRecord& user, const QString& password) override;
+    bool saveProgram(const QString& userName, const StoredProgram& program) override;
+    bool setBgMusic(const QString& userName, bool on) override;
+    bool setBgMusicAndClip(const QString& userName, bool on, const QString& clipName) override;
+
+    std::map<QString, Entry> entries;
+    QString problemText;
+    bool failWrites = false;
+};
