@@ -46,9 +46,6 @@ template <typename T> void addScreen(Forms& forms, Services& services)
 
 int main(int argc, char* argv[])
 {
-    // The web engine, loaded later from a plugin, shares OpenGL contexts with the program; this
-    // has to be said before the application exists, and costs nothing at start-up.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pravanta"));
     QApplication::setApplicationVersion(QStringLiteral(PRAVANTA_VERSION));
