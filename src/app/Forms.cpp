@@ -52,6 +52,15 @@ Screen::Screen(Forms& forms, QString name) : forms_(forms), name_(std::move(name
 
 Screen::~Screen()
 {
+    // The derived screen's part is gone by now: the window and its controls, destroyed below,
+    // must not call handlers that it connected with itself as their context.
+    if (window_) {
+        const QList<QObject*> controls = window_->findChildren<QObject*>();
+        for (QObject* control : controls) {
+            QObject::disconnect(control, nullptr, this, nullptr);
+        }
+        QObject::disconnect(window_, nullptr, this, nullptr);
+    }
     delete window_.data();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -53,6 +54,28 @@ class Other : public Probe {
 public:
     static constexpr const char* Name = "frmOther";
     Other(Forms& forms, Services& services) : Probe(forms, services, Name) { }
+};
+
+// A screen that, like the screens with players and browsers, follows its window's end.
+class Watcher : public Screen {
+public:
+    Watcher(Forms& forms, int& handled)
+        : Screen(forms, QStringLiteral("frmWatcher")), handled_(handled)
+    {
+    }
+    ~Watcher() override { handled_ = -1000; } // a handler run after this reads a dead screen
+
+protected:
+    void createControls(QWidget* window) override
+    {
+        auto* edit = new QLineEdit(window);
+        const auto handle = [this] { ++handled_; };
+        QObject::connect(window, &QObject::destroyed, this, handle);
+        QObject::connect(edit, &QObject::destroyed, this, handle);
+    }
+
+private:
+    int& handled_;
 };
 
 class FormsTest : public ::testing::Test {
@@ -187,6 +210,19 @@ TEST_F(FormsTest, UnloadIfLoadedLeavesAScreenNeverUsedAlone)
     probe().show();
     rig.forms.unloadIfLoaded(QString::fromLatin1(Probe::Name));
     EXPECT_EQ(probe().unloadHandlings, 1);
+}
+
+TEST_F(FormsTest, AScreenDestroyedWhileLoadedRunsNoHandlerOfItsWindow)
+{
+    int handled = 0;
+    auto watcher = std::make_unique<Watcher>(rig.forms, handled);
+    watcher->load();
+    watcher->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(handled, 2); // an unloaded window's end is handled
+    watcher->load();
+    watcher.reset();
+    EXPECT_EQ(handled, -1000);
 }
 
 } // namespace
