@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "WebBrowser.h"
+#include "plugins/WebEngineStart.h"
 #include "platform/BrowserPlugin.h"
 
 class BrowserEnginePlugin : public QObject, public BrowserPlugin {
@@ -14,6 +15,7 @@ class BrowserEnginePlugin : public QObject, public BrowserPlugin {
 public:
     Browser* create(PageLocator locate, QWidget* parent) override
     {
+        startWebEngine();
         return new WebBrowser(std::move(locate), parent);
     }
 };
