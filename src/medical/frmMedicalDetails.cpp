@@ -87,6 +87,7 @@ struct QuestionDesign {
     const char* details = "";
     const char* note = "";
     const char* noteText = "";
+    const char* detailsName = "";
 };
 
 constexpr double kLeftColumn = 720;
@@ -129,26 +130,31 @@ constexpr QuestionDesign kQuestions[] = {
           {"OptMemory3", "Poor", "25", 4200}}}},
     {9, "Frame9", "Label10", " 9. Have Sound Sleep?", kRightColumn, row(0),
         {{{"OptSleep3", "Always", "28", 1800}}},
-        "cmdSleepDetails", "Label19", "If No Click Details"},
+        "cmdSleepDetails", "Label19", "If No Click Details",
+        "Sleep details"},
     {10, "Frame10", "Label11", " 10. Have Dreams in sleep?", kRightColumn, row(1),
         {{{"OptDream1", "Never", "29", 1800}, {"OptDream2", "Sometimes", "30", 2880, 50, 1200},
           {"OptDream3", "Always", "31", 4080}}}},
     {11, "Frame11", "Label12", " 11. Have Backache ?", kRightColumn, row(2),
         {{{"OptBackache1", "Never", "32", 1800}}},
-        "cmdBachacheDet", "Label20", "If Yes Click Details"},
+        "cmdBachacheDet", "Label20", "If Yes Click Details",
+        "Backache details"},
     {12, "Frame12", "Label13", " 12. Have Headache?", kRightColumn, row(3),
         {{{"OptHeadache1", "Never", "35", 1800}}},
-        "cmbHeadacheDet", "Label21", "If Yes Click Details"},
+        "cmbHeadacheDet", "Label21", "If Yes Click Details",
+        "Headache details"},
     {13, "Frame13", "Label14", " 13. Have Hypertension?", kRightColumn, row(4),
         {{{"OptHypertension1", "Never", "38", 1800}}},
-        "cmdHyperDet", "Label22", "If Yes Click Details"},
+        "cmdHyperDet", "Label22", "If Yes Click Details",
+        "Hypertension details"},
     {14, "Frame14", "Label15", " 14. Any Surgery?", kRightColumn, row(5),
         {{{"OptSurgery1", "Before 6 months or no surgery", "41", 1800, 50, 3480},
           {"OptSurgery2", "Before 3 months", "42", 1800, 340, 1800},
           {"OptSurgery3", "Within 3 months", "43", 3720, 340, 1680}}}},
     {15, "Frame15", "Label16", " 15. Heart Problem?", kRightColumn, row(6),
         {{{"OptHeart1", "No", "44", 1800}}},
-        "cmdHeartDet", "Label23", "If Yes Click Details"},
+        "cmdHeartDet", "Label23", "If Yes Click Details",
+        "Heart problem details"},
     {16, "Frame16", "Label17", " 16. Daily Schedule", kRightColumn, row(7),
         {{{"OptSchedule1", "Less Busy", "47", 1800, 50, 1080}, {"OptSchedule2", "Normal", "48", 2880},
           {"OptSchedule3", "Very Busy", "49", 4080, 50, 1200}}}},
@@ -221,7 +227,8 @@ const std::vector<ControlDesign>& design()
                 .left = q.left,
                 .top = q.top,
                 .width = kFrameWidth,
-                .height = kFrameHeight});
+                .height = kFrameHeight,
+                .accessibleName = q.caption});
             all.push_back({.name = q.label,
                 .kind = K::Label,
                 .left = 60,
@@ -250,7 +257,8 @@ const std::vector<ControlDesign>& design()
                     .width = 720,
                     .height = 300,
                     .text = "Details",
-                    .container = q.frame});
+                    .container = q.frame,
+                    .accessibleName = q.detailsName});
                 all.push_back({.name = q.note,
                     .kind = K::Label,
                     .left = 3720,

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
+#include "platform/OptionButton.h"
 #include "platform/Picture.h"
 #include "platform/Twips.h"
 
@@ -21,6 +21,15 @@ QString accessibleNameOf(const ControlDesign& row)
         }
     }
     return QString();
+}
+
+// A screen reader names a combo box by its value and finds what it is for through the label
+// that points at it; a combo box with no caption of its own gets an unseen one.
+void labelCombo(QComboBox* combo, const QString& name)
+{
+    auto* label = new QLabel(name, combo->parentWidget());
+    label->setBuddy(combo);
+    label->hide();
 }
 
 QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
@@ -54,7 +63,7 @@ QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
         return combo;
     }
     case Kind::Option:
-        return new QRadioButton(text, parent);
+        return new OptionButton(text, parent);
     case Kind::Button:
         return new QPushButton(text, parent);
     case Kind::Frame:
@@ -86,6 +95,9 @@ DesignedControls::DesignedControls(QWidget* window, std::span<const ControlDesig
             widget->setToolTip(QString::fromUtf8(row.toolTip));
         }
         widget->setAccessibleName(accessibleNameOf(row));
+        if (row.kind == ControlDesign::Kind::ComboBox && *row.accessibleName) {
+            labelCombo(static_cast<QComboBox*>(widget), QString::fromUtf8(row.accessibleName));
+        }
         twips::setGeometry(widget, place, display);
         widgets_.insert(widget->objectName(), widget);
         order_.append(widget);

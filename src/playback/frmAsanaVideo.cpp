@@ -122,6 +122,10 @@ void frmAsanaVideo::createControls(QWidget* window)
         arial.setBold(true);
         label->setFont(arial);
     }
+    for (const char* name : {"lblHeading", "lblDetails", "lblElapsed", "lblTotal"}) {
+        QWidget* label = controls_.widget(QString::fromLatin1(name));
+        label->setProperty("what", label->accessibleName());
+    }
 
     auto* emblem = new PracticePicture(PracticePicture::Subject::Emblem, window);
     emblem->setObjectName(QStringLiteral("imgVideo"));
@@ -212,10 +216,14 @@ void frmAsanaVideo::Form_KeyUp(int key)
     }
 }
 
+// A screen reader reads a label by its accessible name, so the name carries the changing text
+// after what the label is for: "Now playing: Tadasana", "Elapsed time: 00:12".
 void frmAsanaVideo::setCaption(const char* label, const QString& text)
 {
     if (auto* caption = controls_.get<QLabel>(QString::fromLatin1(label))) {
         caption->setText(text);
+        const QString what = caption->property("what").toString();
+        caption->setAccessibleName(text.isEmpty() ? what : what + QStringLiteral(": ") + text);
     }
 }
 
