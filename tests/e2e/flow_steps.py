@@ -1,0 +1,193 @@
+"""The steps of the end-to-end flows, each as the user takes it through a screen reader."""
+
+import os
+import time
+from pathlib import Path
+
+from atspi import (Failure, alert, choose, click_cell, find, gone, key, labelled, press, set_text,
+                   tab_to, table_text, type_keys, until, window, windows)
+
+
+def check_login_screen():
+    login = window("Pravanta(Login)", timeout=30)
+    for name in ("OK", "Edit", "Play", "New User Registration Form", "Pravanta Tour", "Exit"):
+        find(login, "push button", name)
+    return login
+
+
+def register_new_user(user):
+    first, last, name, password = user
+    press(window("Pravanta(Login)"), "New User Registration Form")
+    press(window("Disclaimer "), "I   Agree")
+    press(window("Quick Tour Request"), "Click Here For User Registration.")
+    form = window(" General Details")
+    type_keys(find(form, "text", "First Name"), first)
+    type_keys(find(form, "text", "Last Name"), last)
+    type_keys(find(form, "text", "User Name"), name)
+    type_keys(find(form, "password text", "Password"), password)
+    for label, value in (("Birth month", "5"), ("Birth day", "17"), ("Birth year", "1990")):
+        combo = labelled(form, "combo box", label)
+        entry = next(c for c in combo if c.getRoleName() == "text")
+        set_text(entry, value)
+    for group, option in (("Gender", "F"), ("Pollution", "No"), ("Exercise", "Yes"),
+                          ("Working Position", "Sitting"), ("Vehicle", "4-Wheeler"),
+                          ("Daily Travel Time", "@ 1.5 Hr"), ("Mental Strain", "Often")):
+        choose(form, group, option)
+    press(form, "Click Here For Medical Form.")
+
+
+ANSWERS = (
+    (" 1. Become angry?", "Sometimes"), (" 2. Have fear in mind?", "Never"),
+    (" 3. Shout unnecessarily?", "Never"), (" 4. Blame others?", "Sometimes"),
+    (" 5. Feel tired?", "Always"), (" 6. Feel uneasy?", "Sometimes"),
+    (" 7. Concentrate?", "Normal"), (" 8. Memorize?", "Poor"), (" 9. Have Sound Sleep?", "Always"),
+    (" 10. Have Dreams in sleep?", "Sometimes"), (" 12. Have Headache?", "Never"),
+    (" 13. Have Hypertension?", "Never"), (" 14. Any Surgery?", "Before 6 months or no surgery"),
+    (" 15. Heart Problem?", "No"), (" 16. Daily Schedule", "Normal"),
+)
+
+
+def answer_questionnaire():
+    questions = window("Medical Details")
+    # Question 11 through its detail form: the backache is graded there.
+    press(questions, "Backache details")
+    details = window("Backache Details")
+    type_keys(find(details, "text", "Pain severity, 0 to 100"), "40")
+    choose(details, "Normal activities in the morning", "No")
+    choose(details, "Tablets or treatment", "Yes")
+    episodes = find(details, "combo box", "Very bad episodes in last one month")
+    tab_to(episodes, find(find(details, "panel", "Tablets or treatment"), "radio button", "Yes"))
+    key("Down", "Down", "Down")
+    until(lambda: episodes.name == "2", "two bad episodes picked")
+    press(details, "Exit Backache Details.")
+    gone("Backache Details")
+    for question, option in ANSWERS:
+        choose(questions, question, option)
+    press(questions, "Click Here To Save Medical Details.")
+
+
+def minutes(clock):
+    m, s = clock.split(":")
+    return int(m) + int(s) / 60
+
+
+def read_program(user, from_home=False):
+    """Reads the personal program table back and checks that it adds up; returns its rows."""
+    if from_home:
+        press(window("Welcome", timeout=30), "Personal Program")
+    screen = window("Personalised Program", timeout=30)
+    rows = table_text(find(screen, "table", "Personal program"))
+    cells = [cell.strip() for row in rows for cell in row]
+    if f"Personal Yoga Program for  {user[2].upper()}" not in [c for row in rows for c in row]:
+        raise Failure(f"the program is not headed with the user's name: {rows}")
+    techniques = [(row[1].strip(), row[-1]) for row in rows
+                  if len(row) > 2 and row[1].startswith(" ") and ":" in row[-1]]
+    if len(techniques) < 3:
+        raise Failure(f"the program lists too few techniques: {rows}")
+    total = sum(minutes(time) for _, time in techniques)
+    expected = f"Total Time={round(total)} Min."  # a half minute rounds to even, as shown
+    if expected not in cells:
+        raise Failure(f"the total does not add up to {expected}: {rows}")
+    return rows, [name for name, _ in techniques]
+
+
+def follow_player():
+    """Follows the technique player from its first item until the walk's last word; returns
+    what "Now playing" showed, in order, and the closing message."""
+    player = window("Asana Video")
+    details = find(player, "label", lambda name: name.startswith("Details"))
+    seen = []
+
+    def over():
+        shown = details.name.removeprefix("Details").removeprefix(": ")
+        if shown and (not seen or seen[-1] != shown):
+            seen.append(shown)
+        return next((w for w in windows() if w.getRoleName() == "alert"), None)
+    until(over, "the end of the walk", timeout=120)
+    message, box = alert()
+    press(box, "OK")
+    return seen, message
+
+
+# The player names Omkar by the practice, the program table by its repetitions.
+PLAYER_CAPTIONS = {"Omkar (5 Times)": "Omkar Chanting"}
+
+
+def play_program(techniques):
+    """Plays the whole program: every technique in the table's order, then the last word."""
+    press(window("Personalised Program"), "Click Here To  Play The Entire Program.")
+    seen, message = follow_player()
+    expected = [PLAYER_CAPTIONS.get(name, name) for name in techniques]
+    if seen != expected:
+        raise Failure(f"the player walked {seen}, not the program {expected}")
+    if message != "Now your pesonal program is over.":
+        raise Failure(f"the program ended with {message!r}")
+    gone("Asana Video")
+
+
+def course_files_open(pid):
+    """The course's media files the program has open now, by name."""
+    names = set()
+    fds = Path(f"/proc/{pid}/fd")
+    for fd in fds.iterdir():
+        try:
+            target = os.readlink(fd)
+        except OSError:
+            continue
+        if "/Courses/" in target:
+            names.add(Path(target).name)
+    return names
+
+
+def practice_session(pid):
+    press(window("Welcome"), "Practice Sessions")
+    screen = window("Practice Sessions")
+    press(screen, "Relief Sessions")
+    press(screen, "RH - 10 Minutes")
+    player = window("Asana Video")
+    opened = []
+
+    def both_played():
+        for name in sorted(course_files_open(pid)):
+            if not opened or opened[-1] != name:
+                opened.append(name)
+        return opened[-2:] == ["relax_5min.wav", "OM_5min.wav"]
+    until(both_played, "the session's two sounds", timeout=60)
+    find(player, "label", "Now playing: Home - Relief in 10 Minutes (Audio Only)")
+    press(player, "Click Here To Exit From Asana Video.")
+    gone("Asana Video")
+    gone("Practice Sessions")
+
+
+def music_follows_page(pid):
+    """Music on, then a technique's course page from the schedule: the music follows the page."""
+    home = window("Welcome")
+    press(home, "Music on")
+    find(home, "push button", "Background Music Off.")  # the switch now offers to stop it
+    press(home, "Personal Program")
+    screen = window("Personalised Program")
+    click_cell(find(screen, "table", "Learning schedule"), "Tadasana")
+    gone("Personalised Program")
+    until(lambda: "YogaBgMusic.wav" in course_files_open(pid), "the yogasana music", timeout=20)
+
+
+def exit_program():
+    """The home screen's Exit ends the program at once, without asking."""
+    press(window("Welcome"), "Exit")
+
+
+def log_in(user):
+    _, _, name, password = user
+    login = window("Pravanta(Login)", timeout=30)
+    users = find(login, "combo box", "User Name")
+    type_keys(next(c for c in users if c.getRoleName() == "text"), name)
+    type_keys(find(login, "password text", "Password"), password)
+    press(login, "OK")
+
+
+def same_program(first, second):
+    """The same rows, whatever the date printed on them."""
+    def undated(rows):
+        return [[cell for cell in row if not cell.startswith("As of ")] for row in rows]
+    if undated(first) != undated(second):
+        raise Failure(f"the program differs after logging in again:\n{first}\n{second}")

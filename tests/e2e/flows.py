@@ -1,0 +1,75 @@
+"""End-to-end flows of the real program, driven through its accessibility interface.
+
+    flows.py <program> <work folder>
+
+Run inside a private D-Bus session on a private X server (see `run`). A new user goes from the
+login screen through the disclaimer, the tour request and registration to the questionnaire,
+answers all sixteen questions (one through its detail form), saves, reads the personal program
+back, plays it to its end, runs a practice session, turns the music on and follows a course page
+with it, and ends the program; a second start logs the same user in and finds the same program.
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+from contextlib import contextmanager
+from pathlib import Path
+
+USER = ("Asha", "Rao", "asha", "s3cret")
+
+
+def start_program(program, work, run):
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               LANG="C.UTF-8", QT_LOGGING_RULES="qt.webenginecontext.info=false")
+    if os.geteuid() == 0:
+        # Chromium refuses to run as root inside its sandbox; build machines often are root.
+        env["QTWEBENGINE_CHROMIUM_FLAGS"] = "--no-sandbox"
+    log = open(Path(work) / f"program-{run}.log", "w")
+    return subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT,
+                            start_new_session=True)
+
+
+@contextmanager
+def running(program, work, run):
+    """The program for the steps inside; afterwards it must have ended by itself, well."""
+    process = start_program(program, work, run)
+    try:
+        yield process
+        if process.wait(timeout=20) != 0:
+            raise AssertionError(f"run {run}: the program ended with {process.returncode}")
+    finally:
+        if process.poll() is None:
+            os.killpg(process.pid, signal.SIGKILL)
+
+
+def main(program, work):
+    # The accessibility bus of this D-Bus session, before anything asks for it.
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    time.sleep(0.5)
+    import flow_steps as steps
+
+    try:
+        with running(program, work, 1) as first:
+            steps.check_login_screen()
+            steps.register_new_user(USER)
+            steps.answer_questionnaire()
+            program_table, techniques = steps.read_program(USER)
+            steps.play_program(techniques)
+            steps.practice_session(first.pid)
+            steps.music_follows_page(first.pid)
+            steps.exit_program()
+        with running(program, work, 2):
+            steps.log_in(USER)
+            again, _ = steps.read_program(USER, from_home=True)
+            steps.same_program(program_table, again)
+            steps.exit_program()
+    finally:
+        bus.terminate()
+    print("end-to-end flows passed")
+
+
+if __name__ == "__main__":
+    sys.path.insert(0, str(Path(__file__).parent))
+    main(*sys.argv[1:3])
