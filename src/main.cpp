@@ -48,6 +48,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pravanta"));
+    // Lets a Wayland desktop match the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pravanta.Pravanta"));
     QApplication::setApplicationVersion(QStringLiteral(PRAVANTA_VERSION));
     // Screens come and go during a run; the run ends when the user ends it or nothing shows.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,0 +1,62 @@
+// Run from an installed program folder (copied there by the install test, reached through the
+// launcher link): finds the course and the plugins exactly as the program does, from its own
+// folder, and says what it could not find. Exit status 0 when everything was found.
+#include <cstdio>
+
+#include <QApplication>
+#include <QDir>
+#include <QPluginLoader>
+
+#include "app/CoursePath.h"
+#include "medical/RuleTable.h"
+#include "platform/BrowserLoader.h"
+#include "platform/BrowserPlugin.h"
+#include "platform/CourseFiles.h"
+#include "platform/HelpLoader.h"
+#include "platform/HelpPlugin.h"
+#include "platform/MediaLoader.h"
+#include "platform/MediaPlugin.h"
+#include "platform/PrintLoader.h"
+#include "platform/PrintPlugin.h"
+
+namespace {
+int failures = 0;
+
+void report(bool ok, const QString& what)
+{
+    std::printf("%s %s\n", ok ? "found" : "MISSING", qPrintable(what));
+    failures += ok ? 0 : 1;
+}
+
+template <typename Interface>
+void probePlugin(const QString& folder, const char* name)
+{
+    QPluginLoader loader(QDir(folder).absoluteFilePath(QLatin1String(name)));
+    QObject* const instance = loader.instance();
+    const bool ok = instance && qobject_cast<Interface*>(instance);
+    report(ok, QStringLiteral("plugin %1 %2")
+                   .arg(QLatin1String(name), ok ? loader.fileName() : loader.errorString()));
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QString folder = QCoreApplication::applicationDirPath();
+    const CourseFiles files(appPathFrom(folder));
+    std::printf("program folder %s\n", qPrintable(folder));
+
+    RuleTable rules;
+    report(LoadRuleTable(rules, files) &&
+            rules.text(RuleTable::Columns - 1, RuleTable::Techniques - 1).has_value(),
+        QStringLiteral("whole rule table"));
+    for (const char* path : {"\\Courses\\index.htm", "\\help.chm"}) {
+        report(files.resolve(QLatin1String(path)).has_value(), QLatin1String(path));
+    }
+
+    probePlugin<BrowserPlugin>(folder, BrowserLoader::pluginName);
+    probePlugin<MediaPlugin>(folder, MediaLoader::pluginName);
+    probePlugin<PrintPlugin>(folder, PrintLoader::pluginName);
+    probePlugin<HelpPlugin>(folder, HelpLoader::pluginName);
+    return failures == 0 ? 0 : 1;
+}
