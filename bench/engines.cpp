@@ -200,12 +200,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     // As the tests do: Chromium refuses to run as root with its sandbox, and there is no GPU.
+    // The browser plugin makes the shared OpenGL context itself, as in the program.
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) {
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
             geteuid() == 0 ? "--no-sandbox --disable-gpu" : "--disable-gpu");
     }
     qputenv("QT_LOGGING_RULES", "qt.webenginecontext.info=false");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <program folder> [runs]\n", argv[0]);

@@ -1,0 +1,280 @@
+#!/usr/bin/python3
+"""Speed of Pravanta, in one run: start-up against a bare window, the waits after the login, and
+when the web engine starts.
+
+1. Start to login screen shown and peak memory there, the program against a bare Qt Widgets
+   window, alternating runs on a private Xvfb (startup.py's measurement; goals: time <= 1.15x,
+   memory <= 1.2x).
+2. The web engine waits for the home screen: the program is started to its login screen and left
+   there a moment; then it must have no QtWebEngineProcess child and no libQt6WebEngineCore
+   mapped (/proc/PID/maps). The other plugins' libraries are listed too.
+3. The waits after the login, from bench_flows on the same display: the questionnaire's save to
+   the program screen painted, Play to sound, a schedule click to the course page shown. Each
+   bench_flows process is a new user: its first round meets the web engine and the media
+   player starting, its later rounds find everything running. The processes share one account
+   (HOME and XDG folders); the first of them, on that account while still empty, is reported
+   apart, since it also pays for the caches the libraries build once per account.
+
+Only the standard library is used.
+"""
+
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import startup  # noqa: E402  (the start-up measurement, beside this script)
+
+LOGIN_TITLE = "Pravanta(Login)"
+BARE_TITLE = "Bare window"
+# How long the program stays at its login screen before the web engine check.
+LOGIN_DWELL = 2.0
+
+# Libraries the login screen must not need, by what they are for.
+HEAVY_LIBRARIES = (
+    ("web engine", "libQt6WebEngineCore"),
+    ("media", "libQt6Multimedia"),
+    ("printing", "libQt6PrintSupport"),
+    ("help files", "libchm"),
+    ("OpenGL (Mesa)", "libGLX_mesa"),
+)
+
+FLOWS = (
+    ("save_to_home_shown", "questionnaire Save -> home screen loaded, shown"),
+    ("save_handler", "questionnaire Save -> its handler returned"),
+    ("save_to_program", "questionnaire Save -> program screen painted"),
+    ("play_to_playing", "Play -> player playing"),
+    ("play_to_sound", "Play -> first sound (position moving)"),
+    ("schedule_to_loaded", "schedule click -> course page loaded"),
+    ("schedule_to_painted", "schedule click -> course page painted"),
+)
+
+
+def descendants(pid):
+    """The processes below pid, as (pid, command name, executable)."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat", encoding="ascii", errors="replace") as stat:
+                text = stat.read()
+        except OSError:
+            continue
+        # The command name is in parentheses and may hold spaces; the parent follows the state.
+        name = text[text.index("(") + 1:text.rindex(")")]
+        parent = int(text[text.rindex(")") + 2:].split()[1])
+        children.setdefault(parent, []).append((int(entry), name))
+    found, todo = [], [pid]
+    while todo:
+        for child, name in children.get(todo.pop(), []):
+            try:
+                executable = os.readlink(f"/proc/{child}/exe")
+            except OSError:
+                executable = ""
+            found.append((child, name, executable))
+            todo.append(child)
+    return found
+
+
+def mapped_libraries(pid):
+    with open(f"/proc/{pid}/maps", encoding="utf-8", errors="replace") as maps:
+        return maps.read()
+
+
+def check_web_engine(server, program, display_name, timeout):
+    """Starts the program to its login screen and reports whether the web engine has started."""
+    startup.wait_until_gone(server, LOGIN_TITLE, timeout)
+    with tempfile.TemporaryDirectory(prefix="speed-bench-") as state_dir:
+        environment = startup.clean_environment(display_name, state_dir)
+        log_path = os.path.join(state_dir, "output.log")
+        with open(log_path, "wb") as log:
+            process = subprocess.Popen(
+                [program], cwd=os.path.dirname(program), env=environment,
+                stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                start_new_session=True)
+        try:
+            deadline = time.monotonic() + timeout
+            while not server.viewable_window_titled(LOGIN_TITLE):
+                if process.poll() is not None or time.monotonic() > deadline:
+                    raise startup.MeasureError(
+                        f"{program} did not show its login screen{startup.output_tail(log_path)}")
+                time.sleep(startup.POLL_INTERVAL)
+            time.sleep(LOGIN_DWELL)
+            if process.poll() is not None:
+                raise startup.MeasureError(f"{program} ended at its login screen")
+            maps = mapped_libraries(process.pid)
+            helpers = [(pid, name) for pid, name, executable in descendants(process.pid)
+                       if "QtWebEngineProcess" in name or "QtWebEngineProcess" in executable]
+        finally:
+            startup.stop(process)
+    print(f"\nAt the login screen ({LOGIN_DWELL:g} s after it showed)")
+    for what, library in HEAVY_LIBRARIES:
+        print(f"  {what:<14} {library:<22} {'MAPPED' if library in maps else 'not mapped'}")
+    print(f"  QtWebEngineProcess children: {len(helpers)}"
+          + "".join(f"\n    pid {pid} {name}" for pid, name in helpers))
+    started = bool(helpers) or "libQt6WebEngineCore" in maps
+    verdict = ("started before the home screen needs it: NOT met" if started
+               else "not started before the home screen needs it: met")
+    print(f"  web engine {verdict}")
+
+
+def run_flows_once(flows, program_folder, environment, rounds, timeout):
+    """One bench_flows process; returns its figures as {name: [(round, ms)]} and its notes."""
+    try:
+        finished = subprocess.run(
+            [flows, "--folder", program_folder, "--runs", str(rounds)],
+            env=environment, stdin=subprocess.DEVNULL, capture_output=True, text=True,
+            timeout=timeout, start_new_session=True)
+    except subprocess.TimeoutExpired as error:
+        raise startup.MeasureError(f"bench_flows did not finish in {timeout:g} s") from error
+    figures, notes = {}, set()
+    for line in finished.stdout.splitlines():
+        words = line.split()
+        if len(words) == 4 and words[0] == "figure":
+            figures.setdefault(words[1], []).append((int(words[2]), float(words[3])))
+        elif line.startswith(("platform ", "web engine mapped", "schedule cell",
+                              "course page painted", "the browser was not")):
+            notes.add(line.replace(program_folder, "<program folder>"))
+    if finished.returncode != 0:
+        tail = "\n".join((finished.stdout + finished.stderr).splitlines()[-20:])
+        raise startup.MeasureError(f"bench_flows failed ({finished.returncode}):\n{tail}")
+    return figures, notes
+
+
+def run_flows(flows, program_folder, display_name, processes, rounds, offscreen, timeout):
+    """Runs bench_flows: once on an account where nothing has run (empty caches), then
+    `processes` times on that account, each process a new user of the program.
+
+    Returns the empty-cache process's figures, the others' as
+    {figure: {"first": [...], "later": [...]}}, and the notes."""
+    with tempfile.TemporaryDirectory(prefix="speed-bench-") as state_dir:
+        environment = startup.clean_environment(display_name, state_dir)
+        if offscreen:
+            environment["QT_QPA_PLATFORM"] = "offscreen"
+        if "QTWEBENGINE_CHROMIUM_FLAGS" in os.environ:
+            environment["QTWEBENGINE_CHROMIUM_FLAGS"] = os.environ["QTWEBENGINE_CHROMIUM_FLAGS"]
+        fresh, notes = run_flows_once(flows, program_folder, environment, 1, timeout)
+        figures = {name: {"first": [], "later": []} for name, _ in FLOWS}
+        for _ in range(processes):
+            taken, more_notes = run_flows_once(flows, program_folder, environment, rounds, timeout)
+            notes |= more_notes
+            for name, values in taken.items():
+                for round_number, ms in values:
+                    if name in figures:
+                        kind = "first" if round_number == 1 else "later"
+                        figures[name][kind].append(ms)
+    return fresh, figures, sorted(notes)
+
+
+def stats(values):
+    if not values:
+        return f"{'-':>8} {'-':>8} {'-':>8}"
+    return (f"{min(values):8.1f} {statistics.median(values):8.1f} {max(values):8.1f}")
+
+
+def report_flows(fresh, figures, notes, processes, rounds):
+    print(f"\nAfter the login: {processes} processes of {rounds} rounds each, every process a "
+          f"new user on an account\nwhere the program has run before")
+    for note in notes:
+        print(f"  {note}")
+    print(f"\n  {'':<48} {'first round (new user)':>26}   {'later rounds':>26}")
+    print(f"  {'':<48} {'min':>8} {'median':>8} {'max':>8}   {'min':>8} {'median':>8} {'max':>8}")
+    for name, label in FLOWS:
+        values = figures[name]
+        print(f"  {label:<48} {stats(values['first'])}   {stats(values['later'])}  ms")
+    print("\nThe first process, on an account where nothing had run (empty caches: GStreamer "
+          "builds its\nplugin registry), one round:")
+    for name, label in FLOWS:
+        values = [ms for round_number, ms in fresh.get(name, []) if round_number == 1]
+        shown = f"{values[0]:8.1f}" if values else f"{'-':>8}"
+        print(f"  {label:<48} {shown}  ms")
+
+
+def parse_arguments():
+    parser = argparse.ArgumentParser(
+        description="Start-up against a bare window, the web engine check and the waits after "
+                    "the login of Pravanta, in one run.")
+    parser.add_argument("--program", required=True, help="the built program")
+    parser.add_argument("--bare", required=True, help="the bare window (bench_bare_window)")
+    parser.add_argument("--flows", required=True, help="the flows benchmark (bench_flows)")
+    parser.add_argument("--runs", type=int, default=15, help="start-up runs of each (default 15)")
+    parser.add_argument("--warmup", type=int, default=1,
+                        help="untimed start-up runs of each first (default 1)")
+    parser.add_argument("--processes", type=int, default=5,
+                        help="bench_flows processes, each a new user (default 5)")
+    parser.add_argument("--rounds", type=int, default=5,
+                        help="rounds of the flows in each process (default 5)")
+    parser.add_argument("--timeout", type=float, default=10.0,
+                        help="seconds to wait for a window (default 10)")
+    parser.add_argument("--flows-offscreen", action="store_true",
+                        help="run bench_flows on Qt's offscreen platform instead of the X server")
+    parser.add_argument("--use-display", action="store_true",
+                        help="use the X server in $DISPLAY instead of starting an Xvfb")
+    arguments = parser.parse_args()
+    if min(arguments.runs, arguments.processes, arguments.rounds) < 1 or arguments.warmup < 0:
+        parser.error("--runs, --processes and --rounds must be at least 1, --warmup at least 0")
+    for program in (arguments.program, arguments.bare, arguments.flows):
+        if not os.access(program, os.X_OK):
+            parser.error(f"{program} is not an executable file")
+    if arguments.use_display and not os.environ.get("DISPLAY"):
+        parser.error("--use-display needs DISPLAY to be set")
+    return arguments
+
+
+def machine():
+    with open("/proc/loadavg", encoding="ascii") as load:
+        average = " ".join(load.read().split()[:3])
+    return f"{os.cpu_count()} cores, load average {average}"
+
+
+def run(arguments):
+    program = os.path.abspath(arguments.program)
+    commands = {"A": (program, LOGIN_TITLE), "B": (os.path.abspath(arguments.bare), BARE_TITLE)}
+    print(f"Machine: {machine()}")
+    xvfb = None
+    if arguments.use_display:
+        display_name = os.environ["DISPLAY"]
+    else:
+        xvfb, display_name = startup.start_xvfb()
+    try:
+        server = startup.connect(startup.load_xlib(), display_name, arguments.timeout)
+        try:
+            print("\nStart to login screen shown (A: the program, B: a bare Qt Widgets window)")
+            results = {"A": [], "B": []}
+            for run_number in range(arguments.warmup + arguments.runs):
+                for key, (path, title) in commands.items():
+                    figures = startup.measure_once(server, path, title, display_name,
+                                                   arguments.timeout)
+                    if run_number >= arguments.warmup:
+                        results[key].append(figures)
+            startup.report(commands, results, arguments.runs)
+            check_web_engine(server, program, display_name, arguments.timeout)
+        finally:
+            server.close()
+        fresh, flows, notes = run_flows(
+            os.path.abspath(arguments.flows), os.path.dirname(program), display_name,
+            arguments.processes, arguments.rounds, arguments.flows_offscreen, timeout=600)
+        report_flows(fresh, flows, notes, arguments.processes, arguments.rounds)
+        print(f"\nMachine afterwards: {machine()}")
+    finally:
+        if xvfb is not None:
+            startup.stop(xvfb)
+
+
+def main():
+    arguments = parse_arguments()
+    try:
+        run(arguments)
+    except startup.MeasureError as error:
+        print(f"speed benchmark: {error}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
