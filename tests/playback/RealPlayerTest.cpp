@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,31 +13,20 @@
 #include "platform/MediaLoader.h"
 #include "playback/frmAsanaVideo.h"
 #include "support/Doubles.h"
+#include "support/ToneWav.h"
 
 // The technique player on the real media engine, as the program runs it: the walk moves on the
 // engine's own end-of-stream reports, and course paths are found whatever their case.
 namespace {
 
-// A short mono 16-bit PCM WAV file of a quiet tone.
+// A short tone, written where the course has it.
 void writeWav(const QString& path, int milliseconds)
 {
-    constexpr quint32 rate = 8000;
-    const quint32 samples = rate * static_cast<quint32>(milliseconds) / 1000;
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples * 2);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2)
-        << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples * 2);
-    for (quint32 i = 0; i < samples; ++i) {
-        out << qint16(i % 16 < 8 ? 800 : -800);
-    }
+    const QByteArray tone = toneWav(milliseconds);
+    ASSERT_EQ(file.write(tone), tone.size());
 }
 
 class RealPlayerTest : public ::testing::Test {

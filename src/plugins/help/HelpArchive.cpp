@@ -1,16 +1,16 @@
 #include "HelpArchive.h"
 
-#include <QFile>
+#include <algorithm>
+
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <QStringDecoder>
+#include <QtEndian>
 
-#include <chm_lib.h>
-
+#include "HelpStream.h"
 #include "home/HelpSystemRecords.h"
 
 namespace {
-// A damaged file may claim any length for an object; a help page is never near this.
-constexpr LONGUINT64 largestObject = 32 * 1024 * 1024;
-
 // Help files name their pages in the writer's code page; names in UTF-8 are taken as such.
 QString decodeName(const std::string& bytes)
 {
@@ -32,49 +32,131 @@ std::optional<QString> systemText(const HelpArchive& archive, helpfile::SystemCo
     }
     return decodeName(*text);
 }
-} // namespace
 
-std::unique_ptr<HelpArchive> HelpArchive::open(const QString& file)
+std::optional<QByteArray> key(const QString& path)
 {
-    chmFile* const opened = chm_open(QFile::encodeName(file).constData());
-    if (!opened) {
-        return nullptr;
+    const QByteArray name = path.toUtf8();
+    if (name.isEmpty() || name.size() > qsizetype{helpstream::MaxName}) {
+        return std::nullopt;
     }
-    return std::unique_ptr<HelpArchive>(new HelpArchive(opened));
+    return name.toLower(); // ASCII letters only, as the help file's own lookup
 }
 
-HelpArchive::~HelpArchive()
+// Reads the stream's numbers and byte runs, refusing to step past its end.
+class StreamReader {
+public:
+    explicit StreamReader(QByteArrayView bytes) : bytes_(bytes) { }
+
+    std::optional<quint32> number()
+    {
+        if (bytes_.size() - at_ < 4) {
+            return std::nullopt;
+        }
+        const quint32 value = qFromLittleEndian<quint32>(bytes_.data() + at_);
+        at_ += 4;
+        return value;
+    }
+    std::optional<QByteArrayView> run(quint32 size)
+    {
+        if (bytes_.size() - at_ < qsizetype{size}) {
+            return std::nullopt;
+        }
+        const QByteArrayView part = bytes_.sliced(at_, size);
+        at_ += size;
+        return part;
+    }
+    bool atEnd() const { return at_ == bytes_.size(); }
+
+private:
+    QByteArrayView bytes_;
+    qsizetype at_ = 0;
+};
+} // namespace
+
+std::unique_ptr<HelpArchive> HelpArchive::open(
+    const QString& file, const QString& reader, int timeoutMs)
 {
-    chm_close(file_);
+    QProcess process;
+    process.setProgram(reader);
+    process.setArguments({file});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadOnly);
+    const QDeadlineTimer deadline(timeoutMs);
+    if (!process.waitForStarted(timeoutMs)) {
+        return nullptr;
+    }
+    // Whatever the reader does, it gives no more than a whole stream's worth, and in time.
+    constexpr qsizetype mostBytes =
+        qsizetype{helpstream::LargestFile} + 8 * qsizetype{helpstream::MostObjects} + 4;
+    QByteArray stream;
+    while (process.state() != QProcess::NotRunning) {
+        if (deadline.hasExpired() || stream.size() > mostBytes) {
+            process.kill();
+            process.waitForFinished(1000);
+            return nullptr;
+        }
+        process.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 100)));
+        stream += process.readAllStandardOutput();
+    }
+    stream += process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        return nullptr;
+    }
+    return fromStream(stream);
+}
+
+std::unique_ptr<HelpArchive> HelpArchive::fromStream(QByteArrayView stream)
+{
+    std::unique_ptr<HelpArchive> archive(new HelpArchive);
+    StreamReader in(stream);
+    for (;;) {
+        const std::optional<quint32> nameLength = in.number();
+        if (!nameLength || *nameLength > helpstream::MaxName) {
+            return nullptr;
+        }
+        if (*nameLength == 0) {
+            break;
+        }
+        const std::optional<QByteArrayView> name = in.run(*nameLength);
+        const std::optional<quint32> size = name ? in.number() : std::nullopt;
+        if (!size || *size > helpstream::LargestObject) {
+            return nullptr;
+        }
+        const std::optional<QByteArrayView> content = in.run(*size);
+        if (!content || name->front() != '/' ||
+            archive->objects_.size() >= qsizetype{helpstream::MostObjects}) {
+            return nullptr;
+        }
+        // A name twice: the first one counts, as a lookup in the file would find it.
+        const QByteArray key = name->toByteArray().toLower();
+        if (!archive->objects_.contains(key)) {
+            archive->objects_.insert(key, content->toByteArray());
+        }
+    }
+    if (!in.atEnd()) {
+        return nullptr;
+    }
+    return archive;
 }
 
 std::optional<QByteArray> HelpArchive::read(const QString& path) const
 {
-    const QByteArray name = path.toUtf8();
-    chmUnitInfo unit{};
-    if (name.size() > CHM_MAX_PATHLEN ||
-        chm_resolve_object(file_, name.constData(), &unit) != CHM_RESOLVE_SUCCESS ||
-        unit.length > largestObject) {
+    const std::optional<QByteArray> name = key(path);
+    if (!name) {
         return std::nullopt;
     }
-    QByteArray bytes(static_cast<qsizetype>(unit.length), Qt::Uninitialized);
-    if (bytes.isEmpty()) {
-        return bytes;
-    }
-    const LONGINT64 got = chm_retrieve_object(file_, &unit,
-        reinterpret_cast<unsigned char*>(bytes.data()), 0, static_cast<LONGINT64>(unit.length));
-    if (got != static_cast<LONGINT64>(unit.length)) {
+    const auto found = objects_.constFind(*name);
+    if (found == objects_.constEnd()) {
         return std::nullopt;
     }
-    return bytes;
+    return *found;
 }
 
 bool HelpArchive::contains(const QString& path) const
 {
-    const QByteArray name = path.toUtf8();
-    chmUnitInfo unit{};
-    return name.size() <= CHM_MAX_PATHLEN &&
-        chm_resolve_object(file_, name.constData(), &unit) == CHM_RESOLVE_SUCCESS;
+    const std::optional<QByteArray> name = key(path);
+    return name && objects_.contains(*name);
 }
 
 std::optional<QString> HelpArchive::defaultTopic() const

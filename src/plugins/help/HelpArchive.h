@@ -4,22 +4,35 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
 #include <QString>
 
-struct chmFile;
-
-// A help file (CHM) opened for reading its objects: the pages, style sheets and pictures, and
-// the records that name its default topic and title.
+// A help file (CHM) read for the help window: the pages, style sheets and pictures, and the
+// records that name its default topic and title. The file itself is read by the help reader,
+// a program of its own (HelpReader.cpp), so that a damaged help file can crash nothing but it;
+// what it hands back is kept here in memory.
 class HelpArchive {
 public:
-    // Nothing when the file cannot be opened as a help file.
-    static std::unique_ptr<HelpArchive> open(const QString& file);
-    ~HelpArchive();
+    // The help reader's name, in the plugin's own folder.
+    static constexpr auto readerName = "pravanta_help_reader";
+    // How long the reader may take before it is stopped and the file counted as unreadable. The
+    // sample help file takes a few milliseconds; the user waits for this at most.
+    static constexpr int ReaderTimeoutMs = 3000;
+
+    // Reads `file` with the help reader `reader`. Nothing when the file cannot be read as a
+    // help file, the reader fails, falls over or takes longer than `timeoutMs`, or is not there.
+    static std::unique_ptr<HelpArchive> open(
+        const QString& file, const QString& reader, int timeoutMs = ReaderTimeoutMs);
+    // The objects the help reader wrote (HelpStream.h); nothing unless the stream is whole and
+    // well formed.
+    static std::unique_ptr<HelpArchive> fromStream(QByteArrayView stream);
+
     HelpArchive(const HelpArchive&) = delete;
     HelpArchive& operator=(const HelpArchive&) = delete;
 
     // The object at `path` ("/music.htm"; case does not matter); nothing when the file holds no
-    // such object or it cannot be read whole.
+    // such object or it could not be read whole.
     std::optional<QByteArray> read(const QString& path) const;
     bool contains(const QString& path) const;
 
@@ -29,7 +42,8 @@ public:
     std::optional<QString> title() const;
 
 private:
-    explicit HelpArchive(chmFile* file) : file_(file) { }
+    HelpArchive() = default;
 
-    chmFile* file_;
+    // Keyed by the object's name with ASCII letters in lower case, as help files ignore case.
+    QHash<QByteArray, QByteArray> objects_;
 };

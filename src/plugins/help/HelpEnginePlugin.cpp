@@ -1,12 +1,32 @@
 // The help plugin: the program's help file in a help window on Qt WebEngine, loaded when help is
 // first asked for.
 
+#include <dlfcn.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QPointer>
 
 #include "HelpArchive.h"
 #include "HelpWindow.h"
 #include "platform/HelpPlugin.h"
+#include "plugins/WebEngineStart.h"
+
+namespace {
+// The help reader lies beside this plugin, wherever the program folder is.
+QString readerPath()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<const void*>(&readerPath), &info) == 0 || !info.dli_fname) {
+        return {};
+    }
+    return QFileInfo(QFile::decodeName(info.dli_fname))
+        .absoluteDir()
+        .absoluteFilePath(QLatin1String(HelpArchive::readerName));
+}
+} // namespace
 
 class HelpEnginePlugin : public QObject, public HelpPlugin {
     Q_OBJECT
@@ -16,7 +36,7 @@ class HelpEnginePlugin : public QObject, public HelpPlugin {
 public:
     bool showHelp(const QString& chmFile, QWidget* owner) override
     {
-        std::shared_ptr<const HelpArchive> archive = HelpArchive::open(chmFile);
+        std::shared_ptr<const HelpArchive> archive = HelpArchive::open(chmFile, readerPath());
         if (!archive) {
             return false;
         }
@@ -26,6 +46,7 @@ public:
         }
         // One help window at a time: asked again, it shows the default topic again.
         if (!window_ || window_->parentWidget() != owner) {
+            startWebEngine();
             delete window_;
             window_ = new HelpWindow(owner);
         }
