@@ -28,14 +28,14 @@ void report(bool ok, const QString& what)
     failures += ok ? 0 : 1;
 }
 
-template <typename Interface>
-void probePlugin(const QString& folder, const char* name)
+template <typename Interface> void probePlugin(const QString& folder, const char* name)
 {
     QPluginLoader loader(QDir(folder).absoluteFilePath(QLatin1String(name)));
     QObject* const instance = loader.instance();
     const bool ok = instance && qobject_cast<Interface*>(instance);
-    report(ok, QStringLiteral("plugin %1 %2")
-                   .arg(QLatin1String(name), ok ? loader.fileName() : loader.errorString()));
+    report(ok,
+        QStringLiteral("plugin %1 %2")
+            .arg(QLatin1String(name), ok ? loader.fileName() : loader.errorString()));
 }
 } // namespace
 

@@ -28,7 +28,7 @@ public:
 
     QStringList actionNames() const override
     {
-        return QStringList { toggleAction() } + QAccessibleWidget::actionNames();
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& action) override
@@ -57,8 +57,7 @@ QAccessibleInterface* optionFactory(const QString& className, QObject* object)
 }
 } // namespace
 
-OptionButton::OptionButton(const QString& text, QWidget* parent)
-    : QRadioButton(text, parent)
+OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(text, parent)
 {
     static const bool installed = [] {
         QAccessible::installFactory(optionFactory);

@@ -17,16 +17,43 @@ namespace {
 
 using K = ControlDesign::Kind;
 constexpr ControlDesign kDesign[] = {
-    {.name = "Frame1", .kind = K::Frame, .left = 0, .top = 0, .width = 3000, .height = 900,
+    {.name = "Frame1",
+        .kind = K::Frame,
+        .left = 0,
+        .top = 0,
+        .width = 3000,
+        .height = 900,
         .text = "Gender"},
-    {.name = "OptSex1", .kind = K::Option, .left = 120, .top = 300, .width = 600, .height = 300,
-        .text = "M", .container = "Frame1"},
-    {.name = "OptSex2", .kind = K::Option, .left = 900, .top = 300, .width = 600, .height = 300,
-        .text = "F", .container = "Frame1"},
-    {.name = "cmbMonth", .kind = K::ComboBox, .left = 0, .top = 1200, .width = 900, .height = 315,
+    {.name = "OptSex1",
+        .kind = K::Option,
+        .left = 120,
+        .top = 300,
+        .width = 600,
+        .height = 300,
+        .text = "M",
+        .container = "Frame1"},
+    {.name = "OptSex2",
+        .kind = K::Option,
+        .left = 900,
+        .top = 300,
+        .width = 600,
+        .height = 300,
+        .text = "F",
+        .container = "Frame1"},
+    {.name = "cmbMonth",
+        .kind = K::ComboBox,
+        .left = 0,
+        .top = 1200,
+        .width = 900,
+        .height = 315,
         .accessibleName = "Birth month"},
-    {.name = "cmbCourse", .kind = K::ComboBox, .left = 0, .top = 1800, .width = 900,
-        .height = 315, .text = "Regular Courses..."},
+    {.name = "cmbCourse",
+        .kind = K::ComboBox,
+        .left = 0,
+        .top = 1800,
+        .width = 900,
+        .height = 315,
+        .text = "Regular Courses..."},
 };
 
 class ScreenReaderTest : public ::testing::Test {
@@ -71,8 +98,7 @@ TEST_F(ScreenReaderTest, ADisabledOptionIgnoresTheReader)
     auto* option = controls.get<OptionButton>(QStringLiteral("OptSex1"));
     option->setEnabled(false);
     QSignalSpy clicks(option, &QAbstractButton::clicked);
-    accessible("OptSex1")->actionInterface()->doAction(
-        QAccessibleActionInterface::toggleAction());
+    accessible("OptSex1")->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QTest::qWait(50);
     EXPECT_EQ(clicks.count(), 0);
     EXPECT_FALSE(option->isChecked());

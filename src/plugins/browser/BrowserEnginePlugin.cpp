@@ -4,8 +4,8 @@
 #include <QObject>
 
 #include "WebBrowser.h"
-#include "plugins/WebEngineStart.h"
 #include "platform/BrowserPlugin.h"
+#include "plugins/WebEngineStart.h"
 
 class BrowserEnginePlugin : public QObject, public BrowserPlugin {
     Q_OBJECT
