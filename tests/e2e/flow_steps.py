@@ -171,6 +171,12 @@ def music_follows_page(pid):
     until(lambda: "YogaBgMusic.wav" in course_files_open(pid), "the yogasana music", timeout=20)
 
 
+def help_opens():
+    """The home screen's Help shows the help file, titled by the file, in a window of its own."""
+    press(window("Welcome"), "Help")
+    find(window("Pravanta Help"), "document web")
+
+
 def exit_program():
     """The home screen's Exit ends the program at once, without asking."""
     press(window("Welcome"), "Exit")

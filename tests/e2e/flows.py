@@ -6,7 +6,8 @@ Run inside a private D-Bus session on a private X server (see `run`). A new user
 login screen through the disclaimer, the tour request and registration to the questionnaire,
 answers all sixteen questions (one through its detail form), saves, reads the personal program
 back, plays it to its end, runs a practice session, turns the music on and follows a course page
-with it, and ends the program; a second start logs the same user in and finds the same program.
+with it, opens the help, and ends the program; a second start logs the same user in and finds the
+same program.
 """
 
 import os
@@ -59,6 +60,7 @@ def main(program, work):
             steps.play_program(techniques)
             steps.practice_session(first.pid)
             steps.music_follows_page(first.pid)
+            steps.help_opens()
             steps.exit_program()
         with running(program, work, 2):
             steps.log_in(USER)
