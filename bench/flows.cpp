@@ -41,19 +41,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ProgramScreens.h"
 #include "app/CoursePath.h"
 #include "app/Forms.h"
 #include "app/Services.h"
 #include "app/Session.h"
-#include "app/frmAbout.h"
-#include "home/frmFurtherProgram.h"
 #include "home/frmWelcome.h"
-#include "medical/frmBackache.h"
-#include "medical/frmHeadache.h"
-#include "medical/frmHeart.h"
-#include "medical/frmHypertension.h"
-#include "medical/frmMedicalDetails.h"
-#include "medical/frmSleep.h"
 #include "platform/Browser.h"
 #include "platform/BrowserLoader.h"
 #include "platform/CellGrid.h"
@@ -63,15 +56,7 @@
 #include "platform/MediaLoader.h"
 #include "platform/PrintLoader.h"
 #include "platform/SqliteUserStore.h"
-#include "playback/frmAsanaVideo.h"
-#include "playback/frmPracticeSession.h"
 #include "program/LearningSchedule.h"
-#include "program/frmPProgram.h"
-#include "users/frmDisclaimer.h"
-#include "users/frmGeneralDetails.h"
-#include "users/frmLogin.h"
-#include "users/frmPTour1.h"
-#include "users/frmQTRequest.h"
 
 namespace {
 
@@ -192,12 +177,6 @@ bool mapped(const char* name)
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
 }
 
-template <typename T> void addScreen(Forms& forms, Services& services)
-{
-    forms.add(QString::fromLatin1(T::Name),
-        [&services](Forms& f) { return std::make_unique<T>(f, services); });
-}
-
 // Every screen of the program, on the real services, as main() wires them.
 struct Program {
     Program(const QString& folder, const QString& store)
@@ -207,23 +186,7 @@ struct Program {
                                                browsers, media, printing, users, help}
     {
         session.AppPath = appPathFrom(folder);
-        addScreen<frmLogin>(forms, services);
-        addScreen<frmDisclaimer>(forms, services);
-        addScreen<frmQTRequest>(forms, services);
-        addScreen<frmPTour1>(forms, services);
-        addScreen<frmGeneralDetails>(forms, services);
-        addScreen<frmWelcome>(forms, services);
-        addScreen<frmFurtherProgram>(forms, services);
-        addScreen<frmMedicalDetails>(forms, services);
-        addScreen<frmSleep>(forms, services);
-        addScreen<frmBackache>(forms, services);
-        addScreen<frmHeadache>(forms, services);
-        addScreen<frmHypertension>(forms, services);
-        addScreen<frmHeart>(forms, services);
-        addScreen<frmPProgram>(forms, services);
-        addScreen<frmPracticeSession>(forms, services);
-        addScreen<frmAsanaVideo>(forms, services);
-        addScreen<frmAbout>(forms, services);
+        addProgramScreens(forms, services);
     }
 
     template <typename T> T* control(const char* screen, const char* name)

@@ -1,24 +1,13 @@
-#include <memory>
-
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "ProgramScreens.h"
 #include "app/CoursePath.h"
 #include "app/Forms.h"
 #include "app/Services.h"
 #include "app/Session.h"
 #include "app/Startup.h"
-#include "app/frmAbout.h"
-#include "app/frmSplash.h"
-#include "home/frmFurtherProgram.h"
-#include "home/frmWelcome.h"
-#include "medical/frmBackache.h"
-#include "medical/frmHeadache.h"
-#include "medical/frmHeart.h"
-#include "medical/frmHypertension.h"
-#include "medical/frmMedicalDetails.h"
-#include "medical/frmSleep.h"
 #include "platform/BrowserLoader.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -27,22 +16,6 @@
 #include "platform/MediaLoader.h"
 #include "platform/PrintLoader.h"
 #include "platform/SqliteUserStore.h"
-#include "playback/frmAsanaVideo.h"
-#include "playback/frmPracticeSession.h"
-#include "program/frmPProgram.h"
-#include "users/frmDisclaimer.h"
-#include "users/frmGeneralDetails.h"
-#include "users/frmLogin.h"
-#include "users/frmPTour1.h"
-#include "users/frmQTRequest.h"
-
-namespace {
-template <typename T> void addScreen(Forms& forms, Services& services)
-{
-    forms.add(QString::fromLatin1(T::Name),
-        [&services](Forms& f) { return std::make_unique<T>(f, services); });
-}
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -70,27 +43,10 @@ int main(int argc, char* argv[])
     SqliteUserStore users(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
         QStringLiteral("/users.sqlite"));
     Forms forms([] { QCoreApplication::exit(0); });
-    Services services{session, forms, dialogs, display, clock, browsers, media, printing, users,
-        help};
+    Services services{
+        session, forms, dialogs, display, clock, browsers, media, printing, users, help};
 
-    addScreen<frmSplash>(forms, services);
-    addScreen<frmLogin>(forms, services);
-    addScreen<frmDisclaimer>(forms, services);
-    addScreen<frmQTRequest>(forms, services);
-    addScreen<frmPTour1>(forms, services);
-    addScreen<frmGeneralDetails>(forms, services);
-    addScreen<frmWelcome>(forms, services);
-    addScreen<frmFurtherProgram>(forms, services);
-    addScreen<frmMedicalDetails>(forms, services);
-    addScreen<frmSleep>(forms, services);
-    addScreen<frmBackache>(forms, services);
-    addScreen<frmHeadache>(forms, services);
-    addScreen<frmHypertension>(forms, services);
-    addScreen<frmHeart>(forms, services);
-    addScreen<frmPProgram>(forms, services);
-    addScreen<frmPracticeSession>(forms, services);
-    addScreen<frmAsanaVideo>(forms, services);
-    addScreen<frmAbout>(forms, services);
+    addProgramScreens(forms, services);
 
     QTimer::singleShot(0, [&services] { Main(services); });
     return QApplication::exec();

@@ -122,17 +122,20 @@ def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
 
 
-def type_keys(acc, text):
-    """Gives the control the focus, then types as a user at the keyboard."""
+def focus(acc):
     act(acc, "SetFocus")
     until(lambda: focused(acc), f"{acc.name!r} focused")
+
+
+def type_keys(acc, text):
+    """Gives the control the focus, then types as a user at the keyboard."""
+    focus(acc)
     subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
 
 
 def tab_to(target, start, limit=40):
     """Moves the focus from `start` with Tab until it reaches `target`."""
-    act(start, "SetFocus")
-    until(lambda: focused(start), f"{start.name!r} focused")
+    focus(start)
     for _ in range(limit):
         if focused(target):
             return

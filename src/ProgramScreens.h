@@ -1,0 +1,7 @@
+#pragma once
+
+class Forms;
+struct Services;
+
+// Registers every screen of the program on `forms`, each made on first use over `services`.
+void addProgramScreens(Forms& forms, Services& services);
