@@ -7,7 +7,8 @@
 
 // A fixed list indexed from First to Last, as the program's lists are documented
 // (AsanaNames 1..19, UsersRow 0..17, PlaylistFiles 1..19). Indexing outside the range is a
-// programming error; callers that take an index from outside check contains() first.
+// programming error that stops the program in every build, naming the index; callers that take
+// an index from outside check contains() first.
 template <typename T, int First, int Last> class IndexedArray {
 public:
     static constexpr int first = First;
@@ -18,18 +19,25 @@ public:
 
     T& operator[](int i)
     {
-        Q_ASSERT(contains(i));
+        check(i);
         return items_[static_cast<std::size_t>(i - First)];
     }
     const T& operator[](int i) const
     {
-        Q_ASSERT(contains(i));
+        check(i);
         return items_[static_cast<std::size_t>(i - First)];
     }
     void fill(const T& value) { items_.fill(value); }
     bool operator==(const IndexedArray&) const = default;
 
 private:
+    static void check(int i)
+    {
+        if (!contains(i)) {
+            qFatal("Index %d is outside the list %d..%d", i, First, Last);
+        }
+    }
+
     std::array<T, size> items_{};
 };
 

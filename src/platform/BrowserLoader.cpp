@@ -1,9 +1,8 @@
 #include "platform/BrowserLoader.h"
 
-#include <QDir>
-
 #include "platform/Browser.h"
 #include "platform/BrowserPlugin.h"
+#include "platform/PluginLibrary.h"
 
 BrowserLoader::BrowserLoader(QString pluginFolder, CourseFiles files)
     : pluginFolder_(std::move(pluginFolder)), files_(std::move(files))
@@ -25,10 +24,7 @@ BrowserPlugin* BrowserLoader::plugin()
 {
     if (!tried_) {
         tried_ = true;
-        loader_.setFileName(QDir(pluginFolder_).absoluteFilePath(QLatin1String(pluginName)));
-        // The library stays loaded for the rest of the run: its browsers' widgets may live
-        // anywhere on the screens.
-        plugin_ = qobject_cast<BrowserPlugin*>(loader_.instance());
+        plugin_ = loadPlugin<BrowserPlugin>(loader_, pluginFolder_, pluginName);
     }
     return plugin_;
 }

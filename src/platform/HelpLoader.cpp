@@ -1,9 +1,9 @@
 #include "platform/HelpLoader.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include "platform/HelpPlugin.h"
+#include "platform/PluginLibrary.h"
 
 HelpLoader::HelpLoader(QString pluginFolder, CourseFiles files)
     : pluginFolder_(std::move(pluginFolder)), files_(std::move(files))
@@ -25,9 +25,7 @@ HelpPlugin* HelpLoader::plugin()
 {
     if (!tried_) {
         tried_ = true;
-        loader_.setFileName(QDir(pluginFolder_).absoluteFilePath(QLatin1String(pluginName)));
-        // The library stays loaded for the rest of the run, as its help window may.
-        plugin_ = qobject_cast<HelpPlugin*>(loader_.instance());
+        plugin_ = loadPlugin<HelpPlugin>(loader_, pluginFolder_, pluginName);
     }
     return plugin_;
 }

@@ -1,6 +1,6 @@
 #include "platform/MediaLoader.h"
 
-#include <QDir>
+#include "platform/PluginLibrary.h"
 
 MediaLoader::MediaLoader(QString pluginFolder, CourseFiles files)
     : pluginFolder_(std::move(pluginFolder)), files_(std::move(files))
@@ -49,9 +49,7 @@ MediaPlugin* MediaLoader::plugin()
 {
     if (!tried_) {
         tried_ = true;
-        loader_.setFileName(QDir(pluginFolder_).absoluteFilePath(QLatin1String(pluginName)));
-        // The library stays loaded for the rest of the run, as its players may.
-        plugin_ = qobject_cast<MediaPlugin*>(loader_.instance());
+        plugin_ = loadPlugin<MediaPlugin>(loader_, pluginFolder_, pluginName);
     }
     return plugin_;
 }

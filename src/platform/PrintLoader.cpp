@@ -1,7 +1,6 @@
 #include "platform/PrintLoader.h"
 
-#include <QDir>
-
+#include "platform/PluginLibrary.h"
 #include "platform/PrintPlugin.h"
 
 PrintLoader::PrintLoader(QString pluginFolder) : pluginFolder_(std::move(pluginFolder)) { }
@@ -16,8 +15,7 @@ PrintPlugin* PrintLoader::plugin()
 {
     if (!tried_) {
         tried_ = true;
-        loader_.setFileName(QDir(pluginFolder_).absoluteFilePath(QLatin1String(pluginName)));
-        plugin_ = qobject_cast<PrintPlugin*>(loader_.instance());
+        plugin_ = loadPlugin<PrintPlugin>(loader_, pluginFolder_, pluginName);
     }
     return plugin_;
 }
