@@ -233,9 +233,15 @@ int CellGrid::col() const
 
 void CellGrid::select(int row, int col)
 {
-    if (model_->sheet.contains(row, col)) {
-        setCurrentIndex(model_->index(row, col));
+    if (!model_->sheet.contains(row, col)) {
+        return;
     }
+    // Making a cell current never scrolls: the screens do it while building a table and while
+    // following the mouse, and either would carry the table's head out of view.
+    const bool autoScroll = hasAutoScroll();
+    setAutoScroll(false);
+    setCurrentIndex(model_->index(row, col));
+    setAutoScroll(autoScroll);
 }
 
 void CellGrid::setCell(Property kind, int row1, int col1, int row2, int col2, const QVariant& value)

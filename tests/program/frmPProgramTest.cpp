@@ -1,16 +1,20 @@
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
 #include "home/frmWelcome.h"
 #include "platform/CellGrid.h"
+#include "playback/frmAsanaVideo.h"
 #include "program/frmPProgram.h"
 #include "support/Doubles.h"
 
@@ -83,21 +87,24 @@ protected:
     {
         return screen().control<QAbstractButton>(QString::fromLatin1(name));
     }
-    // Clicks the schedule cell whose text is `text`.
-    void clickSchedule(const QString& text)
+    // The place of the schedule cell whose text is `text`.
+    QRect scheduleCell(const QString& text)
     {
         CellGrid* schedule = grid("flexSchedule");
         for (int row = 0; row < schedule->rows(); ++row) {
             for (int col = 0; col < schedule->cols(); ++col) {
                 if (schedule->cellText(row, col) == text) {
-                    const QRect cell = schedule->visualRect(schedule->model()->index(row, col));
-                    QTest::mouseClick(
-                        schedule->viewport(), Qt::LeftButton, {}, cell.center() + QPoint(4, 0));
-                    return;
+                    return schedule->visualRect(schedule->model()->index(row, col));
                 }
             }
         }
         ADD_FAILURE() << "no schedule cell " << text.toStdString();
+        return {};
+    }
+    void clickSchedule(const QString& text)
+    {
+        QTest::mouseClick(grid("flexSchedule")->viewport(), Qt::LeftButton, {},
+            scheduleCell(text).center() + QPoint(4, 0));
     }
 
     TestRig rig;
@@ -238,6 +245,33 @@ TEST_F(ProgramScreenTest, ResizingAColumnTellsOfTheNextUpdate)
     EXPECT_EQ(message.title, QStringLiteral("Pravanta"));
     EXPECT_EQ(message.icon, Dialogs::Icon::Information);
     EXPECT_EQ(message.buttons, Dialogs::Buttons::Ok);
+}
+
+TEST_F(ProgramScreenTest, HoveringNeverScrollsEitherGrid)
+{
+    screen().show();
+    CellGrid* flex = grid("flex");
+    CellGrid* schedule = grid("flexSchedule");
+    // Both grids are taller than their place and the table is wider: either could scroll.
+    ASSERT_GT(flex->verticalScrollBar()->maximum(), 0);
+    ASSERT_GT(flex->horizontalScrollBar()->maximum(), 0);
+    ASSERT_GT(schedule->verticalScrollBar()->maximum(), 0);
+    const auto atTheTop = [&](const char* when) {
+        for (CellGrid* each : {flex, schedule}) {
+            EXPECT_EQ(each->verticalScrollBar()->value(), 0) << when;
+            EXPECT_EQ(each->horizontalScrollBar()->value(), 0) << when;
+        }
+    };
+    atTheTop("shown");
+    for (CellGrid* hovered : {flex, schedule}) {
+        QWidget* area = hovered->viewport();
+        for (int y = 1; y < area->height(); y += 3) {
+            QTest::mouseMove(area, QPoint(area->width() / 3, y));
+        }
+        atTheTop(hovered == flex ? "over the table" : "over the schedule");
+    }
+    EXPECT_EQ(flex->rowAt(flex->rowViewportPosition(1) + 1), 1);
+    EXPECT_EQ(flex->cellText(1, 1), QStringLiteral("Asana Program"));
 }
 
 TEST_F(ProgramScreenTest, AScheduleNameOpensItsPageInTheHomeScreenAndCloses)
