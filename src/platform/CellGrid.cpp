@@ -1,8 +1,10 @@
 #include "platform/CellGrid.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -339,10 +341,15 @@ int CellGrid::edgeAt(int x) const
 
 void CellGrid::mousePressEvent(QMouseEvent* event)
 {
-    const int x = event->position().toPoint().x();
-    if (event->button() == Qt::LeftButton && rowAt(event->position().toPoint().y()) >= 0 &&
-        edgeAt(x) >= 0) {
-        resizing_ = edgeAt(x);
+    const QPoint at = event->position().toPoint();
+    const int edge = edgeAt(at.x());
+    if (event->button() == Qt::LeftButton && rowAt(at.y()) >= 0 && edge >= 0) {
+        edgePress_ = EdgePress{.col = edge,
+            .at = event->position(),
+            .globalAt = event->globalPosition(),
+            .modifiers = event->modifiers(),
+            .startTwips = colWidth(edge),
+            .startPixels = columnWidth(edge)};
         return;
     }
     QTableView::mousePressEvent(event);
@@ -351,9 +358,18 @@ void CellGrid::mousePressEvent(QMouseEvent* event)
 void CellGrid::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    if (resizing_ >= 0) {
-        setColWidth(
-            resizing_, display_.toTwips(std::max(at.x() - columnViewportPosition(resizing_), 0)));
+    if (edgePress_.col >= 0) {
+        const int col = edgePress_.col;
+        if (!edgePress_.dragging &&
+            std::abs(at.x() - edgePress_.at.x()) >= QApplication::startDragDistance()) {
+            edgePress_.dragging = true;
+        }
+        if (edgePress_.dragging) {
+            const int pixels = std::max(at.x() - columnViewportPosition(col), 0);
+            setColWidth(col,
+                pixels == edgePress_.startPixels ? edgePress_.startTwips
+                                                 : display_.toTwips(pixels));
+        }
         return;
     }
     mouseRow_ = rowAt(at.y());
@@ -368,15 +384,22 @@ void CellGrid::mouseMoveEvent(QMouseEvent* event)
 
 void CellGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (resizing_ >= 0) {
-        const int col = resizing_;
-        resizing_ = -1;
-        if (notify.afterUserResize) {
-            notify.afterUserResize(-1, col);
-        }
+    if (edgePress_.col < 0) {
+        QTableView::mouseReleaseEvent(event);
         return;
     }
-    QTableView::mouseReleaseEvent(event);
+    const EdgePress press = std::exchange(edgePress_, EdgePress{});
+    if (!press.dragging) {
+        // Only a press: the cell under it takes the click as anywhere else in it.
+        QMouseEvent pressed(QEvent::MouseButtonPress, press.at, press.globalAt, Qt::LeftButton,
+            Qt::LeftButton, press.modifiers);
+        QTableView::mousePressEvent(&pressed);
+        QTableView::mouseReleaseEvent(event);
+        return;
+    }
+    if (columnWidth(press.col) != press.startPixels && notify.afterUserResize) {
+        notify.afterUserResize(-1, press.col);
+    }
 }
 
 void CellGrid::leaveEvent(QEvent* event)

@@ -9,7 +9,8 @@ class CellGridModel;
 
 // The cell grid on screen: a table view whose cells are drawn from the grid's sheet by a delegate
 // (fore colour, font size, bold and italic, pictures, borders, text spilling into empty cells to
-// the right), over the background picture. Dragging a column's right edge resizes it.
+// the right), over the background picture. Dragging a column's right edge resizes it; a click
+// there without a drag is an ordinary click on the cell.
 class CellGrid : public QTableView, public Grid {
     Q_OBJECT
 public:
@@ -49,6 +50,17 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // A press on a column's right edge: a drag from it resizes the column, a click is a click.
+    struct EdgePress {
+        int col = -1;
+        QPointF at;
+        QPointF globalAt;
+        Qt::KeyboardModifiers modifiers;
+        double startTwips = 0;
+        int startPixels = 0;
+        bool dragging = false;
+    };
+
     // The column whose right edge is under x (viewport pixels), or -1.
     int edgeAt(int x) const;
     void refresh();
@@ -56,5 +68,5 @@ private:
     const DisplayMetrics& display_;
     CellGridModel* model_;
     int mouseRow_ = -1;
-    int resizing_ = -1;
+    EdgePress edgePress_;
 };

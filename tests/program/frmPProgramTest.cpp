@@ -230,23 +230,6 @@ TEST_F(ProgramScreenTest, TheMouseOverATableRowMakesColumnEightOfThatRowCurrent)
     EXPECT_EQ(flex->row(), 2);
 }
 
-TEST_F(ProgramScreenTest, ResizingAColumnTellsOfTheNextUpdate)
-{
-    screen().show();
-    CellGrid* flex = grid("flex");
-    const int edge = flex->columnViewportPosition(1) + flex->columnWidth(1);
-    const int y = flex->rowViewportPosition(5) + 2;
-    QTest::mousePress(flex->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
-    QTest::mouseMove(flex->viewport(), QPoint(edge + 20, y));
-    QTest::mouseRelease(flex->viewport(), Qt::LeftButton, {}, QPoint(edge + 20, y));
-    ASSERT_EQ(rig.dialogs.shown.size(), 1);
-    const Dialogs::Message& message = rig.dialogs.shown[0];
-    EXPECT_EQ(message.text, QStringLiteral("The next update is scheduled for March 12, 2002"));
-    EXPECT_EQ(message.title, QStringLiteral("Pravanta"));
-    EXPECT_EQ(message.icon, Dialogs::Icon::Information);
-    EXPECT_EQ(message.buttons, Dialogs::Buttons::Ok);
-}
-
 TEST_F(ProgramScreenTest, HoveringNeverScrollsEitherGrid)
 {
     screen().show();
@@ -272,6 +255,68 @@ TEST_F(ProgramScreenTest, HoveringNeverScrollsEitherGrid)
     }
     EXPECT_EQ(flex->rowAt(flex->rowViewportPosition(1) + 1), 1);
     EXPECT_EQ(flex->cellText(1, 1), QStringLiteral("Asana Program"));
+}
+
+TEST_F(ProgramScreenTest, OnlyADragThatChangesAColumnsWidthTellsOfTheNextUpdate)
+{
+    const struct {
+        const char* what;
+        QList<int> moves; // pointer positions after the press, from the edge
+        bool resized;
+    } cases[] = {
+        {"a plain click", {}, false},
+        {"a click with a tremble", {1, 0, 1}, false},
+        {"a drag out and back", {20, 0}, false},
+        {"a drag", {20}, true},
+        {"a drag to the left", {-12}, true},
+    };
+    screen().show();
+    CellGrid* flex = grid("flex");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rig.dialogs.shown.clear();
+        const double width = flex->colWidth(1);
+        const int edge = flex->columnViewportPosition(1) + flex->columnWidth(1);
+        const int y = flex->rowViewportPosition(5) + 2;
+        QTest::mousePress(flex->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+        int x = edge;
+        for (int move : c.moves) {
+            x = edge + move;
+            QTest::mouseMove(flex->viewport(), QPoint(x, y));
+        }
+        QTest::mouseRelease(flex->viewport(), Qt::LeftButton, {}, QPoint(x, y));
+        if (!c.resized) {
+            EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+            EXPECT_EQ(flex->colWidth(1), width);
+            continue;
+        }
+        EXPECT_NE(flex->colWidth(1), width);
+        ASSERT_EQ(rig.dialogs.shown.size(), 1);
+        const Dialogs::Message& message = rig.dialogs.shown[0];
+        EXPECT_EQ(message.text, QStringLiteral("The next update is scheduled for March 12, 2002"));
+        EXPECT_EQ(message.title, QStringLiteral("Pravanta"));
+        EXPECT_EQ(message.icon, Dialogs::Icon::Information);
+        EXPECT_EQ(message.buttons, Dialogs::Buttons::Ok);
+    }
+}
+
+TEST_F(ProgramScreenTest, AClickOnANameCloseToAColumnEdgeOpensItsPage)
+{
+    // Pixels from the left edge (positive) or the right edge (negative) of the name's cell.
+    for (int offset : {0, 1, 2, -1, -2, -3}) {
+        SCOPED_TRACE(offset);
+        screen().show();
+        CellGrid* schedule = grid("flexSchedule");
+        const QRect cell = scheduleCell(QStringLiteral("Tadasana"));
+        const int x = offset >= 0 ? cell.left() + offset : cell.right() + 1 + offset;
+        QTest::mouseClick(schedule->viewport(), Qt::LeftButton, {}, QPoint(x, cell.center().y()));
+        EXPECT_FALSE(screen().isLoaded());
+        ASSERT_FALSE(rig.browsers.made.isEmpty());
+        EXPECT_EQ(rig.browsers.made.last()->navigations.last(),
+            QStringLiteral("/opt/pravanta\\Courses\\course7\\yogasana\\ses2_1.htm"));
+        EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+        processEvents();
+    }
 }
 
 TEST_F(ProgramScreenTest, AScheduleNameOpensItsPageInTheHomeScreenAndCloses)
