@@ -59,8 +59,8 @@ namespace {
 // the left, so any part of the view repaints correctly on its own.
 class CellDelegate : public QStyledItemDelegate {
 public:
-    CellDelegate(const GridSheet& sheet, const QTableView& view, const DisplayMetrics& display)
-        : QStyledItemDelegate(const_cast<QTableView*>(&view)), sheet_(sheet), view_(view),
+    CellDelegate(const GridSheet& sheet, const CellGrid& view, const DisplayMetrics& display)
+        : QStyledItemDelegate(const_cast<CellGrid*>(&view)), sheet_(sheet), view_(view),
           display_(display)
     {
     }
@@ -79,6 +79,9 @@ public:
         }
         painter->restore();
         paintBorder(painter, cellRect, sheet_.at(row, col).border);
+        if (view_.marksCurrent() && index == view_.currentIndex()) {
+            paintFocus(painter, option);
+        }
     }
 
 private:
@@ -143,8 +146,18 @@ private:
         }
     }
 
+    void paintFocus(QPainter* painter, const QStyleOptionViewItem& option) const
+    {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(&view_);
+        focus.rect = option.rect;
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+        focus.backgroundColor = Qt::white;
+        view_.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, &view_);
+    }
+
     const GridSheet& sheet_;
-    const QTableView& view_;
+    const CellGrid& view_;
     const DisplayMetrics& display_;
 };
 
@@ -160,7 +173,9 @@ CellGrid::CellGrid(
     setFont(font);
     setMouseTracking(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The current cell moves, but a plain sheet never marks it.
+    // Tab leaves the grid for the next control; the arrow keys move within it.
+    setTabKeyNavigation(false);
+    // The current cell is not marked, except while the keyboard works in the grid.
     setSelectionMode(QAbstractItemView::NoSelection);
     horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setMinimumSectionSize(0);
@@ -341,6 +356,7 @@ int CellGrid::edgeAt(int x) const
 
 void CellGrid::mousePressEvent(QMouseEvent* event)
 {
+    keyboardInUse_ = false;
     const QPoint at = event->position().toPoint();
     const int edge = edgeAt(at.x());
     if (event->button() == Qt::LeftButton && rowAt(at.y()) >= 0 && edge >= 0) {
@@ -406,4 +422,103 @@ void CellGrid::leaveEvent(QEvent* event)
 {
     mouseRow_ = -1;
     QTableView::leaveEvent(event);
+}
+
+void CellGrid::keyPressEvent(QKeyEvent* event)
+{
+    keyboardInUse_ = true;
+    refresh();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            if (currentIndex().isValid() && notify.click) {
+                notify.click();
+            }
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void CellGrid::focusInEvent(QFocusEvent* event)
+{
+    const bool fromKeyboard = event->reason() == Qt::TabFocusReason ||
+        event->reason() == Qt::BacktabFocusReason || event->reason() == Qt::ShortcutFocusReason;
+    if (fromKeyboard || event->reason() == Qt::MouseFocusReason) {
+        keyboardInUse_ = fromKeyboard;
+    }
+    QTableView::focusInEvent(event);
+    // Coming in from the keyboard, start on a cell that says something.
+    if (fromKeyboard && !hasText(currentIndex().row(), currentIndex().column())) {
+        const QModelIndex first = textInRows(0, 0, 1);
+        if (first.isValid()) {
+            setCurrentIndex(first);
+        }
+    }
+}
+
+bool CellGrid::hasText(int row, int col) const
+{
+    return model_->sheet.contains(row, col) && !model_->sheet.at(row, col).text.trimmed().isEmpty();
+}
+
+QModelIndex CellGrid::textInRows(int row, int col, int step) const
+{
+    for (; row >= 0 && row < rows(); row += step) {
+        for (int distance = 0; distance < cols(); ++distance) {
+            for (int candidate : {col - distance, col + distance}) {
+                if (hasText(row, candidate)) {
+                    return model_->index(row, candidate);
+                }
+            }
+        }
+    }
+    return {};
+}
+
+QModelIndex CellGrid::textInRow(int row, int col, int step) const
+{
+    for (; col >= 0 && col < cols(); col += step) {
+        if (hasText(row, col)) {
+            return model_->index(row, col);
+        }
+    }
+    return {};
+}
+
+QModelIndex CellGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    const int row = current.isValid() ? current.row() : -1;
+    const int col = current.isValid() ? current.column() : 0;
+    QModelIndex next;
+    switch (action) {
+    case MoveUp:
+        next = textInRows(row - 1, col, -1);
+        break;
+    case MoveDown:
+    case MoveNext:
+        next = textInRows(row + 1, col, 1);
+        break;
+    case MoveLeft:
+        next = textInRow(row, col - 1, -1);
+        break;
+    case MoveRight:
+        next = textInRow(row, col + 1, 1);
+        break;
+    case MoveHome:
+        next = textInRows(0, 0, 1);
+        break;
+    case MoveEnd:
+        next = textInRows(rows() - 1, cols() - 1, -1);
+        break;
+    default:
+        return QTableView::moveCursor(action, modifiers);
+    }
+    return next.isValid() ? next : current;
 }

@@ -352,6 +352,90 @@ TEST_F(ProgramScreenTest, LabelsOpenNothingAndAnUnknownNameOnlyCloses)
     EXPECT_FALSE(rig.forms.isLoaded(QStringLiteral("frmWelcome")));
 }
 
+TEST_F(ProgramScreenTest, TabEntersAndLeavesEachGrid)
+{
+    screen().show();
+    QApplication::setActiveWindow(screen().window());
+    QWidget* start = button("imgPlay");
+    const struct {
+        Qt::Key key;
+        QList<QWidget*> order; // where the focus goes, press by press, back to the start
+    } cases[] = {
+        {Qt::Key_Tab,
+            {button("imgPrint"), button("imgNext"), button("imgCancel"), button("imgExit"),
+                grid("flex"), grid("flexSchedule"), start}},
+        {Qt::Key_Backtab,
+            {grid("flexSchedule"), grid("flex"), button("imgExit"), button("imgCancel"),
+                button("imgNext"), button("imgPrint"), start}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+        start->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> visited;
+        for (qsizetype press = 0; press < c.order.size(); ++press) {
+            QTest::keyClick(QApplication::focusWidget(), c.key);
+            visited << QApplication::focusWidget();
+        }
+        EXPECT_EQ(visited, c.order);
+    }
+}
+
+TEST_F(ProgramScreenTest, TheArrowsWalkTheNamesAndEnterOrSpaceOpensOne)
+{
+    const struct {
+        QList<Qt::Key> walk; // from the cell the Tab key lands on
+        QString reached;
+        Qt::Key press;
+        const char* page; // empty: a label, nothing opens
+    } cases[] = {
+        {{}, "Learning Schedule", Qt::Key_Return, ""},
+        {{Qt::Key_Down, Qt::Key_Right}, "Group 2", Qt::Key_Return,
+            "\\Courses\\course7\\yogasana\\ses4_ind.htm"},
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "Janu Sanchalana Type II", Qt::Key_Enter,
+            "\\Courses\\course7\\yogasana\\ses4_1.htm"},
+        {{Qt::Key_End}, "Vajrasana (Chain)", Qt::Key_Return,
+            "\\Courses\\course7\\yogasana\\ses3_1.htm"},
+        {{Qt::Key_End, Qt::Key_Up}, "Group 4", Qt::Key_Space,
+            "\\Courses\\course7\\yogasana\\ses3_ind.htm"},
+        {{Qt::Key_End, Qt::Key_Up, Qt::Key_Left}, "Day 6", Qt::Key_Space, ""},
+    };
+    // Another screen stays open, so the run goes on while this one comes and goes.
+    rig.forms.show(QStringLiteral("frmPracticeSession"));
+    const auto pagesShown = [&] {
+        qsizetype pages = 0;
+        for (const FakeBrowser* browser : std::as_const(rig.browsers.made)) {
+            pages += browser->navigations.size();
+        }
+        return pages;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reached.toStdString());
+        screen().show();
+        QApplication::setActiveWindow(screen().window());
+        grid("flex")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid("flex"), Qt::Key_Tab);
+        CellGrid* schedule = grid("flexSchedule");
+        ASSERT_EQ(QApplication::focusWidget(), schedule);
+        for (Qt::Key key : c.walk) {
+            QTest::keyClick(schedule, key);
+        }
+        EXPECT_EQ(schedule->text(), c.reached);
+        const qsizetype pagesBefore = pagesShown();
+        QTest::keyClick(schedule, c.press);
+        if (!*c.page) {
+            EXPECT_TRUE(screen().isLoaded());
+            EXPECT_EQ(pagesShown(), pagesBefore);
+            screen().unload();
+        } else {
+            EXPECT_FALSE(screen().isLoaded());
+            ASSERT_FALSE(rig.browsers.made.isEmpty());
+            EXPECT_EQ(rig.browsers.made.last()->navigations.last(),
+                QStringLiteral("/opt/pravanta") + QString::fromLatin1(c.page));
+        }
+        processEvents();
+    }
+}
+
 TEST_F(ProgramScreenTest, LoadingIsNotFelt)
 {
     // Another screen stays in front, so the run goes on while this one comes and goes.
