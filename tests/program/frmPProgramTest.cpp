@@ -163,6 +163,54 @@ TEST_F(ProgramScreenTest, PlayHandsThePlaylistToThePlayerAndShowsItModally)
     EXPECT_FALSE(player.isLoaded());
 }
 
+TEST_F(ProgramScreenTest, EveryPlayPlaysTheProgramShownFromItsFirstItem)
+{
+    rig.addScreen<frmAsanaVideo>(); // the real player in place of the stand-in
+    for (int slot : kSlots) {
+        rig.session.UserAsanaRow[slot] = 100; // only the two Omkar chantings
+    }
+    screen().show();
+    auto& player = rig.forms.get<frmAsanaVideo>();
+    const auto playToTheEnd = [&] {
+        for (int item = 0; item < 20 && player.isLoaded(); ++item) {
+            rig.media.made.last()->finish();
+        }
+        if (player.isLoaded()) {
+            ADD_FAILURE() << "the program never ended";
+            player.unload();
+        }
+    };
+    const struct {
+        const char* leaving;
+        std::function<void()> leave;
+    } plays[] = {
+        {"played to its end", playToTheEnd},
+        {"closed by the window's close button", [&] { player.window()->close(); }},
+        {"played to its end again", playToTheEnd},
+    };
+    for (const auto& play : plays) {
+        SCOPED_TRACE(play.leaving);
+        rig.dialogs.shown.clear();
+        QStringList opened;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            opened = rig.media.made.last()->opened;
+            caption = player.control<QLabel>(QStringLiteral("lblDetails"))->text();
+            play.leave();
+        });
+        button("imgPlayOvr")->click();
+        EXPECT_EQ(opened,
+            QStringList{
+                QStringLiteral("/opt/pravanta\\Courses\\Course7\\om_chanting\\OM_Learn.wma")});
+        EXPECT_EQ(caption, QStringLiteral("Omkar Chanting"));
+        EXPECT_FALSE(player.isLoaded());
+        EXPECT_TRUE(screen().isVisible());
+        processEvents();
+    }
+    ASSERT_EQ(rig.dialogs.shown.size(), 1);
+    EXPECT_EQ(rig.dialogs.shown[0].text, QStringLiteral("Now your pesonal program is over."));
+}
+
 TEST_F(ProgramScreenTest, PrintSendsTheTableAsShownOrSaysWhyNot)
 {
     screen().show();
