@@ -278,9 +278,26 @@ void frmPracticeSession::menuItem_MouseMove(int item)
 
 void frmPracticeSession::Timer1_Timer()
 {
-    for (const MenuItem& item : std::as_const(items_)) {
-        item.picture->hide();
-        item.highlight->hide();
+    // A menu whose item holds the keyboard focus stays open: hiding it would throw the focus
+    // out of it. (The titles do not count: the first of them has the focus when the screen
+    // opens.)
+    const QWidget* focus = window()->focusWidget();
+    const auto holdsFocus = [&](const MenuRange& menu) {
+        for (int i = menu.first; i <= menu.last; ++i) {
+            if (focus == items_[i].picture || focus == items_[i].highlight) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const MenuRange& menu : kMenus) {
+        if (holdsFocus(menu)) {
+            continue;
+        }
+        for (int i = menu.first; i <= menu.last; ++i) {
+            items_[i].picture->hide();
+            items_[i].highlight->hide();
+        }
     }
 }
 

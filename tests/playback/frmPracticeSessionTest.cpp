@@ -226,6 +226,41 @@ TEST_F(PracticeSessionTest, MenuTitlesStayHighlightedWhenTheMouseLeavesThem)
     EXPECT_FALSE(shown("imgPreventionOvr"));
 }
 
+TEST_F(PracticeSessionTest, TheTimerLeavesOpenTheMenuThatHoldsTheKeyboardFocus)
+{
+    const struct {
+        const char* focus;
+        const char* itemsLeft;
+    } cases[] = {
+        {"Image4", "1111110000"}, // RH-30
+        {"Image10", "0000001111"}, // PH-45
+        {"imgPrevention", "0000000000"}, // a title is not in its menu
+        {"imgBack", "0000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focus);
+        practice().show();
+        QApplication::setActiveWindow(practice().window());
+        emit button("imgRelief")->hovered();
+        emit button("imgPrevention")->hovered();
+        widget(c.focus)->setFocus(Qt::TabFocusReason);
+        practice().Timer1_Timer();
+        EXPECT_EQ(visible(kItems), c.itemsLeft);
+        EXPECT_EQ(practice().window()->focusWidget(), widget(c.focus));
+        practice().unload();
+        processEvents();
+    }
+    // Once the focus has left the menu, the next tick of the timer closes it.
+    practice().show();
+    emit button("imgRelief")->hovered();
+    widget("Image3")->setFocus(Qt::TabFocusReason);
+    practice().Timer1_Timer();
+    ASSERT_EQ(visible(kItems), "1111110000");
+    flex()->setFocus(Qt::TabFocusReason);
+    practice().Timer1_Timer();
+    EXPECT_EQ(visible(kItems), "0000000000");
+}
+
 TEST_F(PracticeSessionTest, ClickingAnItemPlaysItsSessionAndClosesWhenThePlayerCloses)
 {
     const struct {
