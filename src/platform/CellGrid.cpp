@@ -1,8 +1,10 @@
 #include "platform/CellGrid.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,8 +59,8 @@ namespace {
 // the left, so any part of the view repaints correctly on its own.
 class CellDelegate : public QStyledItemDelegate {
 public:
-    CellDelegate(const GridSheet& sheet, const QTableView& view, const DisplayMetrics& display)
-        : QStyledItemDelegate(const_cast<QTableView*>(&view)), sheet_(sheet), view_(view),
+    CellDelegate(const GridSheet& sheet, const CellGrid& view, const DisplayMetrics& display)
+        : QStyledItemDelegate(const_cast<CellGrid*>(&view)), sheet_(sheet), view_(view),
           display_(display)
     {
     }
@@ -77,6 +79,9 @@ public:
         }
         painter->restore();
         paintBorder(painter, cellRect, sheet_.at(row, col).border);
+        if (view_.marksCurrent() && index == view_.currentIndex()) {
+            paintFocus(painter, option);
+        }
     }
 
 private:
@@ -141,8 +146,18 @@ private:
         }
     }
 
+    void paintFocus(QPainter* painter, const QStyleOptionViewItem& option) const
+    {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(&view_);
+        focus.rect = option.rect;
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+        focus.backgroundColor = Qt::white;
+        view_.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, &view_);
+    }
+
     const GridSheet& sheet_;
-    const QTableView& view_;
+    const CellGrid& view_;
     const DisplayMetrics& display_;
 };
 
@@ -158,7 +173,9 @@ CellGrid::CellGrid(
     setFont(font);
     setMouseTracking(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The current cell moves, but a plain sheet never marks it.
+    // Tab leaves the grid for the next control; the arrow keys move within it.
+    setTabKeyNavigation(false);
+    // The current cell is not marked, except while the keyboard works in the grid.
     setSelectionMode(QAbstractItemView::NoSelection);
     horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setMinimumSectionSize(0);
@@ -233,9 +250,15 @@ int CellGrid::col() const
 
 void CellGrid::select(int row, int col)
 {
-    if (model_->sheet.contains(row, col)) {
-        setCurrentIndex(model_->index(row, col));
+    if (!model_->sheet.contains(row, col)) {
+        return;
     }
+    // Making a cell current never scrolls: the screens do it while building a table and while
+    // following the mouse, and either would carry the table's head out of view.
+    const bool autoScroll = hasAutoScroll();
+    setAutoScroll(false);
+    setCurrentIndex(model_->index(row, col));
+    setAutoScroll(autoScroll);
 }
 
 void CellGrid::setCell(Property kind, int row1, int col1, int row2, int col2, const QVariant& value)
@@ -333,10 +356,16 @@ int CellGrid::edgeAt(int x) const
 
 void CellGrid::mousePressEvent(QMouseEvent* event)
 {
-    const int x = event->position().toPoint().x();
-    if (event->button() == Qt::LeftButton && rowAt(event->position().toPoint().y()) >= 0 &&
-        edgeAt(x) >= 0) {
-        resizing_ = edgeAt(x);
+    keyboardInUse_ = false;
+    const QPoint at = event->position().toPoint();
+    const int edge = edgeAt(at.x());
+    if (event->button() == Qt::LeftButton && rowAt(at.y()) >= 0 && edge >= 0) {
+        edgePress_ = EdgePress{.col = edge,
+            .at = event->position(),
+            .globalAt = event->globalPosition(),
+            .modifiers = event->modifiers(),
+            .startTwips = colWidth(edge),
+            .startPixels = columnWidth(edge)};
         return;
     }
     QTableView::mousePressEvent(event);
@@ -345,9 +374,18 @@ void CellGrid::mousePressEvent(QMouseEvent* event)
 void CellGrid::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    if (resizing_ >= 0) {
-        setColWidth(
-            resizing_, display_.toTwips(std::max(at.x() - columnViewportPosition(resizing_), 0)));
+    if (edgePress_.col >= 0) {
+        const int col = edgePress_.col;
+        if (!edgePress_.dragging &&
+            std::abs(at.x() - edgePress_.at.x()) >= QApplication::startDragDistance()) {
+            edgePress_.dragging = true;
+        }
+        if (edgePress_.dragging) {
+            const int pixels = std::max(at.x() - columnViewportPosition(col), 0);
+            setColWidth(col,
+                pixels == edgePress_.startPixels ? edgePress_.startTwips
+                                                 : display_.toTwips(pixels));
+        }
         return;
     }
     mouseRow_ = rowAt(at.y());
@@ -362,19 +400,125 @@ void CellGrid::mouseMoveEvent(QMouseEvent* event)
 
 void CellGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (resizing_ >= 0) {
-        const int col = resizing_;
-        resizing_ = -1;
-        if (notify.afterUserResize) {
-            notify.afterUserResize(-1, col);
-        }
+    if (edgePress_.col < 0) {
+        QTableView::mouseReleaseEvent(event);
         return;
     }
-    QTableView::mouseReleaseEvent(event);
+    const EdgePress press = std::exchange(edgePress_, EdgePress{});
+    if (!press.dragging) {
+        // Only a press: the cell under it takes the click as anywhere else in it.
+        QMouseEvent pressed(QEvent::MouseButtonPress, press.at, press.globalAt, Qt::LeftButton,
+            Qt::LeftButton, press.modifiers);
+        QTableView::mousePressEvent(&pressed);
+        QTableView::mouseReleaseEvent(event);
+        return;
+    }
+    if (columnWidth(press.col) != press.startPixels && notify.afterUserResize) {
+        notify.afterUserResize(-1, press.col);
+    }
 }
 
 void CellGrid::leaveEvent(QEvent* event)
 {
     mouseRow_ = -1;
     QTableView::leaveEvent(event);
+}
+
+void CellGrid::keyPressEvent(QKeyEvent* event)
+{
+    keyboardInUse_ = true;
+    refresh();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            if (currentIndex().isValid() && notify.click) {
+                notify.click();
+            }
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void CellGrid::focusInEvent(QFocusEvent* event)
+{
+    const bool fromKeyboard = event->reason() == Qt::TabFocusReason ||
+        event->reason() == Qt::BacktabFocusReason || event->reason() == Qt::ShortcutFocusReason;
+    if (fromKeyboard || event->reason() == Qt::MouseFocusReason) {
+        keyboardInUse_ = fromKeyboard;
+    }
+    QTableView::focusInEvent(event);
+    // Coming in from the keyboard, start on a cell that says something.
+    if (fromKeyboard && !hasText(currentIndex().row(), currentIndex().column())) {
+        const QModelIndex first = textInRows(0, 0, 1);
+        if (first.isValid()) {
+            setCurrentIndex(first);
+        }
+    }
+}
+
+bool CellGrid::hasText(int row, int col) const
+{
+    return model_->sheet.contains(row, col) && !model_->sheet.at(row, col).text.trimmed().isEmpty();
+}
+
+QModelIndex CellGrid::textInRows(int row, int col, int step) const
+{
+    for (; row >= 0 && row < rows(); row += step) {
+        for (int distance = 0; distance < cols(); ++distance) {
+            for (int candidate : {col - distance, col + distance}) {
+                if (hasText(row, candidate)) {
+                    return model_->index(row, candidate);
+                }
+            }
+        }
+    }
+    return {};
+}
+
+QModelIndex CellGrid::textInRow(int row, int col, int step) const
+{
+    for (; col >= 0 && col < cols(); col += step) {
+        if (hasText(row, col)) {
+            return model_->index(row, col);
+        }
+    }
+    return {};
+}
+
+QModelIndex CellGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    const int row = current.isValid() ? current.row() : -1;
+    const int col = current.isValid() ? current.column() : 0;
+    QModelIndex next;
+    switch (action) {
+    case MoveUp:
+        next = textInRows(row - 1, col, -1);
+        break;
+    case MoveDown:
+    case MoveNext:
+        next = textInRows(row + 1, col, 1);
+        break;
+    case MoveLeft:
+        next = textInRow(row, col - 1, -1);
+        break;
+    case MoveRight:
+        next = textInRow(row, col + 1, 1);
+        break;
+    case MoveHome:
+        next = textInRows(0, 0, 1);
+        break;
+    case MoveEnd:
+        next = textInRows(rows() - 1, cols() - 1, -1);
+        break;
+    default:
+        return QTableView::moveCursor(action, modifiers);
+    }
+    return next.isValid() ? next : current;
 }

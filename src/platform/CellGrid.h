@@ -9,7 +9,10 @@ class CellGridModel;
 
 // The cell grid on screen: a table view whose cells are drawn from the grid's sheet by a delegate
 // (fore colour, font size, bold and italic, pictures, borders, text spilling into empty cells to
-// the right), over the background picture. Dragging a column's right edge resizes it.
+// the right), over the background picture. Dragging a column's right edge resizes it; a click
+// there without a drag is an ordinary click on the cell. From the keyboard, Tab enters and leaves
+// the grid, the arrow keys move between cells that hold text, and Enter or Space clicks the
+// current cell.
 class CellGrid : public QTableView, public Grid {
     Q_OBJECT
 public:
@@ -41,20 +44,44 @@ public:
     void applySheetStyle() override;
     const GridSheet& sheet() const override;
 
+    // The current cell is marked only while the keyboard works in the grid.
+    bool marksCurrent() const { return hasFocus() && keyboardInUse_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
+    // A press on a column's right edge: a drag from it resizes the column, a click is a click.
+    struct EdgePress {
+        int col = -1;
+        QPointF at;
+        QPointF globalAt;
+        Qt::KeyboardModifiers modifiers;
+        double startTwips = 0;
+        int startPixels = 0;
+        bool dragging = false;
+    };
+
     // The column whose right edge is under x (viewport pixels), or -1.
     int edgeAt(int x) const;
+    bool hasText(int row, int col) const;
+    // The cell with text nearest to `col` in the first row from `row` on, stepping by `step`,
+    // that has any; invalid when there is none.
+    QModelIndex textInRows(int row, int col, int step) const;
+    // The first cell with text from (row, col) on along the row, stepping by `step`.
+    QModelIndex textInRow(int row, int col, int step) const;
     void refresh();
 
     const DisplayMetrics& display_;
     CellGridModel* model_;
     int mouseRow_ = -1;
-    int resizing_ = -1;
+    EdgePress edgePress_;
+    bool keyboardInUse_ = false;
 };

@@ -45,7 +45,11 @@ HoverPair::HoverPair(PictureButton* normal, PictureButton* twin, Hover hover, QO
 {
     twin_->hide();
     connect(normal_, &PictureButton::hovered, this, &HoverPair::highlight);
-    connect(twin_, &PictureButton::left, this, &HoverPair::reset);
+    connect(twin_, &PictureButton::left, this, [this] {
+        if (hidesOnLeave_) {
+            reset();
+        }
+    });
     connect(normal_, &QAbstractButton::clicked, twin_, [this] {
         highlight();
         twin_->click();

@@ -44,8 +44,12 @@ public:
     void highlight();
     void reset();
 
+    // Whether the twin hides as the mouse leaves it (it does unless the screen says otherwise).
+    void setHidesOnLeave(bool hides) { hidesOnLeave_ = hides; }
+
 private:
     PictureButton* normal_;
     PictureButton* twin_;
     Hover hover_;
+    bool hidesOnLeave_ = true;
 };

@@ -108,6 +108,18 @@ constexpr MenuDesign kMenu[] = {
     {"Image11", "Image23", "PH - 60 Minutes", Kind::Prevention, 60},
 };
 constexpr int kReliefItems = 6;
+
+// The two menus: a title pair and its items, as a range of the chain.
+struct MenuRange {
+    const char* title;
+    const char* twin;
+    int first;
+    int last;
+};
+constexpr MenuRange kMenus[] = {
+    {"imgRelief", "imgReliefOvr", 0, kReliefItems - 1},
+    {"imgPrevention", "imgPreventionOvr", kReliefItems, std::ssize(kMenu) - 1},
+};
 constexpr double kMenuLeft = 3060;
 constexpr double kMenuTop = 1680;
 constexpr double kMenuStep = 440;
@@ -133,6 +145,11 @@ void frmPracticeSession::createControls(QWidget* window)
     arial.setFamily(QStringLiteral("Arial"));
     arial.setBold(true);
     name->setFont(arial);
+    // A menu title stays highlighted while the mouse goes on into its menu; the background
+    // hides it.
+    for (const MenuRange& menu : kMenus) {
+        controls_.pairOf(controls_.widget(QString::fromLatin1(menu.title)))->setHidesOnLeave(false);
+    }
     // The explanation is part of the background: the mouse passes through it to Image1.
     controls_.widget(QStringLiteral("lblExplanation"))
         ->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -197,15 +214,15 @@ void frmPracticeSession::createControls(QWidget* window)
     connect(timer, &QTimer::timeout, this, &frmPracticeSession::Timer1_Timer);
     timer_ = timer;
 
-    const auto hoverOpens = [this](const char* title, const char* twin, int first, int last) {
-        connect(controls_.get<PictureButton>(QString::fromLatin1(title)), &PictureButton::hovered,
-            this, [this, first, last] { openMenu(first, last); });
+    for (const MenuRange& menu : kMenus) {
+        const int first = menu.first;
+        const int last = menu.last;
+        connect(controls_.get<PictureButton>(QString::fromLatin1(menu.title)),
+            &PictureButton::hovered, this, [this, first, last] { openMenu(first, last); });
         // A title pressed from the keyboard opens its menu as pointing at it does.
-        connect(controls_.get<QAbstractButton>(QString::fromLatin1(twin)),
+        connect(controls_.get<QAbstractButton>(QString::fromLatin1(menu.twin)),
             &QAbstractButton::clicked, this, [this, first, last] { openMenu(first, last); });
-    };
-    hoverOpens("imgRelief", "imgReliefOvr", 0, kReliefItems - 1);
-    hoverOpens("imgPrevention", "imgPreventionOvr", kReliefItems, std::ssize(kMenu) - 1);
+    }
 
     connect(controls_.get<QAbstractButton>(QStringLiteral("imgBackOvr")), &QAbstractButton::clicked,
         this, &frmPracticeSession::imgBackOvr_Click);
@@ -261,9 +278,26 @@ void frmPracticeSession::menuItem_MouseMove(int item)
 
 void frmPracticeSession::Timer1_Timer()
 {
-    for (const MenuItem& item : std::as_const(items_)) {
-        item.picture->hide();
-        item.highlight->hide();
+    // A menu whose item holds the keyboard focus stays open: hiding it would throw the focus
+    // out of it. (The titles do not count: the first of them has the focus when the screen
+    // opens.)
+    const QWidget* focus = window()->focusWidget();
+    const auto holdsFocus = [&](const MenuRange& menu) {
+        for (int i = menu.first; i <= menu.last; ++i) {
+            if (focus == items_[i].picture || focus == items_[i].highlight) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const MenuRange& menu : kMenus) {
+        if (holdsFocus(menu)) {
+            continue;
+        }
+        for (int i = menu.first; i <= menu.last; ++i) {
+            items_[i].picture->hide();
+            items_[i].highlight->hide();
+        }
     }
 }
 

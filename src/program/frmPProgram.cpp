@@ -185,6 +185,8 @@ void frmPProgram::Form_Load()
     PProgram();
     ProgramTable(*flex_, services_.session)
         .BuildProgramGrid(groups_, services_.clock.today(), wallpaper());
+    shownFiles_ = services_.session.PlaylistFiles;
+    shownCaptions_ = services_.session.PlaylistCaptions;
     pprogramSchedule();
     BuildScheduleGrid(*flexSchedule_, groups_);
 }
@@ -216,6 +218,8 @@ QImage frmPProgram::wallpaper() const
 
 void frmPProgram::imgPlayOvr_Click()
 {
+    services_.session.PlaylistFiles = shownFiles_;
+    services_.session.PlaylistCaptions = shownCaptions_;
     forms().call(QStringLiteral("frmAsanaVideo"), "PlayAsana");
     forms().showModal(QStringLiteral("frmAsanaVideo"));
 }

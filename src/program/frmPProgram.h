@@ -43,5 +43,9 @@ private:
     CellGrid* flex_ = nullptr;
     CellGrid* flexSchedule_ = nullptr;
     ProgramGroups groups_;
+    // The playlist of the program shown. The player empties the shared playlist whenever it
+    // closes, so Play hands this one over again each time.
+    OneBased<QString, 19> shownFiles_;
+    OneBased<QString, 19> shownCaptions_;
     int LastMouseRow = 0;
 };

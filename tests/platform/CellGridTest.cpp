@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 
@@ -155,6 +156,37 @@ TEST_F(CellGridTest, ClicksSelectAndNotifyAndTheMouseRowFollowsThePointer)
     EXPECT_EQ(grid.mouseRow(), 1);
     QTest::mouseMove(grid.viewport(), QPoint(5, cellRect(4, 0).bottom() + 8));
     EXPECT_EQ(grid.mouseRow(), -1);
+}
+
+TEST_F(CellGridTest, OnlyTheKeyboardMarksTheCurrentCell)
+{
+    grid.setCell(Grid::Property::Text, 1, 2, QStringLiteral("Tadasana"));
+    grid.setCell(Grid::Property::Text, 3, 1, QStringLiteral("Veerasana"));
+    grid.show();
+    QApplication::setActiveWindow(&grid);
+    const QRect first = cellRect(1, 2);
+    const QRect second = cellRect(3, 1);
+    const QImage before = shot();
+    const int firstPlain = inked(before, first);
+    const int secondPlain = inked(before, second);
+
+    // Tab brings the keyboard to the first cell with text and marks it; Down goes on to the
+    // next cell with text, whatever its column.
+    grid.clearFocus();
+    grid.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(grid.text(), QStringLiteral("Tadasana"));
+    EXPECT_GT(inked(shot(), first), firstPlain);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(grid.text(), QStringLiteral("Veerasana"));
+    EXPECT_EQ(inked(shot(), first), firstPlain);
+    EXPECT_GT(inked(shot(), second), secondPlain);
+
+    // The mouse takes over: its click makes a cell current without marking it.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(grid.text(), QStringLiteral("Tadasana"));
+    const QImage after = shot();
+    EXPECT_EQ(inked(after, first), firstPlain);
+    EXPECT_EQ(inked(after, second), secondPlain);
 }
 
 } // namespace

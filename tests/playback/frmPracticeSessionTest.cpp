@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -191,6 +193,72 @@ TEST_F(PracticeSessionTest, TheBackgroundHidesTheButtonHighlightsButLeavesTheMen
     }
     EXPECT_EQ(visible(kItems), "1111110000");
     EXPECT_TRUE(shown("Image15"));
+}
+
+TEST_F(PracticeSessionTest, MenuTitlesStayHighlightedWhenTheMouseLeavesThem)
+{
+    const struct {
+        const char* normal;
+        const char* twin;
+        bool stays;
+    } cases[] = {
+        {"imgRelief", "imgReliefOvr", true},
+        {"imgPrevention", "imgPreventionOvr", true},
+        {"imgBack", "imgBackOvr", false},
+        {"imgExit", "imgExitOvr", false},
+    };
+    practice().show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.normal);
+        QEnterEvent enter(
+            QPointF(5, 5), QPointF(5, 5), widget(c.normal)->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(widget(c.normal), &enter);
+        ASSERT_TRUE(shown(c.twin));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(widget(c.twin), &leave);
+        EXPECT_EQ(shown(c.twin), c.stays);
+    }
+    practice().Timer1_Timer();
+    EXPECT_TRUE(shown("imgReliefOvr"));
+    EXPECT_TRUE(shown("imgPreventionOvr"));
+    emit practice().control<Picture>(QStringLiteral("Image1"))->mouseMoved();
+    EXPECT_FALSE(shown("imgReliefOvr"));
+    EXPECT_FALSE(shown("imgPreventionOvr"));
+}
+
+TEST_F(PracticeSessionTest, TheTimerLeavesOpenTheMenuThatHoldsTheKeyboardFocus)
+{
+    const struct {
+        const char* focus;
+        const char* itemsLeft;
+    } cases[] = {
+        {"Image4", "1111110000"}, // RH-30
+        {"Image10", "0000001111"}, // PH-45
+        {"imgPrevention", "0000000000"}, // a title is not in its menu
+        {"imgBack", "0000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focus);
+        practice().show();
+        QApplication::setActiveWindow(practice().window());
+        emit button("imgRelief")->hovered();
+        emit button("imgPrevention")->hovered();
+        widget(c.focus)->setFocus(Qt::TabFocusReason);
+        practice().Timer1_Timer();
+        EXPECT_EQ(visible(kItems), c.itemsLeft);
+        EXPECT_EQ(practice().window()->focusWidget(), widget(c.focus));
+        practice().unload();
+        processEvents();
+    }
+    // Once the focus has left the menu, the next tick of the timer closes it.
+    practice().show();
+    emit button("imgRelief")->hovered();
+    widget("Image3")->setFocus(Qt::TabFocusReason);
+    practice().Timer1_Timer();
+    ASSERT_EQ(visible(kItems), "1111110000");
+    flex()->setFocus(Qt::TabFocusReason);
+    practice().Timer1_Timer();
+    EXPECT_EQ(visible(kItems), "0000000000");
 }
 
 TEST_F(PracticeSessionTest, ClickingAnItemPlaysItsSessionAndClosesWhenThePlayerCloses)

@@ -1,16 +1,20 @@
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
 #include "home/frmWelcome.h"
 #include "platform/CellGrid.h"
+#include "playback/frmAsanaVideo.h"
 #include "program/frmPProgram.h"
 #include "support/Doubles.h"
 
@@ -83,21 +87,24 @@ protected:
     {
         return screen().control<QAbstractButton>(QString::fromLatin1(name));
     }
-    // Clicks the schedule cell whose text is `text`.
-    void clickSchedule(const QString& text)
+    // The place of the schedule cell whose text is `text`.
+    QRect scheduleCell(const QString& text)
     {
         CellGrid* schedule = grid("flexSchedule");
         for (int row = 0; row < schedule->rows(); ++row) {
             for (int col = 0; col < schedule->cols(); ++col) {
                 if (schedule->cellText(row, col) == text) {
-                    const QRect cell = schedule->visualRect(schedule->model()->index(row, col));
-                    QTest::mouseClick(
-                        schedule->viewport(), Qt::LeftButton, {}, cell.center() + QPoint(4, 0));
-                    return;
+                    return schedule->visualRect(schedule->model()->index(row, col));
                 }
             }
         }
         ADD_FAILURE() << "no schedule cell " << text.toStdString();
+        return {};
+    }
+    void clickSchedule(const QString& text)
+    {
+        QTest::mouseClick(grid("flexSchedule")->viewport(), Qt::LeftButton, {},
+            scheduleCell(text).center() + QPoint(4, 0));
     }
 
     TestRig rig;
@@ -154,6 +161,54 @@ TEST_F(ProgramScreenTest, PlayHandsThePlaylistToThePlayerAndShowsItModally)
     EXPECT_EQ(player.playedCaptions, QStringList({"Omkar Chanting", "Omkar Chanting"}));
     EXPECT_EQ(player.shownModal, 1);
     EXPECT_FALSE(player.isLoaded());
+}
+
+TEST_F(ProgramScreenTest, EveryPlayPlaysTheProgramShownFromItsFirstItem)
+{
+    rig.addScreen<frmAsanaVideo>(); // the real player in place of the stand-in
+    for (int slot : kSlots) {
+        rig.session.UserAsanaRow[slot] = 100; // only the two Omkar chantings
+    }
+    screen().show();
+    auto& player = rig.forms.get<frmAsanaVideo>();
+    const auto playToTheEnd = [&] {
+        for (int item = 0; item < 20 && player.isLoaded(); ++item) {
+            rig.media.made.last()->finish();
+        }
+        if (player.isLoaded()) {
+            ADD_FAILURE() << "the program never ended";
+            player.unload();
+        }
+    };
+    const struct {
+        const char* leaving;
+        std::function<void()> leave;
+    } plays[] = {
+        {"played to its end", playToTheEnd},
+        {"closed by the window's close button", [&] { player.window()->close(); }},
+        {"played to its end again", playToTheEnd},
+    };
+    for (const auto& play : plays) {
+        SCOPED_TRACE(play.leaving);
+        rig.dialogs.shown.clear();
+        QStringList opened;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            opened = rig.media.made.last()->opened;
+            caption = player.control<QLabel>(QStringLiteral("lblDetails"))->text();
+            play.leave();
+        });
+        button("imgPlayOvr")->click();
+        EXPECT_EQ(opened,
+            QStringList{
+                QStringLiteral("/opt/pravanta\\Courses\\Course7\\om_chanting\\OM_Learn.wma")});
+        EXPECT_EQ(caption, QStringLiteral("Omkar Chanting"));
+        EXPECT_FALSE(player.isLoaded());
+        EXPECT_TRUE(screen().isVisible());
+        processEvents();
+    }
+    ASSERT_EQ(rig.dialogs.shown.size(), 1);
+    EXPECT_EQ(rig.dialogs.shown[0].text, QStringLiteral("Now your pesonal program is over."));
 }
 
 TEST_F(ProgramScreenTest, PrintSendsTheTableAsShownOrSaysWhyNot)
@@ -223,21 +278,93 @@ TEST_F(ProgramScreenTest, TheMouseOverATableRowMakesColumnEightOfThatRowCurrent)
     EXPECT_EQ(flex->row(), 2);
 }
 
-TEST_F(ProgramScreenTest, ResizingAColumnTellsOfTheNextUpdate)
+TEST_F(ProgramScreenTest, HoveringNeverScrollsEitherGrid)
 {
     screen().show();
     CellGrid* flex = grid("flex");
-    const int edge = flex->columnViewportPosition(1) + flex->columnWidth(1);
-    const int y = flex->rowViewportPosition(5) + 2;
-    QTest::mousePress(flex->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
-    QTest::mouseMove(flex->viewport(), QPoint(edge + 20, y));
-    QTest::mouseRelease(flex->viewport(), Qt::LeftButton, {}, QPoint(edge + 20, y));
-    ASSERT_EQ(rig.dialogs.shown.size(), 1);
-    const Dialogs::Message& message = rig.dialogs.shown[0];
-    EXPECT_EQ(message.text, QStringLiteral("The next update is scheduled for March 12, 2002"));
-    EXPECT_EQ(message.title, QStringLiteral("Pravanta"));
-    EXPECT_EQ(message.icon, Dialogs::Icon::Information);
-    EXPECT_EQ(message.buttons, Dialogs::Buttons::Ok);
+    CellGrid* schedule = grid("flexSchedule");
+    // Both grids are taller than their place and the table is wider: either could scroll.
+    ASSERT_GT(flex->verticalScrollBar()->maximum(), 0);
+    ASSERT_GT(flex->horizontalScrollBar()->maximum(), 0);
+    ASSERT_GT(schedule->verticalScrollBar()->maximum(), 0);
+    const auto atTheTop = [&](const char* when) {
+        for (CellGrid* each : {flex, schedule}) {
+            EXPECT_EQ(each->verticalScrollBar()->value(), 0) << when;
+            EXPECT_EQ(each->horizontalScrollBar()->value(), 0) << when;
+        }
+    };
+    atTheTop("shown");
+    for (CellGrid* hovered : {flex, schedule}) {
+        QWidget* area = hovered->viewport();
+        for (int y = 1; y < area->height(); y += 3) {
+            QTest::mouseMove(area, QPoint(area->width() / 3, y));
+        }
+        atTheTop(hovered == flex ? "over the table" : "over the schedule");
+    }
+    EXPECT_EQ(flex->rowAt(flex->rowViewportPosition(1) + 1), 1);
+    EXPECT_EQ(flex->cellText(1, 1), QStringLiteral("Asana Program"));
+}
+
+TEST_F(ProgramScreenTest, OnlyADragThatChangesAColumnsWidthTellsOfTheNextUpdate)
+{
+    const struct {
+        const char* what;
+        QList<int> moves; // pointer positions after the press, from the edge
+        bool resized;
+    } cases[] = {
+        {"a plain click", {}, false},
+        {"a click with a tremble", {1, 0, 1}, false},
+        {"a drag out and back", {20, 0}, false},
+        {"a drag", {20}, true},
+        {"a drag to the left", {-12}, true},
+    };
+    screen().show();
+    CellGrid* flex = grid("flex");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rig.dialogs.shown.clear();
+        const double width = flex->colWidth(1);
+        const int edge = flex->columnViewportPosition(1) + flex->columnWidth(1);
+        const int y = flex->rowViewportPosition(5) + 2;
+        QTest::mousePress(flex->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+        int x = edge;
+        for (int move : c.moves) {
+            x = edge + move;
+            QTest::mouseMove(flex->viewport(), QPoint(x, y));
+        }
+        QTest::mouseRelease(flex->viewport(), Qt::LeftButton, {}, QPoint(x, y));
+        if (!c.resized) {
+            EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+            EXPECT_EQ(flex->colWidth(1), width);
+            continue;
+        }
+        EXPECT_NE(flex->colWidth(1), width);
+        ASSERT_EQ(rig.dialogs.shown.size(), 1);
+        const Dialogs::Message& message = rig.dialogs.shown[0];
+        EXPECT_EQ(message.text, QStringLiteral("The next update is scheduled for March 12, 2002"));
+        EXPECT_EQ(message.title, QStringLiteral("Pravanta"));
+        EXPECT_EQ(message.icon, Dialogs::Icon::Information);
+        EXPECT_EQ(message.buttons, Dialogs::Buttons::Ok);
+    }
+}
+
+TEST_F(ProgramScreenTest, AClickOnANameCloseToAColumnEdgeOpensItsPage)
+{
+    // Pixels from the left edge (positive) or the right edge (negative) of the name's cell.
+    for (int offset : {0, 1, 2, -1, -2, -3}) {
+        SCOPED_TRACE(offset);
+        screen().show();
+        CellGrid* schedule = grid("flexSchedule");
+        const QRect cell = scheduleCell(QStringLiteral("Tadasana"));
+        const int x = offset >= 0 ? cell.left() + offset : cell.right() + 1 + offset;
+        QTest::mouseClick(schedule->viewport(), Qt::LeftButton, {}, QPoint(x, cell.center().y()));
+        EXPECT_FALSE(screen().isLoaded());
+        ASSERT_FALSE(rig.browsers.made.isEmpty());
+        EXPECT_EQ(rig.browsers.made.last()->navigations.last(),
+            QStringLiteral("/opt/pravanta\\Courses\\course7\\yogasana\\ses2_1.htm"));
+        EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+        processEvents();
+    }
 }
 
 TEST_F(ProgramScreenTest, AScheduleNameOpensItsPageInTheHomeScreenAndCloses)
@@ -271,6 +398,90 @@ TEST_F(ProgramScreenTest, LabelsOpenNothingAndAnUnknownNameOnlyCloses)
     clickSchedule(QStringLiteral("Surya Namaskar"));
     EXPECT_FALSE(screen().isLoaded());
     EXPECT_FALSE(rig.forms.isLoaded(QStringLiteral("frmWelcome")));
+}
+
+TEST_F(ProgramScreenTest, TabEntersAndLeavesEachGrid)
+{
+    screen().show();
+    QApplication::setActiveWindow(screen().window());
+    QWidget* start = button("imgPlay");
+    const struct {
+        Qt::Key key;
+        QList<QWidget*> order; // where the focus goes, press by press, back to the start
+    } cases[] = {
+        {Qt::Key_Tab,
+            {button("imgPrint"), button("imgNext"), button("imgCancel"), button("imgExit"),
+                grid("flex"), grid("flexSchedule"), start}},
+        {Qt::Key_Backtab,
+            {grid("flexSchedule"), grid("flex"), button("imgExit"), button("imgCancel"),
+                button("imgNext"), button("imgPrint"), start}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+        start->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> visited;
+        for (qsizetype press = 0; press < c.order.size(); ++press) {
+            QTest::keyClick(QApplication::focusWidget(), c.key);
+            visited << QApplication::focusWidget();
+        }
+        EXPECT_EQ(visited, c.order);
+    }
+}
+
+TEST_F(ProgramScreenTest, TheArrowsWalkTheNamesAndEnterOrSpaceOpensOne)
+{
+    const struct {
+        QList<Qt::Key> walk; // from the cell the Tab key lands on
+        QString reached;
+        Qt::Key press;
+        const char* page; // empty: a label, nothing opens
+    } cases[] = {
+        {{}, "Learning Schedule", Qt::Key_Return, ""},
+        {{Qt::Key_Down, Qt::Key_Right}, "Group 2", Qt::Key_Return,
+            "\\Courses\\course7\\yogasana\\ses4_ind.htm"},
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "Janu Sanchalana Type II", Qt::Key_Enter,
+            "\\Courses\\course7\\yogasana\\ses4_1.htm"},
+        {{Qt::Key_End}, "Vajrasana (Chain)", Qt::Key_Return,
+            "\\Courses\\course7\\yogasana\\ses3_1.htm"},
+        {{Qt::Key_End, Qt::Key_Up}, "Group 4", Qt::Key_Space,
+            "\\Courses\\course7\\yogasana\\ses3_ind.htm"},
+        {{Qt::Key_End, Qt::Key_Up, Qt::Key_Left}, "Day 6", Qt::Key_Space, ""},
+    };
+    // Another screen stays open, so the run goes on while this one comes and goes.
+    rig.forms.show(QStringLiteral("frmPracticeSession"));
+    const auto pagesShown = [&] {
+        qsizetype pages = 0;
+        for (const FakeBrowser* browser : std::as_const(rig.browsers.made)) {
+            pages += browser->navigations.size();
+        }
+        return pages;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reached.toStdString());
+        screen().show();
+        QApplication::setActiveWindow(screen().window());
+        grid("flex")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid("flex"), Qt::Key_Tab);
+        CellGrid* schedule = grid("flexSchedule");
+        ASSERT_EQ(QApplication::focusWidget(), schedule);
+        for (Qt::Key key : c.walk) {
+            QTest::keyClick(schedule, key);
+        }
+        EXPECT_EQ(schedule->text(), c.reached);
+        const qsizetype pagesBefore = pagesShown();
+        QTest::keyClick(schedule, c.press);
+        if (!*c.page) {
+            EXPECT_TRUE(screen().isLoaded());
+            EXPECT_EQ(pagesShown(), pagesBefore);
+            screen().unload();
+        } else {
+            EXPECT_FALSE(screen().isLoaded());
+            ASSERT_FALSE(rig.browsers.made.isEmpty());
+            EXPECT_EQ(rig.browsers.made.last()->navigations.last(),
+                QStringLiteral("/opt/pravanta") + QString::fromLatin1(c.page));
+        }
+        processEvents();
+    }
 }
 
 TEST_F(ProgramScreenTest, LoadingIsNotFelt)
