@@ -19,6 +19,10 @@ void closeScreens(Forms& forms, const auto& screens)
     }
 }
 
+// The detail forms keep their grade from one opening to the next.
+constexpr const char* kDetailForms[] = {
+    "frmSleep", "frmBackache", "frmHeadache", "frmHypertension", "frmHeart"};
+
 void forgetProgram(Session& session)
 {
     const Session fresh;
@@ -51,6 +55,11 @@ void ForgetUser(Session& session)
 void ForgetProgram(Services& services)
 {
     closeScreens(services.forms, kProgramScreens);
+    for (const char* form : kDetailForms) {
+        if (services.forms.has(QString::fromLatin1(form))) {
+            services.forms.call(QString::fromLatin1(form), "ForgetAnswer");
+        }
+    }
     forgetProgram(services.session);
 }
 
@@ -62,7 +71,7 @@ void EndVisit(Services& services)
             music->Stop();
         }
     }
-    closeScreens(services.forms, kProgramScreens);
+    ForgetProgram(services);
     closeScreens(services.forms, kUserScreens);
     ForgetUser(services.session);
 }

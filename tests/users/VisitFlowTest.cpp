@@ -366,6 +366,31 @@ TEST_F(VisitFlowTest, ANewRegistrationStartsWithNoAnswersAndTheDetailFormsCloseW
     EXPECT_FALSE(loaded("frmMedicalDetails"));
 }
 
+TEST_F(VisitFlowTest, ADetailFormsGradeDoesNotPassToTheNextPerson)
+{
+    // ASHA grades her backache on the scale.
+    registerUser(kAsha);
+    click(screen("frmMedicalDetails"), "cmdBachacheDet");
+    Screen& backache = screen("frmBackache");
+    QTest::keyClicks(backache.control<QLineEdit>("Text1"), "80");
+    click(backache, "Option1");
+    click(backache, "Option3");
+    click(backache, "imgOKOvr");
+    ASSERT_FALSE(loaded("frmBackache")) << messages().join(" | ").toStdString();
+    const qint16 hers = session().AnswerColumn[11];
+    EXPECT_NE(hers, 0);
+    click(screen("frmMedicalDetails"), "imgHomeOvr");
+
+    // RAVI answers the same options without the scale: nothing of her grade comes with them.
+    registerUser(kRavi);
+    click(screen("frmMedicalDetails"), "cmdBachacheDet");
+    click(backache, "Option1");
+    click(backache, "Option3");
+    click(backache, "imgOKOvr");
+    ASSERT_FALSE(loaded("frmBackache"));
+    EXPECT_NE(session().AnswerColumn[11], hers);
+}
+
 TEST_F(VisitFlowTest, ANewUsersMusicIsTheStoredOneAndComesBackAsTheyLeftIt)
 {
     registerUser(kAsha);
