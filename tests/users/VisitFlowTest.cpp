@@ -350,6 +350,9 @@ TEST_F(VisitFlowTest, ANewRegistrationStartsWithNoAnswersAndTheDetailFormsCloseW
     click(questions, "imgBackOvr");
     click(screen("frmGeneralDetails"), "imgHomeOvr");
     EXPECT_FALSE(loaded("frmBackache"));
+    // Her music, which began with her registration, ends with her visit.
+    EXPECT_FALSE(session().BgMusicOn);
+    EXPECT_EQ(run->rig.media.backgroundPlayer()->stops, 1);
 
     registerUser(kRavi);
     EXPECT_EQ(screen("frmMedicalDetails").control<QLabel>("Label18")->text(), "RAVI");
