@@ -8,14 +8,23 @@
 #include <QScreen>
 #include <QTimer>
 
-// The top-level window of a loaded screen. It passes the screen's own events on: a key released
-// anywhere on the screen that no control took, a resize, and the window's close button, which
-// unloads the screen as any other close would.
+// The top-level window of a loaded screen. It passes the screen's own events on: its activation,
+// a key released anywhere on the screen that no control took, a resize, and the window's close
+// button, which unloads the screen as any other close would.
 class ScreenWindow : public QWidget {
 public:
-    explicit ScreenWindow(Screen& screen) : screen_(screen) { }
+    explicit ScreenWindow(Screen& screen) : screen_(screen), owner_(&screen) { }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        // An unloaded screen's window lingers until its handler returns, and may outlive the
+        // screen itself: only the screen's current window speaks for it.
+        if (event->type() == QEvent::WindowActivate && owner_ && owner_->window() == this) {
+            owner_->Form_Activate();
+        }
+        return QWidget::event(event);
+    }
     void keyReleaseEvent(QKeyEvent* event) override
     {
         if (!event->isAutoRepeat()) {
@@ -35,6 +44,7 @@ protected:
 
 private:
     Screen& screen_;
+    QPointer<Screen> owner_;
 };
 
 namespace {
@@ -91,6 +101,7 @@ void Screen::show()
     window_->show();
     window_->raise();
     window_->activateWindow();
+    Form_Activate();
 }
 
 void Screen::showModal()

@@ -53,6 +53,8 @@ protected:
     virtual void Form_Load() { }
     virtual void Form_Unload() { }
     virtual void Form_KeyUp(int key) { Q_UNUSED(key); }
+    // The screen was shown, or its window became the active one; it may be loaded already.
+    virtual void Form_Activate() { }
     virtual void Form_Resize() { }
 
 private:

@@ -51,11 +51,13 @@ void frmFurtherProgram::createControls(QWidget* window)
         this, &Screen::unload);
 }
 
-void frmFurtherProgram::Form_Load()
+void frmFurtherProgram::Form_Activate()
 {
+    // Filled on every showing, from the prescription of the user now logged in.
     controls_.get<QLabel>(QStringLiteral("lblUser"))
         ->setText(tr("The whole program of %1").arg(services_.session.CurrentUserName));
     auto* list = control<QTreeWidget>(QStringLiteral("lstProgram"));
+    list->clear();
     for (const FurtherProgramRow& row : FurtherProgram(services_.session)) {
         list->addTopLevelItem(new QTreeWidgetItem({row.technique, row.practice}));
     }

@@ -16,7 +16,7 @@ public:
 
 protected:
     void createControls(QWidget* window) override;
-    void Form_Load() override;
+    void Form_Activate() override;
 
 private:
     Services& services_;

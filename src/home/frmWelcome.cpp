@@ -6,9 +6,9 @@
 
 #include "app/Services.h"
 #include "app/SessionEnd.h"
-#include "layout/ScreenAdaptation.h"
 #include "home/BackgroundMusic.h"
 #include "home/MakersPages.h"
+#include "layout/ScreenAdaptation.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -227,15 +227,10 @@ void frmWelcome::createControls(QWidget* window)
 
 void frmWelcome::Form_Load()
 {
-    Session& session = services_.session;
     controls_.widget(QStringLiteral("lblTopImages"))->hide();
-    if (session.TooYoungUser) {
-        controls_.widget(QStringLiteral("imgPProgram"))->setEnabled(false);
-        controls_.widget(QStringLiteral("imgPracticeSession"))->setEnabled(false);
-    }
     // The one background player: made now, never shown.
     services_.media.background();
-    showMusicState(session.BgMusicOn);
+    showUserState();
     auto* volume = control<QSlider>(QStringLiteral("sldVolume"));
     const QSignalBlocker quiet(volume);
     volume->setValue(music::positionOf(VolumeLevel));
@@ -250,6 +245,13 @@ void frmWelcome::Form_Load()
 
     ShowPage(indexPage());
     adaptScreen(name(), window(), controls_, services_.display);
+}
+
+void frmWelcome::Form_Activate()
+{
+    // The screen stays loaded while others come and go, and the user or the music may have
+    // changed meanwhile: each showing shows them as they are now.
+    showUserState();
 }
 
 void frmWelcome::Form_KeyUp(int key)
@@ -463,6 +465,16 @@ void frmWelcome::playCurrentClip()
     if (player && !file.isEmpty()) {
         player->Open(file);
     }
+}
+
+void frmWelcome::showUserState()
+{
+    // A user too young for the practice has only the Omkar chanting material.
+    const bool allowed = !services_.session.TooYoungUser;
+    for (const char* name : {"imgPProgram", "imgPracticeSession", "imgFurtherProgram"}) {
+        controls_.widget(QString::fromLatin1(name))->setEnabled(allowed);
+    }
+    showMusicState(services_.session.BgMusicOn);
 }
 
 void frmWelcome::showMusicState(bool on)

@@ -33,6 +33,7 @@ protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
     void Form_KeyUp(int key) override;
+    void Form_Activate() override;
 
 private:
     void imgHomeOvr_Click();
@@ -57,6 +58,7 @@ private:
     void showAndFocus(const char* screen);
     void playCurrentClip();
     void showMusicState(bool on);
+    void showUserState();
 
     Services& services_;
     DesignedControls controls_;

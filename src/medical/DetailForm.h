@@ -28,6 +28,8 @@ public:
         const DetailFormRules& rules);
 
     const DetailAnswer& answer() const { return answer_; }
+    // Forgets the grade kept from earlier openings: the next person starts with none.
+    Q_INVOKABLE void ForgetAnswer() { answer_ = DetailAnswer(); }
 
 protected:
     void createControls(QWidget* window) override;

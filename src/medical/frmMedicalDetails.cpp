@@ -338,6 +338,15 @@ void frmMedicalDetails::Form_Load()
     adaptScreen(name(), window(), controls_, services_.display);
 }
 
+void frmMedicalDetails::Form_Unload()
+{
+    // The detail forms answer this questionnaire and close with it.
+    for (const char* form : {frmSleep::Name, frmBackache::Name, frmHeadache::Name,
+             frmHypertension::Name, frmHeart::Name}) {
+        forms().unloadIfLoaded(QString::fromLatin1(form));
+    }
+}
+
 void frmMedicalDetails::AddToArray_special(qint16 column, qint16 question)
 {
     load();

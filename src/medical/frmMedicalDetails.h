@@ -28,6 +28,7 @@ public:
 protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
+    void Form_Unload() override;
 
 private:
     void optionClicked(QAbstractButton* option, int question);

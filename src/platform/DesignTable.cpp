@@ -52,6 +52,8 @@ QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
         }
         if (row.password) {
             edit->setEchoMode(QLineEdit::Password);
+            // "*" for each character, as the screens were designed, whatever the style's own.
+            edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
         }
         return edit;
     }

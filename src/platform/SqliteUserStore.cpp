@@ -77,6 +77,24 @@ QString trueFalse(bool value)
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
+// A yes-or-no answer: "True", "False", or empty text when it was not given.
+QString answerText(const std::optional<bool>& answer)
+{
+    return answer ? trueFalse(*answer) : QStringLiteral("");
+}
+
+std::optional<bool> answerOf(const QVariant& stored)
+{
+    const QString text = stored.toString();
+    if (text == QLatin1String("True")) {
+        return true;
+    }
+    if (text == QLatin1String("False")) {
+        return false;
+    }
+    return std::nullopt;
+}
+
 class Statement {
 public:
     Statement(const QString& connection, const QString& sql, const QVariantList& values)
@@ -388,11 +406,20 @@ QStringList SqliteUserStore::userNames()
 
 bool SqliteUserStore::exists(const QString& userName)
 {
-    return readable() &&
-        Statement(
-            connection_, QStringLiteral("Select 1 from Users where UserName=?"), {text(userName)})
-            .first()
-            .has_value();
+    return readable() && nameTaken(userName, QString());
+}
+
+bool SqliteUserStore::nameTaken(const QString& userName, const QString& except)
+{
+    // Names that differ only in case are one name; SQLite's own folding knows only ASCII.
+    Statement list(connection_, QStringLiteral("Select UserName from Users"), {});
+    while (list.ok() && list.query().next()) {
+        const QString stored = list.query().value(0).toString();
+        if (stored.compare(userName, Qt::CaseInsensitive) == 0 && stored != except) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool SqliteUserStore::checkPassword(const QString& userName, const QString& password)
@@ -436,8 +463,8 @@ std::optional<UserRecord> SqliteUserStore::user(const QString& userName)
     user.vehicle = row->value("Vehicle").toString();
     user.workingPosition = row->value("WorkingPosition").toString();
     user.travelTime = row->value("TravelTime").toDouble();
-    user.pollution = row->value("Pollution").toString() == QLatin1String("True");
-    user.exercise = row->value("Exercise").toString() == QLatin1String("True");
+    user.pollution = answerOf(row->value("Pollution"));
+    user.exercise = answerOf(row->value("Exercise"));
     user.mentalStrain = row->value("MentalStrain").toString();
     user.bgMusic = row->value("BgMusic").toString() == QLatin1String("True");
     user.bgMusicClip = row->value("BgMusicClip").toString();
@@ -498,9 +525,7 @@ UserStore::Outcome SqliteUserStore::addUser(
     if (!transaction.begun()) {
         return Outcome::Failed;
     }
-    if (Statement(connection_, QStringLiteral("Select 1 from Users where UserName=?"),
-            {text(user.userName)})
-            .first()) {
+    if (nameTaken(user.userName, QString())) {
         return Outcome::NameTaken;
     }
     QStringList marks;
@@ -515,7 +540,7 @@ UserStore::Outcome SqliteUserStore::addUser(
             {user.userNo, text(name), hashed, text(user.firstName), text(user.lastName),
                 user.registeredOn.toString(Qt::ISODate), text(user.birthDate), text(user.gender),
                 text(user.vehicle), text(user.workingPosition), user.travelTime,
-                trueFalse(user.pollution), trueFalse(user.exercise), text(user.mentalStrain),
+                answerText(user.pollution), answerText(user.exercise), text(user.mentalStrain),
                 trueFalse(user.bgMusic), text(user.bgMusicClip), text(user.bgMusicClipName)})
             .ok() &&
         Statement(connection_, QStringLiteral("Insert into UserAsana (UserName) values (?)"),
@@ -546,10 +571,7 @@ UserStore::Outcome SqliteUserStore::updateUser(
     if (!transaction.begun()) {
         return Outcome::Failed;
     }
-    if (user.userName != userName &&
-        Statement(connection_, QStringLiteral("Select 1 from Users where UserName=?"),
-            {text(user.userName)})
-            .first()) {
+    if (nameTaken(user.userName, userName)) {
         return Outcome::NameTaken;
     }
     const bool written =
@@ -559,8 +581,8 @@ UserStore::Outcome SqliteUserStore::updateUser(
                            "Pollution=?,Exercise=?,MentalStrain=? where UserName=?"),
             {text(user.userName), hashed, text(user.firstName), text(user.lastName),
                 text(user.birthDate), text(user.gender), text(user.vehicle),
-                text(user.workingPosition), user.travelTime, trueFalse(user.pollution),
-                trueFalse(user.exercise), text(user.mentalStrain), text(userName)})
+                text(user.workingPosition), user.travelTime, answerText(user.pollution),
+                answerText(user.exercise), text(user.mentalStrain), text(userName)})
                 .rowsAffected() == 1 &&
         Statement(connection_, QStringLiteral("Update UserAsana set UserName=? where UserName=?"),
             {text(user.userName), text(userName)})

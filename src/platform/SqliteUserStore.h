@@ -55,6 +55,8 @@ private:
     bool moveAside();
     void unavailable(const QString& why);
     QString hash(const QString& password) const;
+    // Another user than `except` has `userName`, in any case.
+    bool nameTaken(const QString& userName, const QString& except);
 
     QString path_;
     QString connection_;

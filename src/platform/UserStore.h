@@ -20,8 +20,8 @@ struct UserRecord {
     QString vehicle;
     QString workingPosition;
     double travelTime = 0;
-    bool pollution = false;
-    bool exercise = false;
+    std::optional<bool> pollution; // none when the question was left unanswered
+    std::optional<bool> exercise;
     QString mentalStrain;
     bool bgMusic = true;
     QString bgMusicClip;
@@ -63,6 +63,7 @@ public:
     virtual QString problem() = 0;
 
     virtual QStringList userNames() = 0; // sorted
+    // Whether a user has that name; names that differ only in case are one name.
     virtual bool exists(const QString& userName) = 0;
     virtual bool checkPassword(const QString& userName, const QString& password) = 0;
     virtual std::optional<UserRecord> user(const QString& userName) = 0;

@@ -57,7 +57,9 @@ NextVerdict checkNext(
         verdict.message.title = QStringLiteral("Invalid User Name");
         return verdict;
     }
-    if (!birthDateOf(entries.month, entries.day, entries.year)) {
+    // The year list goes back 119 years; an earlier year ("90", "1800") is no birth date.
+    const std::optional<QDate> birthDate = birthDateOf(entries.month, entries.day, entries.year);
+    if (!birthDate || birthDate->year() < currentYear - 119) {
         NextVerdict verdict =
             refused(QStringLiteral("Please Enter Valid Date"), QStringLiteral("cmbMonth"));
         verdict.message.title = QStringLiteral("Date Validation");

@@ -1,5 +1,7 @@
 #include "users/UserRows.h"
 
+#include <algorithm>
+
 #include "app/Session.h"
 #include "medical/AsanaNames.h"
 
@@ -11,6 +13,16 @@ QVariant createdOnValue(const QString& stored)
     // The defaults write the date after a blank; a saved program writes it plainly.
     const QDate date = QDate::fromString(stored.trimmed(), QStringLiteral("M/d/yyyy"));
     return date.isValid() ? QVariant(date) : QVariant(stored);
+}
+
+QVariant answerValue(const std::optional<bool>& answer)
+{
+    return answer ? QVariant(*answer) : QVariant();
+}
+
+std::optional<bool> answerOf(const QVariant& slot)
+{
+    return slot.isValid() ? std::optional<bool>(slot.toBool()) : std::nullopt;
 }
 
 QString createdOnText(const QVariant& value)
@@ -50,8 +62,8 @@ bool SaveUserDetails(Session& session, const PersonalDetails& details,
     row[8] = answers.vehicle;
     row[9] = answers.position;
     row[10] = answers.travel;
-    row[11] = answers.pollution;
-    row[12] = answers.exercise;
+    row[11] = answerValue(answers.pollution);
+    row[12] = answerValue(answers.exercise);
     row[13] = answers.mentalStrain;
 
     session.CurrentUserName = details.userName;
@@ -76,8 +88,8 @@ UserRecord userRecordOf(const Session& session)
     user.vehicle = row[8].toString();
     user.workingPosition = row[9].toString();
     user.travelTime = row[10].toDouble();
-    user.pollution = row[11].toBool();
-    user.exercise = row[12].toBool();
+    user.pollution = answerOf(row[11]);
+    user.exercise = answerOf(row[12]);
     user.mentalStrain = row[13].toString();
     user.bgMusic = row[14].toBool();
     user.bgMusicClip = row[15].toString();
@@ -113,8 +125,8 @@ void restoreUser(Session& session, const UserRecord& user, const QString& passwo
     row[8] = user.vehicle;
     row[9] = user.workingPosition;
     row[10] = user.travelTime;
-    row[11] = user.pollution;
-    row[12] = user.exercise;
+    row[11] = answerValue(user.pollution);
+    row[12] = answerValue(user.exercise);
     row[13] = user.mentalStrain;
     row[14] = user.bgMusic;
     row[15] = user.bgMusicClip;
@@ -133,6 +145,9 @@ void restoreUser(Session& session, const UserRecord& user, const QString& passwo
         session.QuestionIndexRow[q] =
             program ? QVariant(program->answers[static_cast<size_t>(q - 1)]) : QVariant();
     }
+    // The new-user defaults answer every question with 0; a saved questionnaire never does.
+    session.MedicalDetailsSaved =
+        program && std::ranges::none_of(program->answers, [](int column) { return column == 0; });
     LoadAsanaNames(session);
 }
 

@@ -33,12 +33,13 @@ struct LifestyleAnswers {
     QString vehicle;
     QString position;
     double travel = 0;
-    bool pollution = false;
-    bool exercise = false;
+    std::optional<bool> pollution; // none until an option is clicked
+    std::optional<bool> exercise;
     QString mentalStrain;
 };
 
-// Records the new user in the session's rows (the registration's SaveUserDetails). An edited user
+// Records the new user in the session's rows (the registration's SaveUserDetails). A yes-or-no
+// question left unanswered leaves its slot empty, which reads as False. An edited user
 // keeps the user number, registration date and music settings their row already holds. Returns
 // false, changing nothing, when there is no first name.
 bool SaveUserDetails(Session& session, const PersonalDetails& details,
@@ -52,7 +53,8 @@ StoredProgram programOf(const Session& session);
 
 // Brings a returning user's stored details and program back into the session's rows and makes
 // them the current user. `password` is the one just checked: the row holds it as registration
-// left it. Without a stored program the program rows are left empty.
+// left it. Without a stored program the program rows are left empty. A user whose medical
+// answers are stored has saved the medical questionnaire.
 void restoreUser(Session& session, const UserRecord& user, const QString& password,
     const std::optional<StoredProgram>& program);
 

@@ -1,16 +1,19 @@
 #include "users/frmGeneralDetails.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyleFactory>
 
 #include "app/Services.h"
 #include "layout/ScreenAdaptation.h"
 #include "platform/Twips.h"
+#include "users/Capitals.h"
 #include "users/RegistrationRules.h"
+#include "users/Visit.h"
 
 namespace {
 constexpr double kWidth = 10800;
@@ -486,32 +489,36 @@ constexpr ControlDesign kDesign[] = {
         .twin = "imgNextOvr"},
 };
 
-// Typed letters become capitals as they are typed; characters without a capital pass as they
-// are. The box's own limits still apply, since the capital arrives as an ordinary key.
-class CapitalsAsTyped : public QObject {
+// The month and day boxes are narrow: their drop-down arrow takes less room than the style's
+// own, so that two digits show whole.
+class NarrowArrowStyle : public QProxyStyle {
 public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    explicit NarrowArrowStyle(QObject* owner)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
     {
-        if (event->type() != QEvent::KeyPress) {
-            return false;
-        }
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        if (typed.isEmpty() || !typed.at(0).isPrint()) {
-            return false;
-        }
-        const QString capital = typed.toUpper();
-        if (capital == typed) {
-            return false;
-        }
-        QKeyEvent replaced(QEvent::KeyPress, key->key(), key->modifiers(), capital,
-            key->isAutoRepeat(), static_cast<quint16>(key->count()));
-        QCoreApplication::sendEvent(watched, &replaced);
-        return true;
+        setParent(owner);
     }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+        const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_ComboBox || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField)) {
+            return rect;
+        }
+        const int arrow =
+            QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget).width();
+        const int gain = qMax(0, arrow - kArrowWidth);
+        if (part == SC_ComboBoxArrow) {
+            rect.setLeft(rect.left() + gain);
+        } else {
+            rect.setRight(rect.right() + gain);
+        }
+        return rect;
+    }
+
+private:
+    static constexpr int kArrowWidth = 11;
 };
 
 void clearOption(QRadioButton* option)
@@ -544,9 +551,14 @@ void frmGeneralDetails::createControls(QWidget* window)
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
 
-    auto* capitals = new CapitalsAsTyped(window);
+    auto* narrow = new NarrowArrowStyle(window);
+    for (const char* name : {"cmbMonth", "cmbDay"}) {
+        controls_.widget(QString::fromLatin1(name))->setStyle(narrow);
+    }
+
+    auto* capitals = new CapitalsValidator(window);
     for (const char* name : {"txtFirstName", "txtLastName", "txtUserName"}) {
-        controls_.widget(QString::fromLatin1(name))->installEventFilter(capitals);
+        controls_.get<QLineEdit>(QString::fromLatin1(name))->setValidator(capitals);
     }
 
     const auto onClick = [this](const char* name, void (frmGeneralDetails::*handler)()) {
@@ -599,6 +611,7 @@ void frmGeneralDetails::Form_Load()
 {
     answers_ = LifestyleAnswers();
     editedUser_.clear();
+    renaming_ = false;
     controls_.widget(QStringLiteral("lblHeading"))->hide();
     controls_.widget(QStringLiteral("lblTopImages"))->hide();
     // Shown selected, but they record nothing until clicked.
@@ -671,6 +684,7 @@ void frmGeneralDetails::ResetFields()
     clearOption(controls_.get<QRadioButton>(QStringLiteral("OptSex2")));
     // The screen is for a new registration again.
     editedUser_.clear();
+    renaming_ = false;
 }
 
 bool frmGeneralDetails::SavePrescription()
@@ -682,11 +696,15 @@ bool frmGeneralDetails::SavePrescription()
 
 void frmGeneralDetails::EditUser(const UserRecord& user, const QString& password)
 {
+    // The login has just told whether this user saved their medical answers; loading the screen
+    // would forget it.
+    const bool medicalDetailsSaved = services_.session.MedicalDetailsSaved;
     unload();
     load();
     if (!isLoaded()) {
         return;
     }
+    services_.session.MedicalDetailsSaved = medicalDetailsSaved;
     controls_.get<QLineEdit>(QStringLiteral("txtFirstName"))->setText(user.firstName);
     controls_.get<QLineEdit>(QStringLiteral("txtLastName"))->setText(user.lastName);
     controls_.get<QLineEdit>(QStringLiteral("txtUserName"))->setText(user.userName);
@@ -719,11 +737,16 @@ void frmGeneralDetails::EditUser(const UserRecord& user, const QString& password
     select({"OptPosition1", "OptPosition2"}, user.workingPosition.toInt());
     select({"OptVehicle1", "OptVehicle2", "optNoVehicle"}, user.vehicle.toInt());
     select({"OptTravel1", "OptTravel2", "OptTravel3"}, static_cast<int>(user.travelTime));
-    select({"OptPollution1", "OptPollution2"}, user.pollution ? 1 : 2);
-    select({"OptExercise1", "OptExercise2"}, user.exercise ? 1 : 2);
+    // A question left unanswered shows no option selected.
+    const auto yesNo = [](const std::optional<bool>& answer) {
+        return !answer ? 0 : *answer ? 1 : 2;
+    };
+    select({"OptPollution1", "OptPollution2"}, yesNo(user.pollution));
+    select({"OptExercise1", "OptExercise2"}, yesNo(user.exercise));
     select({"OptMentalStrain1", "OptMentalStrain2", "OptMentalStrain3", "OptMentalStrain4"},
         user.mentalStrain.toInt());
     editedUser_ = user.userName;
+    renaming_ = true;
 }
 
 QString frmGeneralDetails::text(const char* name) const
@@ -778,7 +801,12 @@ void frmGeneralDetails::imgNextOvr_Click()
 void frmGeneralDetails::registerUser(const PersonalDetails& entries)
 {
     UserStore& users = services_.users;
-    if (entries.userName != editedUser_ && users.exists(entries.userName)) {
+    // Back from the questionnaire, Next saves to the user registered here before. Another user
+    // name means another person: a new registration, which leaves the first user whole. Only a
+    // user who logged in with their password (Edit) may take a new name.
+    const bool sameName = capitalsOf(entries.userName) == capitalsOf(editedUser_);
+    const QString target = sameName || renaming_ ? editedUser_ : QString();
+    if (!sameName && users.exists(entries.userName)) {
         services_.dialogs.tell(QStringLiteral("The User Name %1 is already registered. Please "
                                               "choose another User Name.")
                                    .arg(entries.userName),
@@ -787,18 +815,31 @@ void frmGeneralDetails::registerUser(const PersonalDetails& entries)
         return;
     }
     const QDate today = services_.clock.today();
-    const bool newUser = editedUser_.isEmpty();
+    const bool newUser = target.isEmpty();
+    if (newUser) {
+        // A new person starts with no medical answers and no program.
+        ForgetProgram(services_);
+    }
     if (!SaveUserDetails(services_.session, entries, answers_, today, newUser)) {
         return;
     }
     const UserRecord record = userRecordOf(services_.session);
     const UserStore::Outcome outcome = newUser
         ? users.addUser(record, entries.password, ShortDate(today))
-        : users.updateUser(editedUser_, record, entries.password);
+        : users.updateUser(target, record, entries.password);
+    if (newUser) {
+        // The new user's music, as their stored settings have it and a login would start it.
+        Session& session = services_.session;
+        session.CurrentBgMusicClip = session.UsersRow[16].toString();
+        if (session.UsersRow[14].toBool()) {
+            StartUserMusic(services_);
+        }
+    }
     if (outcome == UserStore::Outcome::Saved) {
         // Coming back from the questionnaire, Next saves to this user again.
         editedUser_ = entries.userName;
     } else {
+        editedUser_ = target;
         services_.dialogs.tell(
             QStringLiteral("Your details could not be kept in the list of registered users, so "
                            "you will not be able to log in with them later. You can go on using "

@@ -50,5 +50,6 @@ private:
     DesignedControls controls_;
     LifestyleAnswers answers_;
     int currentYear_ = 0;
-    QString editedUser_; // the registered user being edited; empty for a new one
+    QString editedUser_; // the registered user Next saves to; empty for a new one
+    bool renaming_ = false; // editedUser_ logged in to edit, and may take a new name
 };

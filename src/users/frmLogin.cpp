@@ -7,12 +7,13 @@
 #include <QRegularExpression>
 
 #include "app/Services.h"
-#include "home/BackgroundMusic.h"
 #include "app/SessionEnd.h"
 #include "app/frmAbout.h"
 #include "layout/ScreenAdaptation.h"
 #include "platform/Twips.h"
+#include "users/Capitals.h"
 #include "users/UserRows.h"
+#include "users/Visit.h"
 #include "users/frmDisclaimer.h"
 #include "users/frmGeneralDetails.h"
 #include "users/frmPTour1.h"
@@ -151,6 +152,12 @@ void frmLogin::createControls(QWidget* window)
     controls_ =
         DesignedControls(window, kDesign, services_.display, HoverPair::Hover::SwapPictures);
 
+    // A chosen course is played as it reads; typing cannot make the box read something else.
+    controls_.get<QComboBox>(QStringLiteral("cmbRegCourse"))->lineEdit()->setReadOnly(true);
+    controls_.get<QComboBox>(QStringLiteral("UserName"))
+        ->setValidator(new CapitalsValidator(window));
+    watchEscape(window);
+
     auto* password = controls_.get<QLineEdit>(QStringLiteral("txtPassWord1"));
     password->setPlaceholderText(QStringLiteral("Password"));
     // Enter in the password box logs in, as the OK button does.
@@ -174,6 +181,8 @@ void frmLogin::createControls(QWidget* window)
 
 void frmLogin::Form_Load()
 {
+    // Whoever used the program before is gone: the login screen starts every visit afresh.
+    EndVisit(services_);
     services_.session.TooYoungUser = false;
     auto* courses = controls_.get<QComboBox>(QStringLiteral("cmbRegCourse"));
     courses->addItems(courseEntries());
@@ -200,12 +209,52 @@ void frmLogin::Form_KeyUp(int key)
     }
 }
 
+void frmLogin::watchEscape(QWidget* window)
+{
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        control->installEventFilter(this);
+    }
+}
+
+bool frmLogin::eventFilter(QObject* watched, QEvent* event)
+{
+    // Esc released on any control asks to end the session, as it does on the screen itself. An
+    // open drop-down list takes the press and closes; the release that follows asks nothing.
+    const bool press = event->type() == QEvent::KeyPress;
+    if (!press && event->type() != QEvent::KeyRelease) {
+        return Screen::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape || key->isAutoRepeat()) {
+        return false;
+    }
+    if (press) {
+        // A drop-down list is a window of its own.
+        const auto* control = qobject_cast<QWidget*>(watched);
+        escapePressed_ = control && control->window() == window();
+        return false;
+    }
+    const bool ask = escapePressed_;
+    escapePressed_ = false;
+    if (ask) {
+        Form_KeyUp(Qt::Key_Escape);
+    }
+    return true;
+}
+
 std::optional<frmLogin::LoggedIn> frmLogin::logIn()
 {
     auto* names = controls_.get<QComboBox>(QStringLiteral("UserName"));
     auto* password = controls_.get<QLineEdit>(QStringLiteral("txtPassWord1"));
     UserStore& users = services_.users;
-    const QString name = names->currentText().trimmed();
+    // The name as it is stored: names that differ only in case are one name.
+    QString name = capitalsOf(names->currentText()).trimmed();
+    for (const QString& stored : users.userNames()) {
+        if (stored.compare(name, Qt::CaseInsensitive) == 0) {
+            name = stored;
+            break;
+        }
+    }
     const std::optional<UserRecord> user = name.isEmpty() ? std::nullopt : users.user(name);
     if (!user) {
         services_.dialogs.tell(
@@ -234,18 +283,6 @@ std::optional<frmLogin::LoggedIn> frmLogin::logIn()
     return LoggedIn{*user, music && music->bgMusic};
 }
 
-void frmLogin::startMusic()
-{
-    // As the home screen's music switch plays it: a music clip or the spoken clip of a page.
-    Session& session = services_.session;
-    MediaPlayer* player = services_.media.background();
-    if (!player || session.CurrentBgMusicClip.isEmpty()) {
-        return;
-    }
-    player->Open(music::clipFile(session.AppPath, session.CurrentBgMusicClip));
-    session.BgMusicOn = true;
-}
-
 void frmLogin::imgOK1_Click()
 {
     const std::optional<LoggedIn> entry = logIn();
@@ -253,7 +290,7 @@ void frmLogin::imgOK1_Click()
         return;
     }
     if (entry->musicOn) {
-        startMusic();
+        StartUserMusic(services_);
     }
     forms().show(QStringLiteral("frmWelcome"));
     unload();
@@ -284,6 +321,9 @@ void frmLogin::imgPlay1_Click()
     const QString player = QStringLiteral("frmAsanaVideo");
     if (forms().call(player, course->operation, course->minutes, QStringLiteral("h"))) {
         forms().showModal(player);
+        // Nobody has logged in: the screens the player went on to close, and the login stays.
+        EndVisit(services_);
+        show();
     }
 }
 

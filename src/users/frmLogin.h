@@ -32,6 +32,7 @@ protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
     void Form_KeyUp(int key) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void imgOK1_Click();
@@ -46,9 +47,10 @@ private:
     };
     // Checks the chosen user and password and brings the user's rows back into the session.
     std::optional<LoggedIn> logIn();
-    void startMusic();
+    void watchEscape(QWidget* window);
 
     Services& services_;
     DesignedControls controls_;
     bool storeProblemTold_ = false; // a problem with the stored users is told once a run
+    bool escapePressed_ = false; // Esc went down on this screen, not in a drop-down list
 };

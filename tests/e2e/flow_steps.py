@@ -148,7 +148,8 @@ def practice_session(pid):
     opened = []
 
     def both_played():
-        for name in sorted(course_files_open(pid)):
+        # The background player may keep the music it stopped open: the session's sounds count.
+        for name in sorted(n for n in course_files_open(pid) if not n.endswith("BgMusic.wav")):
             if not opened or opened[-1] != name:
                 opened.append(name)
         return opened[-2:] == ["relax_5min.wav", "OM_5min.wav"]
@@ -180,6 +181,14 @@ def help_opens():
 def exit_program():
     """The home screen's Exit ends the program at once, without asking."""
     press(window("Welcome"), "Exit")
+
+
+def go_home():
+    """Home on the home screen ends the visit: the login screen, and no other window of ours."""
+    press(window("Welcome"), "Home")
+    window("Pravanta(Login)", timeout=30)
+    for title in ("Welcome", "Personalised Program"):
+        gone(title)
 
 
 def log_in(user):

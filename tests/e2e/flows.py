@@ -7,7 +7,8 @@ login screen through the disclaimer, the tour request and registration to the qu
 answers all sixteen questions (one through its detail form), saves, reads the personal program
 back, plays it to its end, runs a practice session, turns the music on and follows a course page
 with it, opens the help, and ends the program; a second start logs the same user in and finds the
-same program.
+same program, goes Home, registers a second user with a program of their own, and logs the first
+user in again to find their program unchanged.
 """
 
 import os
@@ -19,6 +20,7 @@ from contextlib import contextmanager
 from pathlib import Path
 
 USER = ("Asha", "Rao", "asha", "s3cret")
+SECOND_USER = ("Bob", "Iyer", "bob", "b0b pw")
 
 
 def start_program(program, work, run):
@@ -66,6 +68,14 @@ def main(program, work):
             steps.log_in(USER)
             again, _ = steps.read_program(USER, from_home=True)
             steps.same_program(program_table, again)
+            steps.go_home()
+            steps.register_new_user(SECOND_USER)
+            steps.answer_questionnaire()
+            steps.read_program(SECOND_USER)
+            steps.go_home()
+            steps.log_in(USER)
+            third, _ = steps.read_program(USER, from_home=True)
+            steps.same_program(program_table, third)
             steps.exit_program()
     finally:
         bus.terminate()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTreeWidget>
 
 #include "app/Session.h"
@@ -60,6 +61,25 @@ TEST(FurtherProgram, TheScreenListsTheProgramAndCloses)
     EXPECT_FALSE(screen.isLoaded());
     screen.show();
     EXPECT_EQ(screen.control<QTreeWidget>(QStringLiteral("lstProgram"))->topLevelItemCount(), 19);
+}
+
+TEST(FurtherProgram, EveryShowingShowsTheUserNowLoggedIn)
+{
+    TestRig rig;
+    rig.addScreen<frmFurtherProgram>();
+    rig.session.CurrentUserName = QStringLiteral("ASHA");
+    rig.session.UserAsanaRow[9] = 200;
+    auto& screen = rig.forms.get<frmFurtherProgram>();
+    screen.show();
+
+    rig.session.CurrentUserName = QStringLiteral("BOB");
+    rig.session.UserAsanaRow[9] = 100;
+    screen.show();
+    EXPECT_EQ(screen.control<QLabel>(QStringLiteral("lblUser"))->text(),
+        QStringLiteral("The whole program of BOB"));
+    auto* list = screen.control<QTreeWidget>(QStringLiteral("lstProgram"));
+    ASSERT_EQ(list->topLevelItemCount(), 19);
+    EXPECT_EQ(list->topLevelItem(6)->text(1), QStringLiteral("Not Allowed."));
 }
 
 } // namespace

@@ -98,6 +98,28 @@ TEST_F(WelcomeTest, ATooYoungUserCannotReachTheProgramOrThePracticeSessions)
     EXPECT_TRUE(button("imgYoga")->isEnabled());
 }
 
+TEST_F(WelcomeTest, EveryShowingShowsTheRestrictionsAndTheMusicAsTheyAreNow)
+{
+    rig.session.BgMusicOn = true;
+    home().show();
+    EXPECT_TRUE(button("imgFurtherProgram")->isEnabled());
+    EXPECT_TRUE(shows("imgMusicOn"));
+
+    // Shown again while loaded: after a too-young registration, after the player stopped the music.
+    rig.session.TooYoungUser = true;
+    rig.session.BgMusicOn = false;
+    home().show();
+    for (const char* name : {"imgPProgram", "imgPracticeSession", "imgFurtherProgram"}) {
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+    }
+    EXPECT_TRUE(shows("imgMusicOff"));
+    EXPECT_FALSE(shows("imgMusicOn"));
+
+    rig.session.TooYoungUser = false;
+    home().show();
+    EXPECT_TRUE(button("imgPProgram")->isEnabled());
+}
+
 TEST_F(WelcomeTest, EscapeAsksBeforeEndingAndExitDoesNot)
 {
     home().show();

@@ -33,6 +33,15 @@ UserRecord someone(const QString& name)
     return user;
 }
 
+// Pollution and exercise left unanswered at registration.
+UserRecord unanswered()
+{
+    UserRecord user = someone(QStringLiteral("RAVI"));
+    user.pollution.reset();
+    user.exercise.reset();
+    return user;
+}
+
 StoredProgram aProgram()
 {
     StoredProgram program;
@@ -112,9 +121,12 @@ TEST_F(SqliteUserStoreTest, ARegisteredUserComesBackAfterARestart)
         ASSERT_EQ(
             store->addUser(someone("ASHA"), "s3cret 1", "12/13/2026"), UserStore::Outcome::Saved);
         ASSERT_TRUE(store->saveProgram("ASHA", aProgram()));
+        ASSERT_EQ(
+            store->addUser(unanswered(), "s3cret 2", "12/13/2026"), UserStore::Outcome::Saved);
     }
     auto store = open();
-    EXPECT_EQ(store->userNames(), QStringList{"ASHA"});
+    EXPECT_EQ(store->userNames(), (QStringList{"ASHA", "RAVI"}));
+    EXPECT_EQ(store->user("RAVI"), unanswered()); // and not "No" for what he left unanswered
     EXPECT_TRUE(store->checkPassword("ASHA", "s3cret 1"));
     EXPECT_FALSE(store->checkPassword("ASHA", "s3cret 2"));
     EXPECT_FALSE(store->checkPassword("ASHA", "S3CRET 1"));
@@ -184,9 +196,17 @@ TEST_F(SqliteUserStoreTest, ASecondUserOfTheSameNameIsRefused)
     ASSERT_EQ(store->addUser(someone("RAVI"), "two", "12/13/2026"), UserStore::Outcome::Saved);
     EXPECT_EQ(
         store->addUser(someone("ASHA"), "three", "12/13/2026"), UserStore::Outcome::NameTaken);
+    // Names that differ only in case are one name, beyond ASCII too.
+    EXPECT_TRUE(store->exists("asha"));
+    EXPECT_EQ(
+        store->addUser(someone("Asha"), "three", "12/13/2026"), UserStore::Outcome::NameTaken);
+    ASSERT_EQ(store->addUser(someone("\u00c9VA"), "four", "12/13/2026"), UserStore::Outcome::Saved);
+    EXPECT_TRUE(store->exists("\u00e9va"));
+    EXPECT_EQ(store->updateUser("RAVI", someone("ravi"), "two"), UserStore::Outcome::Saved);
+    EXPECT_EQ(store->updateUser("ravi", someone("asha"), "two"), UserStore::Outcome::NameTaken);
     EXPECT_EQ(store->updateUser("RAVI", someone("ASHA"), "two"), UserStore::Outcome::NameTaken);
     EXPECT_TRUE(store->checkPassword("ASHA", "one"));
-    EXPECT_EQ(store->userNames(), (QStringList{"ASHA", "RAVI"}));
+    EXPECT_EQ(store->userNames(), (QStringList{"ASHA", "ravi", "\u00c9VA"}));
 }
 
 TEST_F(SqliteUserStoreTest, AnEditKeepsTheProgramDateAndMusicAndMayRename)

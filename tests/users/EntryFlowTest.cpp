@@ -146,7 +146,9 @@ TEST_F(EntryFlowTest, TheTourFromTheLoginLeadsThroughTheDisclaimerStraightToRegi
 
 TEST_F(EntryFlowTest, TheTourWithoutItsMovieSaysSoAndStillOffersItsWays)
 {
-    rig.forms.screen("frmPProgram").show(); // keeps the run going between the two tours
+    // Keeps the run going between the two tours: a screen that holds nobody's data.
+    addPlaceholder(rig.forms, "frmAbout");
+    rig.forms.screen("frmAbout").show();
     for (const bool moviesPlay : {true, false}) {
         rig.dialogs.shown.clear();
         rig.media.playableMovies.clear();

@@ -46,6 +46,12 @@ TEST(RegistrationRules, NextRefusesInItsOrderWithItsMessages)
             "Please Enter Valid Date", "Date Validation", I::Exclamation, "cmbMonth"},
         {"day 0", with([](PersonalDetails& e) { e.day = "0"; }), true, "Please Enter Valid Date",
             "Date Validation", I::Exclamation, "cmbMonth"},
+        {"a two-digit year", with([](PersonalDetails& e) { e.year = "90"; }), true,
+            "Please Enter Valid Date", "Date Validation", I::Exclamation, "cmbMonth"},
+        {"a year before the list", with([](PersonalDetails& e) { e.year = "1800"; }), true,
+            "Please Enter Valid Date", "Date Validation", I::Exclamation, "cmbMonth"},
+        {"the year before the list's last", with([](PersonalDetails& e) { e.year = "1906"; }), true,
+            "Please Enter Valid Date", "Date Validation", I::Exclamation, "cmbMonth"},
         {"no first name", with([](PersonalDetails& e) {
              e.firstName.clear();
              e.lastName.clear();
@@ -98,6 +104,7 @@ TEST(RegistrationRules, TheAgeComesFromTheYearAlone)
         {"12", "31", kThisYear - 9, S::TooYoung, chant},
         {"12", "31", kThisYear - 10, S::Register, ""},
         {"1", "1", kThisYear - 10, S::Register, ""},
+        {"1", "1", kThisYear - 119, S::Register, ""}, // the list's last year
         {"1", "1", kThisYear + 1, S::Refused, "Enter the valid birthdate."},
     };
     for (const AgeCase& c : cases) {

@@ -32,13 +32,15 @@ TEST(UserRows, SaveUserDetailsFillsTheRowsOfANewUser)
     answers.mentalStrain = "4";
     ASSERT_TRUE(SaveUserDetails(session, details(), answers, kToday, true));
 
+    // Exercise was not answered: its slot is empty, which reads as False.
     const QList<QVariant> expected = {0, "ASHA R", "Pw 1", "ASHA", "RAO", kToday, "4/7/1980", "2",
-        "3", "2", 3.0, true, false, "4", true, "", "\\YoganidraBgMusic.wav"};
+        "3", "2", 3.0, true, QVariant(), "4", true, "", "\\YoganidraBgMusic.wav"};
     for (int slot = 0; slot <= 16; ++slot) {
         EXPECT_EQ(session.UsersRow[slot], expected[slot]) << slot;
     }
     EXPECT_EQ(session.UsersRow[10].typeId(), QMetaType::Double);
     EXPECT_EQ(session.UsersRow[11].typeId(), QMetaType::Bool);
+    EXPECT_FALSE(session.UsersRow[12].toBool());
     EXPECT_EQ(session.CurrentUserName, "ASHA R");
     EXPECT_EQ(session.UserAsanaRow[0], 0);
     EXPECT_EQ(session.UserAsanaRow[1], "ASHA R");
@@ -105,6 +107,7 @@ TEST(UserRows, AStoredUserComesBackIntoTheRowsAndOutAgainUnchanged)
     EXPECT_EQ(session.UserAsanaRow[21], 300);
     EXPECT_EQ(session.UserAsanaRow[22], "untouched");
     EXPECT_EQ(session.QuestionIndexRow[16], 10);
+    EXPECT_TRUE(session.MedicalDetailsSaved); // her answers are stored
     EXPECT_EQ(userRecordOf(session), user);
     EXPECT_EQ(programOf(session), program);
 
@@ -112,6 +115,11 @@ TEST(UserRows, AStoredUserComesBackIntoTheRowsAndOutAgainUnchanged)
     program.createdOn = " 12/13/2026";
     restoreUser(session, user, "pw", program);
     EXPECT_EQ(programOf(session).createdOn, "12/13/2026");
+
+    // The new-user defaults answer nothing: the questionnaire is still to be saved.
+    program.answers.fill(0);
+    restoreUser(session, user, "pw", program);
+    EXPECT_FALSE(session.MedicalDetailsSaved);
 
     // Without a stored program the rows of the previous user do not stay behind.
     restoreUser(session, user, "pw", std::nullopt);

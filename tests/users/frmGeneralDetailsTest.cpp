@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -134,6 +135,44 @@ TEST_F(RegistrationTest, TypedLettersBecomeCapitalsAndTheLimitsHoldForPastedText
     }
 }
 
+TEST_F(RegistrationTest, PastedAndComposedNamesBecomeCapitalsWithoutControlCharacters)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("ra\nvi\tk\u00e9"));
+    edit("txtUserName")->paste();
+    EXPECT_EQ(edit("txtUserName")->text(), QStringLiteral("RAVIK\u00c9"));
+
+    // A dead key or an input method commits its text without a key press.
+    for (const char* box : {"txtFirstName", "txtLastName", "txtUserName"}) {
+        edit(box)->clear();
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("\u00e9a"));
+        QCoreApplication::sendEvent(edit(box), &composed);
+        EXPECT_EQ(edit(box)->text(), QStringLiteral("\u00c9A")) << box;
+    }
+    edit("txtPassWord")->insert(QStringLiteral("\u00e9a"));
+    EXPECT_EQ(edit("txtPassWord")->text(), QStringLiteral("\u00e9a"));
+}
+
+TEST_F(RegistrationTest, ThePasswordShowsAStarForEachCharacter)
+{
+    type("txtPassWord", QStringLiteral("Pw 1"));
+    EXPECT_EQ(edit("txtPassWord")->displayText(), QStringLiteral("****"));
+}
+
+TEST_F(RegistrationTest, TheMonthAndDayBoxesShowTwoDigitsWhole)
+{
+    for (const char* name : {"cmbMonth", "cmbDay"}) {
+        QComboBox* box = combo(name);
+        box->setCurrentIndex(box->findText(QStringLiteral("12")));
+        const QLineEdit* text = box->lineEdit();
+        const int needed = text->fontMetrics().horizontalAdvance(QStringLiteral("12"));
+        const QMargins margins = text->textMargins();
+        // QLineEdit keeps two pixels either side of its text.
+        EXPECT_LE(needed + 4 + margins.left() + margins.right(), text->contentsRect().width())
+            << name;
+    }
+}
+
 TEST_F(RegistrationTest, AUserNameOfBlanksCountsAsEmpty)
 {
     fillValid();
@@ -188,8 +227,11 @@ TEST_F(RegistrationTest, RegisteringWithoutLifestyleClicksSavesEmptyValues)
     EXPECT_EQ(row[8], QString());
     EXPECT_EQ(row[9], QString());
     EXPECT_EQ(row[10], 0.0);
-    EXPECT_EQ(row[11], false);
-    EXPECT_EQ(row[12], false);
+    // Pollution and exercise were not answered: empty slots, which read as False.
+    for (const int slot : {11, 12}) {
+        EXPECT_FALSE(row[slot].isValid()) << slot;
+        EXPECT_FALSE(row[slot].toBool()) << slot;
+    }
     EXPECT_EQ(row[13], QString());
     EXPECT_EQ(row[7], "2");
     EXPECT_EQ(rig.session.UserIsFemale, "True");

@@ -160,6 +160,7 @@ TEST_F(LoginTest, ThePasswordTakesEightCharactersShownAsStars)
     QTest::keyClicks(password(), QStringLiteral("abcdefghi"));
     EXPECT_EQ(password()->text(), QStringLiteral("abcdefgh"));
     EXPECT_EQ(password()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(password()->displayText(), QStringLiteral("********"));
 }
 
 TEST_F(LoginTest, EnterInThePasswordBoxPressesOk)
@@ -184,6 +185,48 @@ TEST_F(LoginTest, EscapeAsksWithAnEmptyPromptAndCancelLeavesTheScreenAsItWas)
     EXPECT_TRUE(login().isVisible());
     EXPECT_EQ(password()->text(), QStringLiteral("secret"));
     EXPECT_EQ(rig.programEnds, 0);
+}
+
+TEST_F(LoginTest, EscapeAsksFromEveryControlButAnOpenListClosesFirst)
+{
+    for (QWidget* control : QList<QWidget*>{password(), users()->lineEdit(), courses()}) {
+        rig.dialogs.shown.clear();
+        control->setFocus();
+        rig.dialogs.answerNext(Dialogs::Answer::Cancel);
+        QTest::keyClick(control, Qt::Key_Escape);
+        ASSERT_EQ(rig.dialogs.shown.size(), 1) << control->objectName().toStdString();
+        EXPECT_EQ(rig.dialogs.shown[0].title, QStringLiteral("End Pravanta Session?"));
+    }
+
+    // Esc closes the open list; the release that follows asks nothing.
+    rig.dialogs.shown.clear();
+    users()->showPopup();
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    QTest::keyPress(list, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QTest::keyRelease(users(), Qt::Key_Escape);
+    EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+    EXPECT_EQ(rig.programEnds, 0);
+}
+
+TEST_F(LoginTest, TheCourseMenuTakesNoTypedText)
+{
+    courses()->setFocus();
+    QTest::keyClicks(courses(), QStringLiteral("xyz"));
+    EXPECT_EQ(courses()->currentText(), QStringLiteral("Regular Courses..."));
+}
+
+TEST_F(LoginTest, TypedAndPastedUserNamesLogInAsTheirCapitals)
+{
+    users()->setFocus();
+    QTest::keyClicks(users()->lineEdit(), QStringLiteral("ravi"));
+    EXPECT_EQ(users()->currentText(), QStringLiteral("RAVI"));
+    users()->setEditText(QStringLiteral("ra\nvi"));
+    password()->setText(QStringLiteral("ravi"));
+    click(login(), "imgOK1");
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(rig.session.CurrentUserName, QStringLiteral("RAVI"));
 }
 
 TEST_F(LoginTest, EscapeAndOkEndTheProgram)
