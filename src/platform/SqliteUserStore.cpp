@@ -13,6 +13,11 @@
 #include <QVariant>
 
 namespace {
+// The layout of the store, kept in PRAGMA user_version. Stores made before it was kept read 0:
+// the three user tables. 1 adds the practice journal. A store of a higher number was made by a
+// newer program, and this one only reads it.
+constexpr int kSchemaVersion = 1;
+
 const QStringList& userColumns()
 {
     static const QStringList columns = {"UserNo", "UserName", "Password", "FirstName", "LastName",
@@ -63,7 +68,20 @@ QStringList createStatements()
         QStringLiteral("Create table if not exists QuestionIndex ("
                        "UserName TEXT PRIMARY KEY NOT NULL,%1)")
             .arg(columnList(answerColumns(), QStringLiteral("INTEGER"))),
+        // Version 1: the practice journal.
+        QStringLiteral("Create table if not exists Journal ("
+                       "EntryNo INTEGER PRIMARY KEY AUTOINCREMENT,UserName TEXT NOT NULL,"
+                       "Kind TEXT NOT NULL,Item TEXT NOT NULL,StartedAt TEXT NOT NULL,"
+                       "Seconds INTEGER NOT NULL,Outcome TEXT NOT NULL)"),
+        QStringLiteral("Create index if not exists JournalByUser on Journal (UserName,StartedAt)"),
     };
+}
+
+const QStringList& journalColumns()
+{
+    static const QStringList columns = {
+        "EntryNo", "UserName", "Kind", "Item", "StartedAt", "Seconds", "Outcome"};
+    return columns;
 }
 
 // Empty text is stored as empty text, not as a missing value.
@@ -231,7 +249,8 @@ void SqliteUserStore::open()
     const bool existed = file.exists();
     // SQLite writes its journal beside the file, so a locked folder makes the store read-only.
     const bool readOnly = existed && !(file.isWritable() && QFileInfo(folder).isWritable());
-    if (connect(readOnly) && tablesUsable(!readOnly)) {
+    const Layout layout = connect(readOnly) ? prepareLayout(!readOnly) : Layout::Unusable;
+    if (layout == Layout::Usable) {
         state_ = readOnly ? State::ReadOnly : State::Writable;
         if (readOnly) {
             problem_ = QStringLiteral("The list of registered users can be read but not changed "
@@ -242,6 +261,28 @@ void SqliteUserStore::open()
         return;
     }
     disconnect();
+    if (layout == Layout::Newer || layout == Layout::NotUpgraded) {
+        // Left exactly as it is: read through a read-only connection.
+        if (connect(true) && prepareLayout(false) != Layout::Unusable) {
+            state_ = State::ReadOnly;
+            problem_ = (layout == Layout::Newer
+                    ? QStringLiteral("The list of registered users (%1) was saved by a "
+                                     "newer version of Pravanta. You can log in, but "
+                                     "new users and changes will not be kept: the list "
+                                     "stays as the newer version left it.")
+                    : QStringLiteral("The list of registered users (%1) could not be "
+                                     "brought up to date for this version of Pravanta. "
+                                     "You can log in, but new users, changes and "
+                                     "practices will not be kept."))
+                           .arg(shown);
+            return;
+        }
+        disconnect();
+        unavailable(layout == Layout::Newer
+                ? QStringLiteral("%1 was saved by a newer version of Pravanta").arg(shown)
+                : QStringLiteral("%1 cannot be brought up to date").arg(shown));
+        return;
+    }
     if (!existed) {
         unavailable(QStringLiteral("%1 cannot be made").arg(shown));
         return;
@@ -250,7 +291,7 @@ void SqliteUserStore::open()
         unavailable(QStringLiteral("%1 cannot be read, and cannot be moved aside").arg(shown));
         return;
     }
-    if (!connect(false) || !tablesUsable(true)) {
+    if (!connect(false) || prepareLayout(true) != Layout::Usable) {
         disconnect();
         unavailable(QStringLiteral("%1 cannot be made").arg(shown));
         return;
@@ -271,26 +312,37 @@ bool SqliteUserStore::connect(bool readOnly)
     return db.open();
 }
 
-bool SqliteUserStore::tablesUsable(bool canCreate)
+SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
 {
     // A file that is not a database, or a damaged one, fails here.
     {
         Statement check(connection_, QStringLiteral("PRAGMA quick_check"), {});
         const std::optional<QSqlRecord> verdict = check.first();
         if (!verdict || verdict->value(0).toString() != QLatin1String("ok")) {
-            return false;
+            return Layout::Unusable;
         }
+    }
+    const std::optional<QSqlRecord> stamp =
+        Statement(connection_, QStringLiteral("PRAGMA user_version"), {}).first();
+    if (!stamp) {
+        return Layout::Unusable;
+    }
+    const int version = stamp->value(0).toInt();
+    if (version > kSchemaVersion) {
+        return Layout::Newer; // checked before anything is made or changed
     }
     const QList<std::pair<QString, QStringList>> tables = {
         {QStringLiteral("Users"), userColumns()},
         {QStringLiteral("UserAsana"), QStringList{"UserName", "CreatedOn"} + techniqueColumns()},
         {QStringLiteral("QuestionIndex"), QStringList{"UserName"} + answerColumns()},
+        {QStringLiteral("Journal"), journalColumns()},
     };
+    bool userTablesMissing = false;
     bool missing = false;
     for (const auto& [table, columns] : tables) {
         Statement info(connection_, QStringLiteral("PRAGMA table_info(%1)").arg(table), {});
         if (!info.ok()) {
-            return false;
+            return Layout::Unusable;
         }
         QStringList found;
         while (info.query().next()) {
@@ -298,27 +350,37 @@ bool SqliteUserStore::tablesUsable(bool canCreate)
         }
         if (found.isEmpty()) {
             missing = true;
+            userTablesMissing = userTablesMissing || table != QLatin1String("Journal");
             continue;
         }
         for (const QString& column : columns) {
             if (!found.contains(column.toLower())) {
-                return false; // some other table of that name: not ours to change
+                return Layout::Unusable; // some other table of that name: not ours to change
             }
         }
     }
-    if (!missing) {
-        return true;
+    if (!missing && version == kSchemaVersion) {
+        return Layout::Usable;
     }
-    if (!canCreate) {
-        return false;
+    if (!canChange) {
+        // An older store that cannot be brought up to date still serves its users; the journal
+        // then keeps nothing.
+        return userTablesMissing ? Layout::Unusable : Layout::Usable;
     }
+    // Made or brought up to date in one go: a run that stops half-way, or a step that fails,
+    // leaves the store as it was.
+    const Layout failed = userTablesMissing ? Layout::Unusable : Layout::NotUpgraded;
     Transaction transaction(connection_);
     for (const QString& create : createStatements()) {
         if (!Statement(connection_, create, {}).ok()) {
-            return false;
+            return failed;
         }
     }
-    return transaction.commit();
+    if (!Statement(connection_, QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion), {})
+             .ok()) {
+        return failed;
+    }
+    return transaction.commit() ? Layout::Usable : failed;
 }
 
 void SqliteUserStore::disconnect()
@@ -568,6 +630,9 @@ UserStore::Outcome SqliteUserStore::updateUser(
         Statement(connection_,
             QStringLiteral("Update QuestionIndex set UserName=? where UserName=?"),
             {text(user.userName), text(userName)})
+            .ok() &&
+        Statement(connection_, QStringLiteral("Update Journal set UserName=? where UserName=?"),
+            {text(user.userName), text(userName)})
             .ok();
     return written && transaction.commit() ? Outcome::Saved : Outcome::Failed;
 }
@@ -621,4 +686,73 @@ bool SqliteUserStore::setBgMusicAndClip(const QString& userName, bool on, const 
         Statement(connection_, UserStatements::bgMusicAndClip(),
             {trueFalse(on), text(clipName), text(userName)})
             .rowsAffected() == 1;
+}
+
+namespace {
+const QStringList& kindNames()
+{
+    // JournalEntry::Kind order.
+    static const QStringList names = {"program", "technique", "relief", "prevention"};
+    return names;
+}
+
+QString outcomeName(JournalEntry::Outcome outcome)
+{
+    return outcome == JournalEntry::Outcome::Ended ? QStringLiteral("ended")
+                                                   : QStringLiteral("stopped");
+}
+
+QString timeText(const QDateTime& time)
+{
+    return time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+} // namespace
+
+qint64 SqliteUserStore::beginEntry(const QString& userName, const JournalEntry& entry)
+{
+    if (!writable() || userName.isEmpty()) {
+        return 0;
+    }
+    Statement insert(connection_,
+        QStringLiteral("Insert into Journal (UserName,Kind,Item,StartedAt,Seconds,Outcome) "
+                       "values (?,?,?,?,?,?)"),
+        {text(userName), kindNames()[static_cast<int>(entry.kind)], text(entry.item),
+            timeText(entry.startedAt), entry.seconds, outcomeName(JournalEntry::Outcome::Stopped)});
+    return insert.ok() ? insert.query().lastInsertId().toLongLong() : 0;
+}
+
+bool SqliteUserStore::completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome)
+{
+    return writable() && entryNo > 0 &&
+        Statement(connection_,
+            QStringLiteral("Update Journal set Seconds=?,Outcome=? where EntryNo=?"),
+            {seconds, outcomeName(outcome), entryNo})
+            .rowsAffected() == 1;
+}
+
+QList<JournalEntry> SqliteUserStore::journal(
+    const QString& userName, const QDateTime& from, const QDateTime& to)
+{
+    QList<JournalEntry> entries;
+    if (!readable()) {
+        return entries;
+    }
+    Statement select(connection_,
+        QStringLiteral("Select EntryNo,Kind,Item,StartedAt,Seconds,Outcome from Journal "
+                       "where UserName=? and StartedAt>=? and StartedAt<? "
+                       "order by StartedAt,EntryNo"),
+        {text(userName), timeText(from), timeText(to)});
+    QSqlQuery& rows = select.query();
+    while (select.ok() && rows.next()) {
+        const int kind = kindNames().indexOf(rows.value(1).toString());
+        const QDateTime started = QDateTime::fromString(rows.value(3).toString(), Qt::ISODate);
+        if (kind < 0 || !started.isValid()) {
+            continue; // not a row this program wrote
+        }
+        entries.append({rows.value(0).toLongLong(), static_cast<JournalEntry::Kind>(kind),
+            rows.value(2).toString(), started, rows.value(4).toInt(),
+            rows.value(5).toString() == QLatin1String("ended") ? JournalEntry::Outcome::Ended
+                                                               : JournalEntry::Outcome::Stopped});
+    }
+    return entries;
 }

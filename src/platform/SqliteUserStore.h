@@ -14,10 +14,11 @@ QString bgMusicOff();
 QString bgMusicAndClip(); // binds BgMusic ("True" or "False"), BgMusicClipName, UserName
 } // namespace UserStatements
 
-// The registered users in one SQLite file, made with its three tables on first use. Passwords
-// are kept as Argon2id hashes (libsodium), never in the clear. A file that cannot be read as
-// the user store is moved aside under a new name, never overwritten, and a new store starts;
-// a store that cannot be opened at all leaves the run without stored users.
+// The registered users and their practice journal in one SQLite file, made on first use and
+// brought up to date when an older program made it; a file from a newer program is only read.
+// Passwords are kept as Argon2id hashes (libsodium), never in the clear. A file that cannot be read
+// as the user store is moved aside under a new name, never overwritten, and a new store starts; a
+// store that cannot be opened at all leaves the run without stored users.
 class SqliteUserStore : public UserStore {
 public:
     explicit SqliteUserStore(QString filePath);
@@ -42,15 +43,21 @@ public:
     bool saveProgram(const QString& userName, const StoredProgram& program) override;
     bool setBgMusic(const QString& userName, bool on) override;
     bool setBgMusicAndClip(const QString& userName, bool on, const QString& clipName) override;
+    qint64 beginEntry(const QString& userName, const JournalEntry& entry) override;
+    bool completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome) override;
+    QList<JournalEntry> journal(
+        const QString& userName, const QDateTime& from, const QDateTime& to) override;
 
 private:
     enum class State { Unopened, Writable, ReadOnly, Unavailable };
+    enum class Layout { Usable, Newer, NotUpgraded, Unusable };
 
     bool readable();
     bool writable();
     void open();
     bool connect(bool readOnly);
-    bool tablesUsable(bool canCreate);
+    // Checks the tables and, where it may change the file, makes or upgrades them.
+    Layout prepareLayout(bool canChange);
     void disconnect();
     bool moveAside();
     void unavailable(const QString& why);

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include <QDate>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +52,22 @@ struct StoredProgram {
     bool operator==(const StoredProgram&) const = default;
 };
 
+// One practice in a user's journal: a whole personal program, one technique of it, or a
+// ready-made session.
+struct JournalEntry {
+    enum class Kind { Program, Technique, Relief, Prevention };
+    enum class Outcome { Stopped, Ended };
+
+    qint64 entryNo = 0; // given by the store
+    Kind kind = Kind::Program;
+    QString item; // the technique's caption or the session's code; empty for a whole program
+    QDateTime startedAt; // local time, to the second
+    int seconds = 0; // heard, pauses excluded
+    Outcome outcome = Outcome::Stopped;
+
+    bool operator==(const JournalEntry&) const = default;
+};
+
 // What the program asks of the store of registered users. Every call goes on quietly when the
 // store cannot do it: reads find nothing, writes report false, and the run goes on.
 class UserStore {
@@ -81,4 +99,13 @@ public:
     // The home screen's music statements.
     virtual bool setBgMusic(const QString& userName, bool on) = 0;
     virtual bool setBgMusicAndClip(const QString& userName, bool on, const QString& clipName) = 0;
+
+    // The practice journal. An entry is written as it starts, marked stopped, and completed as
+    // it ends; each write is short and whole, so a run that dies mid-practice leaves the entry
+    // stopped. beginEntry gives the new entry's number, or 0 when nothing was written.
+    virtual qint64 beginEntry(const QString& userName, const JournalEntry& entry) = 0;
+    virtual bool completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome) = 0;
+    // The user's entries started from `from` up to, not including, `to`; oldest first.
+    virtual QList<JournalEntry> journal(
+        const QString& userName, const QDateTime& from, const QDateTime& to) = 0;
 };

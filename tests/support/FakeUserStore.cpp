@@ -1,5 +1,7 @@
 #include "support/FakeUserStore.h"
 
+#include <algorithm>
+
 QStringList FakeUserStore::userNames()
 {
     QStringList names;
@@ -100,4 +102,41 @@ bool FakeUserStore::setBgMusicAndClip(const QString& userName, bool on, const QS
     }
     entries[userName].user.bgMusicClipName = clipName;
     return true;
+}
+
+qint64 FakeUserStore::beginEntry(const QString& userName, const JournalEntry& entry)
+{
+    if (failWrites || userName.isEmpty()) {
+        return 0;
+    }
+    JournalEntry begun = entry;
+    begun.entryNo = journalEntries.size() + 1;
+    begun.outcome = JournalEntry::Outcome::Stopped;
+    journalEntries.append({userName, begun});
+    return begun.entryNo;
+}
+
+bool FakeUserStore::completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome)
+{
+    if (failWrites || entryNo < 1 || entryNo > journalEntries.size()) {
+        return false;
+    }
+    JournalEntry& entry = journalEntries[entryNo - 1].second;
+    entry.seconds = seconds;
+    entry.outcome = outcome;
+    return true;
+}
+
+QList<JournalEntry> FakeUserStore::journal(
+    const QString& userName, const QDateTime& from, const QDateTime& to)
+{
+    QList<JournalEntry> found;
+    for (const auto& [name, entry] : std::as_const(journalEntries)) {
+        if (name == userName && entry.startedAt >= from && entry.startedAt < to) {
+            found << entry;
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+        [](const JournalEntry& a, const JournalEntry& b) { return a.startedAt < b.startedAt; });
+    return found;
 }

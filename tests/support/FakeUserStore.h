@@ -28,8 +28,14 @@ public:
     bool saveProgram(const QString& userName, const StoredProgram& program) override;
     bool setBgMusic(const QString& userName, bool on) override;
     bool setBgMusicAndClip(const QString& userName, bool on, const QString& clipName) override;
+    qint64 beginEntry(const QString& userName, const JournalEntry& entry) override;
+    bool completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome) override;
+    QList<JournalEntry> journal(
+        const QString& userName, const QDateTime& from, const QDateTime& to) override;
 
     std::map<QString, Entry> entries;
+    // Every journal entry written, whoever it belongs to, numbered from 1 in writing order.
+    QList<std::pair<QString, JournalEntry>> journalEntries;
     QString problemText;
     bool failWrites = false;
 };
