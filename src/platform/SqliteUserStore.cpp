@@ -730,29 +730,56 @@ bool SqliteUserStore::completeEntry(qint64 entryNo, int seconds, JournalEntry::O
             .rowsAffected() == 1;
 }
 
-QList<JournalEntry> SqliteUserStore::journal(
-    const QString& userName, const QDateTime& from, const QDateTime& to)
+QList<JournalEntry> SqliteUserStore::entries(const QString& select, const QVariantList& values)
 {
     QList<JournalEntry> entries;
     if (!readable()) {
         return entries;
     }
-    Statement select(connection_,
-        QStringLiteral("Select EntryNo,Kind,Item,StartedAt,Seconds,Outcome from Journal "
-                       "where UserName=? and StartedAt>=? and StartedAt<? "
-                       "order by StartedAt,EntryNo"),
-        {text(userName), timeText(from), timeText(to)});
-    QSqlQuery& rows = select.query();
-    while (select.ok() && rows.next()) {
-        const int kind = kindNames().indexOf(rows.value(1).toString());
-        const QDateTime started = QDateTime::fromString(rows.value(3).toString(), Qt::ISODate);
+    Statement rows(connection_,
+        QStringLiteral("Select EntryNo,Kind,Item,StartedAt,Seconds,Outcome from Journal ") + select,
+        values);
+    QSqlQuery& row = rows.query();
+    while (rows.ok() && row.next()) {
+        const int kind = kindNames().indexOf(row.value(1).toString());
+        const QDateTime started = QDateTime::fromString(row.value(3).toString(), Qt::ISODate);
         if (kind < 0 || !started.isValid()) {
             continue; // not a row this program wrote
         }
-        entries.append({rows.value(0).toLongLong(), static_cast<JournalEntry::Kind>(kind),
-            rows.value(2).toString(), started, rows.value(4).toInt(),
-            rows.value(5).toString() == QLatin1String("ended") ? JournalEntry::Outcome::Ended
-                                                               : JournalEntry::Outcome::Stopped});
+        entries.append({row.value(0).toLongLong(), static_cast<JournalEntry::Kind>(kind),
+            row.value(2).toString(), started, row.value(4).toInt(),
+            row.value(5).toString() == QLatin1String("ended") ? JournalEntry::Outcome::Ended
+                                                              : JournalEntry::Outcome::Stopped});
     }
     return entries;
+}
+
+QList<JournalEntry> SqliteUserStore::journal(
+    const QString& userName, const QDateTime& from, const QDateTime& to)
+{
+    return entries(QStringLiteral("where UserName=? and StartedAt>=? and StartedAt<? "
+                                  "order by StartedAt,EntryNo"),
+        {text(userName), timeText(from), timeText(to)});
+}
+
+QList<JournalEntry> SqliteUserStore::latestEntries(const QString& userName, int count)
+{
+    return entries(QStringLiteral("where UserName=? order by StartedAt desc,EntryNo desc limit ?"),
+        {text(userName), count});
+}
+
+QStringList SqliteUserStore::endedItems(const QString& userName, JournalEntry::Kind kind)
+{
+    QStringList items;
+    if (!readable()) {
+        return items;
+    }
+    Statement select(connection_,
+        QStringLiteral("Select distinct Item from Journal "
+                       "where UserName=? and Kind=? and Outcome='ended' order by Item"),
+        {text(userName), kindNames()[static_cast<int>(kind)]});
+    while (select.ok() && select.query().next()) {
+        items << select.query().value(0).toString();
+    }
+    return items;
 }

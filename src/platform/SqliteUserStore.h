@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariant>
+
 #include "platform/UserStore.h"
 
 // The statements the program runs on the store. They keep the shape the program has always
@@ -47,6 +49,8 @@ public:
     bool completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome) override;
     QList<JournalEntry> journal(
         const QString& userName, const QDateTime& from, const QDateTime& to) override;
+    QList<JournalEntry> latestEntries(const QString& userName, int count) override;
+    QStringList endedItems(const QString& userName, JournalEntry::Kind kind) override;
 
 private:
     enum class State { Unopened, Writable, ReadOnly, Unavailable };
@@ -62,6 +66,8 @@ private:
     bool moveAside();
     void unavailable(const QString& why);
     QString hash(const QString& password) const;
+    // Journal entries chosen by `select` (the statement's where and order clauses).
+    QList<JournalEntry> entries(const QString& select, const QVariantList& values);
 
     QString path_;
     QString connection_;

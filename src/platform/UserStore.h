@@ -108,4 +108,8 @@ public:
     // The user's entries started from `from` up to, not including, `to`; oldest first.
     virtual QList<JournalEntry> journal(
         const QString& userName, const QDateTime& from, const QDateTime& to) = 0;
+    // The user's last `count` entries, newest first.
+    virtual QList<JournalEntry> latestEntries(const QString& userName, int count) = 0;
+    // The items of this kind the user has played to their end at least once.
+    virtual QStringList endedItems(const QString& userName, JournalEntry::Kind kind) = 0;
 };

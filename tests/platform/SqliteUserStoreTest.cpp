@@ -314,6 +314,12 @@ TEST_F(SqliteUserStoreTest, TheJournalKeepsEachEntryStoppedUntilItIsCompleted)
     EXPECT_EQ(store->journal("ASHA R", nine.addSecs(-60), nine).size(), 0);
     EXPECT_TRUE(store->journal("ASHA", nine.addSecs(-1), nine.addDays(1)).isEmpty());
     EXPECT_EQ(store->journal("RAVI", nine, nine.addDays(1)).size(), 1);
+    const QList<JournalEntry> latest = store->latestEntries("ASHA R", 5);
+    ASSERT_EQ(latest.size(), 2);
+    EXPECT_EQ(latest[0], day[1]);
+    EXPECT_EQ(store->latestEntries("ASHA R", 1), QList<JournalEntry>{day[1]});
+    EXPECT_EQ(store->endedItems("ASHA R", JournalEntry::Kind::Technique), QStringList{"Tadasana"});
+    EXPECT_TRUE(store->endedItems("ASHA R", JournalEntry::Kind::Program).isEmpty());
 }
 
 TEST_F(SqliteUserStoreTest, AStoreFromBeforeVersionsIsUpgradedAndKeepsItsUsers)

@@ -140,3 +140,24 @@ QList<JournalEntry> FakeUserStore::journal(
         [](const JournalEntry& a, const JournalEntry& b) { return a.startedAt < b.startedAt; });
     return found;
 }
+
+QList<JournalEntry> FakeUserStore::latestEntries(const QString& userName, int count)
+{
+    QList<JournalEntry> all = journal(
+        userName, QDateTime(QDate(1, 1, 1), QTime()), QDateTime(QDate(9999, 1, 1), QTime()));
+    std::reverse(all.begin(), all.end());
+    return all.mid(0, count);
+}
+
+QStringList FakeUserStore::endedItems(const QString& userName, JournalEntry::Kind kind)
+{
+    QStringList items;
+    for (const auto& [name, entry] : std::as_const(journalEntries)) {
+        if (name == userName && entry.kind == kind &&
+            entry.outcome == JournalEntry::Outcome::Ended && !items.contains(entry.item)) {
+            items << entry.item;
+        }
+    }
+    items.sort();
+    return items;
+}

@@ -32,6 +32,8 @@ public:
     bool completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome) override;
     QList<JournalEntry> journal(
         const QString& userName, const QDateTime& from, const QDateTime& to) override;
+    QList<JournalEntry> latestEntries(const QString& userName, int count) override;
+    QStringList endedItems(const QString& userName, JournalEntry::Kind kind) override;
 
     std::map<QString, Entry> entries;
     // Every journal entry written, whoever it belongs to, numbered from 1 in writing order.
