@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPointer>
+
+#include "app/Forms.h"
+#include "platform/DesignTable.h"
+
+class CalendarView;
+class QTableWidget;
+struct Services;
+
+// The current user's progress: twelve weeks of practice as a calendar, this week and last, the
+// day of the learning schedule reached with what it has left to learn, and the latest practices.
+class frmProgress : public Screen {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmProgress";
+    static constexpr int kLatest = 20;
+
+    frmProgress(Forms& forms, Services& services);
+
+protected:
+    void createControls(QWidget* window) override;
+    void Form_Load() override;
+
+private:
+    void showSchedule();
+    void showLatest();
+    void chkStreak_Toggled(bool on);
+
+    Services& services_;
+    DesignedControls controls_;
+    QPointer<CalendarView> calendar_;
+    QPointer<QTableWidget> latest_;
+    int streak_ = 0;
+};
