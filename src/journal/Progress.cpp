@@ -153,3 +153,52 @@ ScheduleProgress scheduleProgress(const QList<ScheduleDay>& days, const QStringL
     progress.allLearnt = true;
     return progress;
 }
+
+QString totalsText(const PracticeCalendar::Totals& totals)
+{
+    return QStringLiteral("%1 min in %2 %3")
+        .arg(totals.minutes)
+        .arg(totals.practices)
+        .arg(totals.practices == 1 ? QStringLiteral("session") : QStringLiteral("sessions"));
+}
+
+QString practiceName(const JournalEntry& entry)
+{
+    switch (entry.kind) {
+    case JournalEntry::Kind::Program:
+        return QStringLiteral("Personal program");
+    case JournalEntry::Kind::Technique:
+        return QStringLiteral("  %1 (in the program)").arg(entry.item);
+    case JournalEntry::Kind::Relief:
+        return QStringLiteral("Relief session %1").arg(entry.item);
+    case JournalEntry::Kind::Prevention:
+        return QStringLiteral("Prevention session %1").arg(entry.item);
+    }
+    return entry.item;
+}
+
+QString heardText(int seconds)
+{
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString outcomeText(JournalEntry::Outcome outcome)
+{
+    return outcome == JournalEntry::Outcome::Ended ? QStringLiteral("Played to the end")
+                                                   : QStringLiteral("Stopped");
+}
+
+QString startedText(const QDateTime& startedAt)
+{
+    return startedAt.toString(QStringLiteral("ddd d MMM yyyy HH:mm"));
+}
+
+QString scheduleText(const ScheduleProgress& progress)
+{
+    if (progress.days == 0) {
+        return QString();
+    }
+    return progress.allLearnt
+        ? QStringLiteral("Every technique of your schedule played to its end.")
+        : QStringLiteral("Next to learn: %1").arg(progress.next.join(QStringLiteral(", ")));
+}

@@ -67,3 +67,11 @@ struct ScheduleProgress {
 };
 
 ScheduleProgress scheduleProgress(const QList<ScheduleDay>& days, const QStringList& played);
+
+// Texts the progress screen and its printed report share.
+QString totalsText(const PracticeCalendar::Totals& totals); // "30 min in 3 sessions"
+QString practiceName(const JournalEntry& entry); // "Relief session RH-10"
+QString heardText(int seconds); // "5:00"
+QString outcomeText(JournalEntry::Outcome outcome);
+QString startedText(const QDateTime& startedAt); // "Sun 13 Dec 2026 06:00"
+QString scheduleText(const ScheduleProgress& progress); // what is left to learn

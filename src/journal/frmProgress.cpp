@@ -10,6 +10,8 @@
 #include "app/Services.h"
 #include "journal/CalendarView.h"
 #include "journal/Progress.h"
+#include "journal/ProgressReport.h"
+#include "journal/UserTransfer.h"
 #include "platform/CellGrid.h"
 #include "platform/Twips.h"
 #include "program/LearningSchedule.h"
@@ -63,6 +65,22 @@ constexpr ControlDesign kDesign[] = {
         .width = 6000,
         .height = 300,
         .text = "Latest practices"},
+    {.name = "cmdPrint",
+        .kind = K::Button,
+        .left = 240,
+        .top = 7800,
+        .width = 1200,
+        .height = 420,
+        .text = "Print...",
+        .toolTip = "Print this progress, or save it as a PDF file."},
+    {.name = "cmdExport",
+        .kind = K::Button,
+        .left = 1560,
+        .top = 7800,
+        .width = 1800,
+        .height = 420,
+        .text = "Save my data...",
+        .toolTip = "Save all your data in one file, to keep or to take to another computer."},
     {.name = "cmdClose",
         .kind = K::Button,
         .left = 9360,
@@ -76,34 +94,6 @@ constexpr QRectF kCalendar(240, 600, 5640, 2640);
 constexpr QRectF kLatestTable(240, 3660, 10320, 4020);
 constexpr QRectF kStreak(6120, 2760, 2160, 300);
 
-QString practiceName(const JournalEntry& entry)
-{
-    switch (entry.kind) {
-    case JournalEntry::Kind::Program:
-        return QObject::tr("Personal program");
-    case JournalEntry::Kind::Technique:
-        return QObject::tr("  %1 (in the program)").arg(entry.item);
-    case JournalEntry::Kind::Relief:
-        return QObject::tr("Relief session %1").arg(entry.item);
-    case JournalEntry::Kind::Prevention:
-        return QObject::tr("Prevention session %1").arg(entry.item);
-    }
-    return entry.item;
-}
-
-QString minutesSeconds(int seconds)
-{
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
-QString weekText(const char* which, const PracticeCalendar::Totals& totals)
-{
-    return QObject::tr("%1: %2 min in %3 %4")
-        .arg(QString::fromLatin1(which))
-        .arg(totals.minutes)
-        .arg(totals.practices)
-        .arg(totals.practices == 1 ? QObject::tr("session") : QObject::tr("sessions"));
-}
 } // namespace
 
 frmProgress::frmProgress(Forms& forms, Services& services)
@@ -139,68 +129,66 @@ void frmProgress::createControls(QWidget* window)
 
     connect(controls_.get<QAbstractButton>(QStringLiteral("cmdClose")), &QAbstractButton::clicked,
         this, &Screen::unload);
+    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdPrint")), &QAbstractButton::clicked,
+        this, &frmProgress::cmdPrint_Click);
+    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdExport")), &QAbstractButton::clicked,
+        this, &frmProgress::cmdExport_Click);
 }
 
 void frmProgress::Form_Load()
 {
     const QString& user = services_.session.CurrentUserName;
-    controls_.get<QLabel>(QStringLiteral("lblUser"))->setText(tr("Practice of %1").arg(user));
     const QDate today = services_.clock.today();
-    const PracticeCalendar calendar(today,
-        services_.users.journal(user, QDateTime(PracticeCalendar::firstDay(today), QTime()),
-            QDateTime(today.addDays(1), QTime())));
-    calendar_->setCalendar(calendar);
+    figures_.emplace(ProgressFigures{user,
+        PracticeCalendar(today,
+            services_.users.journal(user, QDateTime(PracticeCalendar::firstDay(today), QTime()),
+                QDateTime(today.addDays(1), QTime()))),
+        scheduleReached(), services_.users.latestEntries(user, kLatest)});
+
+    controls_.get<QLabel>(QStringLiteral("lblUser"))->setText(tr("Practice of %1").arg(user));
+    calendar_->setCalendar(figures_->calendar);
     const auto say = [this](const char* label, const QString& text) {
         auto* shown = controls_.get<QLabel>(QString::fromLatin1(label));
         shown->setText(text);
         shown->setAccessibleName(text);
     };
-    say("lblThisWeek", weekText("This week", calendar.week(0)));
-    say("lblLastWeek", weekText("Last week", calendar.week(1)));
-    streak_ = calendar.streak();
+    say("lblThisWeek", tr("This week: %1").arg(totalsText(figures_->calendar.week(0))));
+    say("lblLastWeek", tr("Last week: %1").arg(totalsText(figures_->calendar.week(1))));
+    const ScheduleProgress& schedule = figures_->schedule;
+    say("lblScheduleDay",
+        schedule.days > 0 ? tr("Learning schedule: %1").arg(schedule.text())
+                          : tr("No learning schedule yet."));
+    controls_.get<QLabel>(QStringLiteral("lblNext"))->setWordWrap(true);
+    say("lblNext", scheduleText(schedule));
     chkStreak_Toggled(false);
-    showSchedule();
     showLatest();
 }
 
-void frmProgress::showSchedule()
+void frmProgress::Form_Unload()
+{
+    figures_.reset();
+}
+
+ScheduleProgress frmProgress::scheduleReached() const
 {
     // The schedule as the program screen builds it, read off screen.
     Session copy = services_.session;
     LoadProgramRecord(copy);
     CellGrid schedule(30, 6, QFont(), services_.display);
     BuildScheduleGrid(schedule, PProgram(copy));
-    const ScheduleProgress progress = scheduleProgress(scheduleDays(schedule),
+    return scheduleProgress(scheduleDays(schedule),
         services_.users.endedItems(
             services_.session.CurrentUserName, JournalEntry::Kind::Technique));
-
-    auto* day = controls_.get<QLabel>(QStringLiteral("lblScheduleDay"));
-    auto* next = controls_.get<QLabel>(QStringLiteral("lblNext"));
-    next->setWordWrap(true);
-    if (progress.days == 0) {
-        day->setText(tr("No learning schedule yet."));
-        next->clear();
-    } else {
-        day->setText(tr("Learning schedule: %1").arg(progress.text()));
-        next->setText(progress.allLearnt
-                ? tr("Every technique of your schedule played to its end.")
-                : tr("Next to learn: %1").arg(progress.next.join(QStringLiteral(", "))));
-    }
-    day->setAccessibleName(day->text());
-    next->setAccessibleName(next->text());
 }
 
 void frmProgress::showLatest()
 {
-    const QList<JournalEntry> entries =
-        services_.users.latestEntries(services_.session.CurrentUserName, kLatest);
+    const QList<JournalEntry>& entries = figures_->latest;
     latest_->setRowCount(static_cast<int>(entries.size()));
     for (int row = 0; row < entries.size(); ++row) {
         const JournalEntry& entry = entries[row];
-        const QStringList cells = {entry.startedAt.toString(QStringLiteral("ddd d MMM yyyy HH:mm")),
-            practiceName(entry), minutesSeconds(entry.seconds),
-            entry.outcome == JournalEntry::Outcome::Ended ? tr("Played to the end")
-                                                          : tr("Stopped")};
+        const QStringList cells = {startedText(entry.startedAt), practiceName(entry),
+            heardText(entry.seconds), outcomeText(entry.outcome)};
         for (int col = 0; col < cells.size(); ++col) {
             latest_->setItem(row, col, new QTableWidgetItem(cells[col]));
         }
@@ -210,10 +198,25 @@ void frmProgress::showLatest()
     latest_->resizeColumnToContents(3);
 }
 
+void frmProgress::cmdPrint_Click()
+{
+    if (services_.printing.print(progressReport(*figures_), window()) ==
+        Printing::Outcome::Failed) {
+        services_.dialogs.tell(tr("The progress could not be printed."), window());
+    }
+}
+
+void frmProgress::cmdExport_Click()
+{
+    userTransfer::exportUser(
+        services_.users, services_.dialogs, services_.session.CurrentUserName, window());
+}
+
 void frmProgress::chkStreak_Toggled(bool on)
 {
     auto* label = controls_.get<QLabel>(QStringLiteral("lblStreak"));
     label->setVisible(on);
-    label->setText(streak_ == 1 ? tr("1 day in a row") : tr("%1 days in a row").arg(streak_));
+    const int streak = figures_->calendar.streak();
+    label->setText(streak == 1 ? tr("1 day in a row") : tr("%1 days in a row").arg(streak));
     label->setAccessibleName(label->text());
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <QPointer>
 
 #include "app/Forms.h"
+#include "journal/ProgressReport.h"
 #include "platform/DesignTable.h"
 
 class CalendarView;
@@ -10,7 +13,8 @@ class QTableWidget;
 struct Services;
 
 // The current user's progress: twelve weeks of practice as a calendar, this week and last, the
-// day of the learning schedule reached with what it has left to learn, and the latest practices.
+// day of the learning schedule reached with what it has left to learn, and the latest practices;
+// it prints them, and saves all of the user's data in a user file.
 class frmProgress : public Screen {
     Q_OBJECT
 public:
@@ -22,15 +26,18 @@ public:
 protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
+    void Form_Unload() override;
 
 private:
-    void showSchedule();
+    ScheduleProgress scheduleReached() const;
     void showLatest();
     void chkStreak_Toggled(bool on);
+    void cmdPrint_Click();
+    void cmdExport_Click();
 
     Services& services_;
     DesignedControls controls_;
     QPointer<CalendarView> calendar_;
     QPointer<QTableWidget> latest_;
-    int streak_ = 0;
+    std::optional<ProgressFigures> figures_; // while loaded
 };

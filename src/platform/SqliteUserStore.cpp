@@ -565,21 +565,8 @@ UserStore::Outcome SqliteUserStore::addUser(
             .first()) {
         return Outcome::NameTaken;
     }
-    QStringList marks;
-    for (int i = 0; i < userColumns().size(); ++i) {
-        marks << QStringLiteral("?");
-    }
     const QString name = user.userName;
-    const bool written =
-        Statement(connection_,
-            QStringLiteral("Insert into Users (%1) values (%2)")
-                .arg(userColumns().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-            {user.userNo, text(name), hashed, text(user.firstName), text(user.lastName),
-                user.registeredOn.toString(Qt::ISODate), text(user.birthDate), text(user.gender),
-                text(user.vehicle), text(user.workingPosition), user.travelTime,
-                trueFalse(user.pollution), trueFalse(user.exercise), text(user.mentalStrain),
-                trueFalse(user.bgMusic), text(user.bgMusicClip), text(user.bgMusicClipName)})
-            .ok() &&
+    const bool written = insertUser(user, hashed) &&
         Statement(connection_, QStringLiteral("Insert into UserAsana (UserName) values (?)"),
             {text(name)})
             .ok() &&
@@ -642,6 +629,29 @@ bool SqliteUserStore::saveProgram(const QString& userName, const StoredProgram& 
     if (!writable()) {
         return false;
     }
+    Transaction transaction(connection_);
+    return transaction.begun() && writeProgram(userName, program) && transaction.commit();
+}
+
+bool SqliteUserStore::insertUser(const UserRecord& user, const QString& hashed)
+{
+    QStringList marks;
+    for (int i = 0; i < userColumns().size(); ++i) {
+        marks << QStringLiteral("?");
+    }
+    return Statement(connection_,
+        QStringLiteral("Insert into Users (%1) values (%2)")
+            .arg(userColumns().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+        {user.userNo, text(user.userName), hashed, text(user.firstName), text(user.lastName),
+            user.registeredOn.toString(Qt::ISODate), text(user.birthDate), text(user.gender),
+            text(user.vehicle), text(user.workingPosition), user.travelTime,
+            trueFalse(user.pollution), trueFalse(user.exercise), text(user.mentalStrain),
+            trueFalse(user.bgMusic), text(user.bgMusicClip), text(user.bgMusicClipName)})
+        .ok();
+}
+
+bool SqliteUserStore::writeProgram(const QString& userName, const StoredProgram& program)
+{
     QStringList levelSets{QStringLiteral("CreatedOn=?")};
     QVariantList levelValues{text(program.createdOn)};
     for (int k = 0; k < techniqueColumns().size(); ++k) {
@@ -656,20 +666,16 @@ bool SqliteUserStore::saveProgram(const QString& userName, const StoredProgram& 
         answerValues << program.answers[static_cast<size_t>(q)];
     }
     answerValues << text(userName);
-
-    Transaction transaction(connection_);
-    return transaction.begun() &&
-        Statement(connection_,
-            QStringLiteral("Update UserAsana set %1 where UserName=?")
-                .arg(levelSets.join(QLatin1Char(','))),
-            levelValues)
-            .rowsAffected() == 1 &&
+    return Statement(connection_,
+               QStringLiteral("Update UserAsana set %1 where UserName=?")
+                   .arg(levelSets.join(QLatin1Char(','))),
+               levelValues)
+               .rowsAffected() == 1 &&
         Statement(connection_,
             QStringLiteral("Update QuestionIndex set %1 where UserName=?")
                 .arg(answerSets.join(QLatin1Char(','))),
             answerValues)
-            .rowsAffected() == 1 &&
-        transaction.commit();
+            .rowsAffected() == 1;
 }
 
 bool SqliteUserStore::setBgMusic(const QString& userName, bool on)
@@ -782,4 +788,65 @@ QStringList SqliteUserStore::endedItems(const QString& userName, JournalEntry::K
         items << select.query().value(0).toString();
     }
     return items;
+}
+
+std::optional<UserArchive> SqliteUserStore::archive(const QString& userName)
+{
+    std::optional<UserRecord> user = this->user(userName);
+    std::optional<StoredProgram> program = this->program(userName);
+    if (!user || !program) {
+        return std::nullopt;
+    }
+    Statement find(connection_, QStringLiteral("Select Password from Users where UserName=?"),
+        {text(userName)});
+    const std::optional<QSqlRecord> row = find.first();
+    if (!row) {
+        return std::nullopt;
+    }
+    return UserArchive{*user, row->value(0).toString(), *program,
+        entries(QStringLiteral("where UserName=? order by StartedAt,EntryNo"), {text(userName)})};
+}
+
+UserStore::Outcome SqliteUserStore::restore(const UserArchive& archive, bool replace)
+{
+    if (!writable()) {
+        return Outcome::Failed;
+    }
+    Transaction transaction(connection_);
+    if (!transaction.begun()) {
+        return Outcome::Failed;
+    }
+    const QVariant name = text(archive.user.userName);
+    if (Statement(connection_, QStringLiteral("Select 1 from Users where UserName=?"), {name})
+            .first()) {
+        if (!replace) {
+            return Outcome::NameTaken;
+        }
+        for (const char* table : {"Users", "UserAsana", "QuestionIndex", "Journal"}) {
+            if (!Statement(connection_,
+                    QStringLiteral("Delete from %1 where UserName=?").arg(QLatin1String(table)),
+                    {name})
+                     .ok()) {
+                return Outcome::Failed;
+            }
+        }
+    }
+    bool written = insertUser(archive.user, archive.passwordHash) &&
+        Statement(
+            connection_, QStringLiteral("Insert into UserAsana (UserName) values (?)"), {name})
+            .ok() &&
+        Statement(
+            connection_, QStringLiteral("Insert into QuestionIndex (UserName) values (?)"), {name})
+            .ok() &&
+        writeProgram(archive.user.userName, archive.program);
+    for (const JournalEntry& entry : archive.journal) {
+        written = written &&
+            Statement(connection_,
+                QStringLiteral("Insert into Journal (UserName,Kind,Item,StartedAt,Seconds,Outcome) "
+                               "values (?,?,?,?,?,?)"),
+                {name, kindNames()[static_cast<int>(entry.kind)], text(entry.item),
+                    timeText(entry.startedAt), entry.seconds, outcomeName(entry.outcome)})
+                .ok();
+    }
+    return written && transaction.commit() ? Outcome::Saved : Outcome::Failed;
 }

@@ -51,6 +51,8 @@ public:
         const QString& userName, const QDateTime& from, const QDateTime& to) override;
     QList<JournalEntry> latestEntries(const QString& userName, int count) override;
     QStringList endedItems(const QString& userName, JournalEntry::Kind kind) override;
+    std::optional<UserArchive> archive(const QString& userName) override;
+    Outcome restore(const UserArchive& archive, bool replace) override;
 
 private:
     enum class State { Unopened, Writable, ReadOnly, Unavailable };
@@ -66,6 +68,9 @@ private:
     bool moveAside();
     void unavailable(const QString& why);
     QString hash(const QString& password) const;
+    // Statements of a write that its caller holds in a transaction.
+    bool insertUser(const UserRecord& user, const QString& hashed);
+    bool writeProgram(const QString& userName, const StoredProgram& program);
     // Journal entries chosen by `select` (the statement's where and order clauses).
     QList<JournalEntry> entries(const QString& select, const QVariantList& values);
 

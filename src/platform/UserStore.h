@@ -68,6 +68,16 @@ struct JournalEntry {
     bool operator==(const JournalEntry&) const = default;
 };
 
+// A whole user, as a user file carries it from one computer to another.
+struct UserArchive {
+    UserRecord user;
+    QString passwordHash; // as the store keeps it; the password itself is never in it
+    StoredProgram program;
+    QList<JournalEntry> journal; // oldest first
+
+    bool operator==(const UserArchive&) const = default;
+};
+
 // What the program asks of the store of registered users. Every call goes on quietly when the
 // store cannot do it: reads find nothing, writes report false, and the run goes on.
 class UserStore {
@@ -112,4 +122,10 @@ public:
     virtual QList<JournalEntry> latestEntries(const QString& userName, int count) = 0;
     // The items of this kind the user has played to their end at least once.
     virtual QStringList endedItems(const QString& userName, JournalEntry::Kind kind) = 0;
+
+    // The whole of one user; nothing when there is no such user.
+    virtual std::optional<UserArchive> archive(const QString& userName) = 0;
+    // Adds the user of `archive` with its password hash, program and journal, all or nothing. A
+    // user of the same name is replaced only when `replace` says so; otherwise NameTaken.
+    virtual Outcome restore(const UserArchive& archive, bool replace) = 0;
 };

@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include "home/frmWelcome.h"
 #include "journal/CalendarView.h"
+#include "journal/UserFile.h"
 #include "journal/frmProgress.h"
 #include "support/Doubles.h"
 
@@ -125,6 +128,62 @@ TEST_F(ProgressScreenTest, NoPracticeYetShowsAnEmptyCalendarAndDayOne)
     EXPECT_EQ(label("lblThisWeek"), "This week: 0 min in 0 sessions");
     EXPECT_EQ(label("lblScheduleDay"), "Learning schedule: Day 1 of 6");
     EXPECT_EQ(progress().control<QTableWidget>(QStringLiteral("tblLatest"))->rowCount(), 0);
+}
+
+TEST_F(ProgressScreenTest, PrintsWhatItShowsAsTextOnASheet)
+{
+    practise(Kind::Prevention, "PH-15", QDateTime(QDate(2026, 12, 12), QTime(23, 50)), 900);
+    practise(
+        Kind::Relief, "RH-10", QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 300, Outcome::Stopped);
+    progress().show();
+    progress().control<QAbstractButton>(QStringLiteral("cmdPrint"))->click();
+    ASSERT_EQ(rig.printing.printed.size(), 1);
+    const GridSheet& sheet = rig.printing.printed[0];
+    const auto row = [&sheet](int r) {
+        QStringList texts;
+        for (int c = 0; c < sheet.cols(); ++c) {
+            texts << sheet.at(r, c).text;
+        }
+        return texts;
+    };
+    EXPECT_EQ(row(0), QStringList({"Practice of ASHA", "", "", ""}));
+    EXPECT_EQ(row(1)[0], "As of 13 December 2026");
+    EXPECT_EQ(row(3), QStringList({"This week", "20 min in 2 sessions", "", ""}));
+    EXPECT_EQ(row(5), QStringList({"Learning schedule", "Day 1 of 6", "", ""}));
+    EXPECT_EQ(row(8)[0], "The last 12 weeks");
+    EXPECT_EQ(row(20),
+        QStringList(
+            {"Week of 7 Dec 2026", "20 minutes; Sat 12 Dec 15 min, Sun 13 Dec 5 min", "", ""}));
+    EXPECT_EQ(row(23), QStringList({"Started", "Practice", "Heard", "Result"}));
+    EXPECT_EQ(
+        row(24), QStringList({"Sun 13 Dec 2026 06:00", "Relief session RH-10", "5:00", "Stopped"}));
+    EXPECT_EQ(sheet.rows(), 26);
+    EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+
+    rig.printing.outcome = Printing::Outcome::Failed;
+    progress().control<QAbstractButton>(QStringLiteral("cmdPrint"))->click();
+    ASSERT_EQ(rig.dialogs.shown.size(), 1);
+    EXPECT_EQ(rig.dialogs.shown[0].text, "The progress could not be printed.");
+}
+
+TEST_F(ProgressScreenTest, SavesTheUsersDataWhereTheUserSays)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    UserRecord asha;
+    asha.userName = QStringLiteral("ASHA");
+    rig.users.entries["ASHA"] = FakeUserStore::Entry{
+        asha, QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA"), StoredProgram{}};
+    practise(Kind::Relief, "RH-10", QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 300);
+    rig.dialogs.files << temp.filePath("mine.json");
+    progress().show();
+    progress().control<QAbstractButton>(QStringLiteral("cmdExport"))->click();
+    EXPECT_EQ(rig.dialogs.fileTitles, QStringList{"Save your data"});
+    QFile saved(temp.filePath("mine.json"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const auto read = userFile::read(saved.readAll());
+    ASSERT_TRUE(std::holds_alternative<UserArchive>(read));
+    EXPECT_EQ(std::get<UserArchive>(read).journal.size(), 1);
 }
 
 TEST_F(ProgressScreenTest, TheHomeScreenButtonOpensItForALoggedInUserOnly)

@@ -161,3 +161,35 @@ QStringList FakeUserStore::endedItems(const QString& userName, JournalEntry::Kin
     items.sort();
     return items;
 }
+
+std::optional<UserArchive> FakeUserStore::archive(const QString& userName)
+{
+    const auto found = entries.find(userName);
+    if (found == entries.end() || !found->second.program) {
+        return std::nullopt;
+    }
+    return UserArchive{found->second.user, found->second.password, *found->second.program,
+        journal(
+            userName, QDateTime(QDate(1, 1, 1), QTime()), QDateTime(QDate(9999, 1, 1), QTime()))};
+}
+
+UserStore::Outcome FakeUserStore::restore(const UserArchive& archive, bool replace)
+{
+    if (failWrites) {
+        return Outcome::Failed;
+    }
+    const QString& name = archive.user.userName;
+    if (entries.contains(name) && !replace) {
+        return Outcome::NameTaken;
+    }
+    entries[name] = Entry{archive.user, archive.passwordHash, archive.program};
+    journalEntries.removeIf([&name](const auto& kept) { return kept.first == name; });
+    for (const JournalEntry& entry : archive.journal) {
+        journalEntries.append({name, entry});
+    }
+    // Entry numbers stay the places in the list.
+    for (qsizetype i = 0; i < journalEntries.size(); ++i) {
+        journalEntries[i].second.entryNo = i + 1;
+    }
+    return Outcome::Saved;
+}

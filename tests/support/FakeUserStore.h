@@ -34,6 +34,8 @@ public:
         const QString& userName, const QDateTime& from, const QDateTime& to) override;
     QList<JournalEntry> latestEntries(const QString& userName, int count) override;
     QStringList endedItems(const QString& userName, JournalEntry::Kind kind) override;
+    std::optional<UserArchive> archive(const QString& userName) override;
+    Outcome restore(const UserArchive& archive, bool replace) override;
 
     std::map<QString, Entry> entries;
     // Every journal entry written, whoever it belongs to, numbered from 1 in writing order.
