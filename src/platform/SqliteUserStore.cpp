@@ -309,7 +309,15 @@ bool SqliteUserStore::connect(bool readOnly)
     if (readOnly) {
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     }
-    return db.open();
+    if (!db.open()) {
+        return false;
+    }
+    if (!readOnly) {
+        // Emptying the rollback journal instead of deleting it after each commit keeps a short
+        // write (a practice begun or ended) to a couple of milliseconds, with full syncs kept.
+        Statement(connection_, QStringLiteral("PRAGMA journal_mode=TRUNCATE"), {});
+    }
+    return true;
 }
 
 SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
@@ -386,6 +394,10 @@ SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
 void SqliteUserStore::disconnect()
 {
     if (QSqlDatabase::contains(connection_)) {
+        if (state_ == State::Writable) {
+            // Back to deleting the journal, which takes the emptied one away with it.
+            Statement(connection_, QStringLiteral("PRAGMA journal_mode=DELETE"), {});
+        }
         QSqlDatabase::database(connection_, false).close();
         QSqlDatabase::removeDatabase(connection_);
     }

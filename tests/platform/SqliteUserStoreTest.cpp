@@ -175,6 +175,9 @@ TEST_F(SqliteUserStoreTest, ARegisteredUserComesBackAfterARestart)
             store->addUser(someone("ASHA"), "s3cret 1", "12/13/2026"), UserStore::Outcome::Saved);
         ASSERT_TRUE(store->saveProgram("ASHA", aProgram()));
     }
+    // Nothing is left beside the store once it is closed.
+    EXPECT_EQ(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files),
+        QStringList{"users.sqlite"});
     auto store = open();
     EXPECT_EQ(store->userNames(), QStringList{"ASHA"});
     EXPECT_TRUE(store->checkPassword("ASHA", "s3cret 1"));
