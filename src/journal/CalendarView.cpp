@@ -6,8 +6,7 @@ namespace {
 // Light to dark green, kept apart enough to tell in grey too.
 const QColor kColors[CalendarView::kShades] = {QColor(0xEB, 0xED, 0xF0), QColor(0x9B, 0xE9, 0xA8),
     QColor(0x40, 0xC4, 0x63), QColor(0x21, 0x6E, 0x39)};
-const char* const kLegend[CalendarView::kShades] = {
-    "none", "under 15 min", "15-29 min", "30 min or more"};
+const char* const kLegend[CalendarView::kShades] = {"none", "1-14 min", "15-29 min", "30+ min"};
 } // namespace
 
 CalendarView::CalendarView(QWidget* parent) : QWidget(parent)
