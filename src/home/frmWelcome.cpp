@@ -6,9 +6,9 @@
 
 #include "app/Services.h"
 #include "app/SessionEnd.h"
+#include "layout/ScreenAdaptation.h"
 #include "home/BackgroundMusic.h"
 #include "home/MakersPages.h"
-#include "layout/ScreenAdaptation.h"
 #include "platform/Twips.h"
 
 namespace {

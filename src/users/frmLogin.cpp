@@ -7,9 +7,9 @@
 #include <QRegularExpression>
 
 #include "app/Services.h"
+#include "home/BackgroundMusic.h"
 #include "app/SessionEnd.h"
 #include "app/frmAbout.h"
-#include "home/BackgroundMusic.h"
 #include "journal/UserTransfer.h"
 #include "layout/ScreenAdaptation.h"
 #include "platform/Twips.h"
