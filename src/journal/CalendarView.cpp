@@ -1,5 +1,6 @@
 #include "journal/CalendarView.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace {
@@ -7,10 +8,25 @@ namespace {
 const QColor kColors[CalendarView::kShades] = {QColor(0xEB, 0xED, 0xF0), QColor(0x9B, 0xE9, 0xA8),
     QColor(0x40, 0xC4, 0x63), QColor(0x21, 0x6E, 0x39)};
 const char* const kLegend[CalendarView::kShades] = {"none", "1-14 min", "15-29 min", "30+ min"};
+
+// A screen reader meets the calendar as a chart, named, with the weeks in words as its
+// description, rather than as an unnamed filler.
+QAccessibleInterface* calendarFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("CalendarView") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+    }
+    return nullptr;
+}
 } // namespace
 
 CalendarView::CalendarView(QWidget* parent) : QWidget(parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(calendarFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAccessibleName(tr("Practice calendar, last %1 weeks").arg(PracticeCalendar::kWeeks));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -67,6 +68,11 @@ TEST_F(ProgressScreenTest, ShowsTheDaysTheWeeksTheScheduleDayAndTheLatestPractic
     progress().show();
     auto* calendar = progress().control<CalendarView>(QStringLiteral("picCalendar"));
     ASSERT_TRUE(calendar);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(calendar);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->role(), QAccessible::Chart);
+    EXPECT_EQ(reader->text(QAccessible::Name), "Practice calendar, last 12 weeks");
+    EXPECT_EQ(reader->text(QAccessible::Description), calendar->accessibleDescription());
     const QStringList weeks = calendar->accessibleDescription().split(u'\n');
     ASSERT_EQ(weeks.size(), 12);
     EXPECT_EQ(weeks[11],
