@@ -139,13 +139,18 @@ QByteArray write(const UserArchive& archive)
                 {"startedAt", entry.startedAt.toString(kTime)}, {"seconds", entry.seconds},
                 {"outcome", entry.outcome == JournalEntry::Outcome::Ended ? "ended" : "stopped"}});
     }
+    QJsonObject preferences;
+    for (auto preference = archive.preferences.cbegin(); preference != archive.preferences.cend();
+         ++preference) {
+        preferences.insert(preference.key(), preference.value());
+    }
     const QJsonObject file{{"format", kFormat}, {"version", kVersion},
         {"user", userObject(archive.user)}, {"passwordHash", archive.passwordHash},
         {"program",
             QJsonObject{{"createdOn", archive.program.createdOn},
                 {"levels", numbers(archive.program.levels)},
                 {"answers", numbers(archive.program.answers)}}},
-        {"journal", journal}};
+        {"journal", journal}, {"preferences", preferences}};
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }
 
@@ -183,6 +188,13 @@ std::variant<UserArchive, QString> read(const QByteArray& bytes)
                 throw Damaged{QStringLiteral("journal")};
             }
             archive.journal.append(entryOf(entry.toObject()));
+        }
+        const QJsonObject preferences = need(file, "preferences", QJsonValue::Object).toObject();
+        for (auto preference = preferences.begin(); preference != preferences.end(); ++preference) {
+            if (!preference->isString()) {
+                throw Damaged{QStringLiteral("preferences")};
+            }
+            archive.preferences.insert(preference.key(), preference->toString());
         }
         return archive;
     } catch (const Damaged& damaged) {

@@ -8,8 +8,8 @@
 #include "platform/UserStore.h"
 
 // A user file: one user, whole, as JSON, to move to another computer or keep as a backup. It
-// holds the details, the answers and the program, the practice journal, and the password's
-// salted hash (never the password), so that the account moves with its owner.
+// holds the details, the answers and the program, the practice journal, the user's preferences,
+// and the password's salted hash (never the password), so that the account moves with its owner.
 namespace userFile {
 
 // The version this program writes, and the newest it reads.

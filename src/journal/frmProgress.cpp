@@ -94,6 +94,9 @@ constexpr QRectF kCalendar(240, 600, 5640, 2640);
 constexpr QRectF kLatestTable(240, 3660, 10320, 4020);
 constexpr QRectF kStreak(6120, 2760, 2160, 300);
 
+// The user's preference that shows the streak.
+const QString kShowStreak = QStringLiteral("ShowStreak");
+
 } // namespace
 
 frmProgress::frmProgress(Forms& forms, Services& services)
@@ -121,11 +124,15 @@ void frmProgress::createControls(QWidget* window)
     latest_->setSelectionBehavior(QAbstractItemView::SelectRows);
     twips::setGeometry(latest_, kLatestTable, services_.display);
 
-    // Off until the user asks for it at each showing.
+    // Off unless the user has asked for it; the choice is kept with the user.
     auto* streak = new QCheckBox(tr("Show my streak"), window);
     streak->setObjectName(QStringLiteral("chkStreak"));
     twips::setGeometry(streak, kStreak, services_.display);
-    connect(streak, &QCheckBox::toggled, this, &frmProgress::chkStreak_Toggled);
+    connect(streak, &QCheckBox::toggled, this, [this](bool on) {
+        services_.users.setPreference(services_.session.CurrentUserName, kShowStreak,
+            on ? QStringLiteral("True") : QStringLiteral("False"));
+        chkStreak_Toggled(on);
+    });
 
     connect(controls_.get<QAbstractButton>(QStringLiteral("cmdClose")), &QAbstractButton::clicked,
         this, &Screen::unload);
@@ -160,7 +167,11 @@ void frmProgress::Form_Load()
                           : tr("No learning schedule yet."));
     controls_.get<QLabel>(QStringLiteral("lblNext"))->setWordWrap(true);
     say("lblNext", scheduleText(schedule));
-    chkStreak_Toggled(false);
+    const bool streak = services_.users.preference(user, kShowStreak) == QLatin1String("True");
+    auto* option = control<QCheckBox>(QStringLiteral("chkStreak"));
+    const QSignalBlocker quiet(option);
+    option->setChecked(streak);
+    chkStreak_Toggled(streak);
     showLatest();
 }
 

@@ -14,9 +14,9 @@
 
 namespace {
 // The layout of the store, kept in PRAGMA user_version. Stores made before it was kept read 0:
-// the three user tables. 1 adds the practice journal. A store of a higher number was made by a
-// newer program, and this one only reads it.
-constexpr int kSchemaVersion = 1;
+// the three user tables. 1 adds the practice journal, 2 each user's preferences. A store of a
+// higher number was made by a newer program, and this one only reads it.
+constexpr int kSchemaVersion = 2;
 
 const QStringList& userColumns()
 {
@@ -74,6 +74,9 @@ QStringList createStatements()
                        "Kind TEXT NOT NULL,Item TEXT NOT NULL,StartedAt TEXT NOT NULL,"
                        "Seconds INTEGER NOT NULL,Outcome TEXT NOT NULL)"),
         QStringLiteral("Create index if not exists JournalByUser on Journal (UserName,StartedAt)"),
+        // Version 2: each user's preferences, by name.
+        QStringLiteral("Create table if not exists Preferences (UserName TEXT NOT NULL,"
+                       "Name TEXT NOT NULL,Value TEXT NOT NULL,PRIMARY KEY (UserName,Name))"),
     };
 }
 
@@ -344,6 +347,7 @@ SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
         {QStringLiteral("UserAsana"), QStringList{"UserName", "CreatedOn"} + techniqueColumns()},
         {QStringLiteral("QuestionIndex"), QStringList{"UserName"} + answerColumns()},
         {QStringLiteral("Journal"), journalColumns()},
+        {QStringLiteral("Preferences"), QStringList{"UserName", "Name", "Value"}},
     };
     bool userTablesMissing = false;
     bool missing = false;
@@ -358,7 +362,9 @@ SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
         }
         if (found.isEmpty()) {
             missing = true;
-            userTablesMissing = userTablesMissing || table != QLatin1String("Journal");
+            // The journal and the preferences only add to the users' tables.
+            userTablesMissing = userTablesMissing ||
+                (table != QLatin1String("Journal") && table != QLatin1String("Preferences"));
             continue;
         }
         for (const QString& column : columns) {
@@ -632,6 +638,9 @@ UserStore::Outcome SqliteUserStore::updateUser(
             .ok() &&
         Statement(connection_, QStringLiteral("Update Journal set UserName=? where UserName=?"),
             {text(user.userName), text(userName)})
+            .ok() &&
+        Statement(connection_, QStringLiteral("Update Preferences set UserName=? where UserName=?"),
+            {text(user.userName), text(userName)})
             .ok();
     return written && transaction.commit() ? Outcome::Saved : Outcome::Failed;
 }
@@ -815,8 +824,15 @@ std::optional<UserArchive> SqliteUserStore::archive(const QString& userName)
     if (!row) {
         return std::nullopt;
     }
+    QMap<QString, QString> preferences;
+    Statement chosen(connection_,
+        QStringLiteral("Select Name,Value from Preferences where UserName=?"), {text(userName)});
+    while (chosen.ok() && chosen.query().next()) {
+        preferences.insert(chosen.query().value(0).toString(), chosen.query().value(1).toString());
+    }
     return UserArchive{*user, row->value(0).toString(), *program,
-        entries(QStringLiteral("where UserName=? order by StartedAt,EntryNo"), {text(userName)})};
+        entries(QStringLiteral("where UserName=? order by StartedAt,EntryNo"), {text(userName)}),
+        preferences};
 }
 
 UserStore::Outcome SqliteUserStore::restore(const UserArchive& archive, bool replace)
@@ -834,7 +850,8 @@ UserStore::Outcome SqliteUserStore::restore(const UserArchive& archive, bool rep
         if (!replace) {
             return Outcome::NameTaken;
         }
-        for (const char* table : {"Users", "UserAsana", "QuestionIndex", "Journal"}) {
+        for (const char* table :
+            {"Users", "UserAsana", "QuestionIndex", "Journal", "Preferences"}) {
             if (!Statement(connection_,
                     QStringLiteral("Delete from %1 where UserName=?").arg(QLatin1String(table)),
                     {name})
@@ -851,6 +868,14 @@ UserStore::Outcome SqliteUserStore::restore(const UserArchive& archive, bool rep
             connection_, QStringLiteral("Insert into QuestionIndex (UserName) values (?)"), {name})
             .ok() &&
         writeProgram(archive.user.userName, archive.program);
+    for (auto preference = archive.preferences.cbegin(); preference != archive.preferences.cend();
+         ++preference) {
+        written = written &&
+            Statement(connection_,
+                QStringLiteral("Insert into Preferences (UserName,Name,Value) values (?,?,?)"),
+                {name, text(preference.key()), text(preference.value())})
+                .ok();
+    }
     for (const JournalEntry& entry : archive.journal) {
         written = written &&
             Statement(connection_,
@@ -861,4 +886,27 @@ UserStore::Outcome SqliteUserStore::restore(const UserArchive& archive, bool rep
                 .ok();
     }
     return written && transaction.commit() ? Outcome::Saved : Outcome::Failed;
+}
+
+QString SqliteUserStore::preference(const QString& userName, const QString& name)
+{
+    if (!readable()) {
+        return QString();
+    }
+    Statement find(connection_,
+        QStringLiteral("Select Value from Preferences where UserName=? and Name=?"),
+        {text(userName), text(name)});
+    const std::optional<QSqlRecord> row = find.first();
+    return row ? row->value(0).toString() : QString();
+}
+
+bool SqliteUserStore::setPreference(
+    const QString& userName, const QString& name, const QString& value)
+{
+    return writable() && !userName.isEmpty() &&
+        Statement(connection_,
+            QStringLiteral(
+                "Insert or replace into Preferences (UserName,Name,Value) values (?,?,?)"),
+            {text(userName), text(name), text(value)})
+            .ok();
 }

@@ -51,6 +51,8 @@ public:
         const QString& userName, const QDateTime& from, const QDateTime& to) override;
     QList<JournalEntry> latestEntries(const QString& userName, int count) override;
     QStringList endedItems(const QString& userName, JournalEntry::Kind kind) override;
+    QString preference(const QString& userName, const QString& name) override;
+    bool setPreference(const QString& userName, const QString& name, const QString& value) override;
     std::optional<UserArchive> archive(const QString& userName) override;
     Outcome restore(const UserArchive& archive, bool replace) override;
 

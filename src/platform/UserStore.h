@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -74,6 +75,7 @@ struct UserArchive {
     QString passwordHash; // as the store keeps it; the password itself is never in it
     StoredProgram program;
     QList<JournalEntry> journal; // oldest first
+    QMap<QString, QString> preferences; // by name
 
     bool operator==(const UserArchive&) const = default;
 };
@@ -122,6 +124,11 @@ public:
     virtual QList<JournalEntry> latestEntries(const QString& userName, int count) = 0;
     // The items of this kind the user has played to their end at least once.
     virtual QStringList endedItems(const QString& userName, JournalEntry::Kind kind) = 0;
+
+    // A user's own choices, by name ("ShowStreak": "True"); empty when never chosen.
+    virtual QString preference(const QString& userName, const QString& name) = 0;
+    virtual bool setPreference(
+        const QString& userName, const QString& name, const QString& value) = 0;
 
     // The whole of one user; nothing when there is no such user.
     virtual std::optional<UserArchive> archive(const QString& userName) = 0;

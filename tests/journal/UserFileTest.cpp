@@ -58,6 +58,7 @@ UserArchive someone()
             Outcome::Stopped),
         practice(Kind::Relief, "RH-10", QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 300,
             Outcome::Ended)};
+    archive.preferences = {{"ShowStreak", "True"}};
     return archive;
 }
 
@@ -127,6 +128,10 @@ TEST(UserFileTest, AMalformedOrNewerFileIsRefusedWithAPlainMessage)
              f["journal"] = journal;
          }),
             damaged("journal")},
+        {"a preference not in words", changed([](QJsonObject& f) {
+             f["preferences"] = QJsonObject{{"ShowStreak", true}};
+         }),
+            damaged("preferences")},
         {"seconds in fractions", changed([](QJsonObject& f) {
              QJsonArray journal = f["journal"].toArray();
              QJsonObject entry = journal[1].toObject();

@@ -122,8 +122,14 @@ TEST_F(ProgressScreenTest, TheStreakIsShownOnlyWhenAskedFor)
     option->click();
     EXPECT_TRUE(streak->isVisible());
     EXPECT_EQ(streak->text(), "3 days in a row");
-    // Off again at the next showing.
+    // The choice is the user's, kept for the next showing; another user starts with it off.
+    EXPECT_EQ(rig.users.preference("ASHA", "ShowStreak"), "True");
     progress().unload();
+    progress().show();
+    EXPECT_TRUE(progress().control<QCheckBox>(QStringLiteral("chkStreak"))->isChecked());
+    EXPECT_TRUE(progress().control<QLabel>(QStringLiteral("lblStreak"))->isVisible());
+    progress().unload();
+    rig.session.CurrentUserName = QStringLiteral("RAVI");
     progress().show();
     EXPECT_FALSE(progress().control<QCheckBox>(QStringLiteral("chkStreak"))->isChecked());
 }

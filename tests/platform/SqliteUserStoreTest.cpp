@@ -164,7 +164,7 @@ TEST_F(SqliteUserStoreTest, ANewUserStartsWithTheNewUserDefaults)
     EXPECT_EQ(program->levels, defaults);
     EXPECT_EQ(program->answers, (std::array<int, 16>{}));
     EXPECT_TRUE(store->problem().isEmpty());
-    EXPECT_EQ(userVersion(path()), 1);
+    EXPECT_EQ(userVersion(path()), 2);
 }
 
 TEST_F(SqliteUserStoreTest, ARegisteredUserComesBackAfterARestart)
@@ -176,8 +176,8 @@ TEST_F(SqliteUserStoreTest, ARegisteredUserComesBackAfterARestart)
         ASSERT_TRUE(store->saveProgram("ASHA", aProgram()));
     }
     // Nothing is left beside the store once it is closed.
-    EXPECT_EQ(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files),
-        QStringList{"users.sqlite"});
+    EXPECT_EQ(
+        QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files), QStringList{"users.sqlite"});
     auto store = open();
     EXPECT_EQ(store->userNames(), QStringList{"ASHA"});
     EXPECT_TRUE(store->checkPassword("ASHA", "s3cret 1"));
@@ -299,7 +299,11 @@ TEST_F(SqliteUserStoreTest, TheJournalKeepsEachEntryStoppedUntilItIsCompleted)
         EXPECT_TRUE(store->completeEntry(technique, 118, JournalEntry::Outcome::Ended));
         EXPECT_FALSE(store->completeEntry(other + 1, 5, JournalEntry::Outcome::Ended));
         EXPECT_EQ(store->beginEntry("", practice(JournalEntry::Kind::Relief, "RH-10", nine)), 0);
-        // A rename takes the journal along.
+        EXPECT_EQ(store->preference("ASHA", "ShowStreak"), QString());
+        EXPECT_TRUE(store->setPreference("ASHA", "ShowStreak", "True"));
+        EXPECT_TRUE(store->setPreference("ASHA", "ShowStreak", "False"));
+        EXPECT_FALSE(store->setPreference("", "ShowStreak", "True"));
+        // A rename takes the journal and the preferences along.
         ASSERT_EQ(store->updateUser("ASHA", someone("ASHA R"), "pw"), UserStore::Outcome::Saved);
     }
     auto store = open();
@@ -345,8 +349,9 @@ TEST_F(SqliteUserStoreTest, AStoreFromBeforeVersionsIsUpgradedAndKeepsItsUsers)
             store->beginEntry("ASHA",
                 practice(JournalEntry::Kind::Prevention, "PH-15", QDateTime::currentDateTime())),
             0);
+        EXPECT_TRUE(store->setPreference("ASHA", "ShowStreak", "True"));
     }
-    EXPECT_EQ(userVersion(path()), 1);
+    EXPECT_EQ(userVersion(path()), 2);
 }
 
 TEST_F(SqliteUserStoreTest, AnUpgradeThatFailsHalfWayLeavesTheOldStoreWholeAndReadable)
@@ -388,6 +393,7 @@ TEST_F(SqliteUserStoreTest, AStoreFromANewerProgramIsReadButNeverChanged)
         EXPECT_EQ(store->updateUser("ASHA", someone("ASHA"), "new"), UserStore::Outcome::Failed);
         EXPECT_FALSE(store->saveProgram("ASHA", aProgram()));
         EXPECT_FALSE(store->setBgMusic("ASHA", false));
+        EXPECT_FALSE(store->setPreference("ASHA", "ShowStreak", "True"));
         EXPECT_EQ(store->beginEntry("ASHA",
                       practice(JournalEntry::Kind::Relief, "RH-10", QDateTime::currentDateTime())),
             0);

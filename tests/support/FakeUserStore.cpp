@@ -170,7 +170,8 @@ std::optional<UserArchive> FakeUserStore::archive(const QString& userName)
     }
     return UserArchive{found->second.user, found->second.password, *found->second.program,
         journal(
-            userName, QDateTime(QDate(1, 1, 1), QTime()), QDateTime(QDate(9999, 1, 1), QTime()))};
+            userName, QDateTime(QDate(1, 1, 1), QTime()), QDateTime(QDate(9999, 1, 1), QTime())),
+        preferences[userName]};
 }
 
 UserStore::Outcome FakeUserStore::restore(const UserArchive& archive, bool replace)
@@ -183,6 +184,7 @@ UserStore::Outcome FakeUserStore::restore(const UserArchive& archive, bool repla
         return Outcome::NameTaken;
     }
     entries[name] = Entry{archive.user, archive.passwordHash, archive.program};
+    preferences[name] = archive.preferences;
     journalEntries.removeIf([&name](const auto& kept) { return kept.first == name; });
     for (const JournalEntry& entry : archive.journal) {
         journalEntries.append({name, entry});
@@ -192,4 +194,20 @@ UserStore::Outcome FakeUserStore::restore(const UserArchive& archive, bool repla
         journalEntries[i].second.entryNo = i + 1;
     }
     return Outcome::Saved;
+}
+
+QString FakeUserStore::preference(const QString& userName, const QString& name)
+{
+    const auto found = preferences.find(userName);
+    return found != preferences.end() ? found->second.value(name) : QString();
+}
+
+bool FakeUserStore::setPreference(
+    const QString& userName, const QString& name, const QString& value)
+{
+    if (failWrites || userName.isEmpty()) {
+        return false;
+    }
+    preferences[userName][name] = value;
+    return true;
 }
