@@ -9,6 +9,7 @@
 #include "app/Services.h"
 #include "app/SessionEnd.h"
 #include "app/frmAbout.h"
+#include "journal/UserTransfer.h"
 #include "layout/ScreenAdaptation.h"
 #include "platform/Twips.h"
 #include "users/Capitals.h"
@@ -99,6 +100,14 @@ constexpr ControlDesign kDesign[] = {
         .text = "Quick Tour",
         .toolTip = "Pravanta Tour",
         .twin = "imgQuickTour1"},
+    {.name = "cmdImport",
+        .kind = K::Button,
+        .left = 5400,
+        .top = 5900,
+        .width = 1560,
+        .height = 420,
+        .text = "Add from file",
+        .toolTip = "Add a user saved from Pravanta on another computer."},
     {.name = "imgExit",
         .kind = K::HoverPair,
         .left = 7140,
@@ -176,6 +185,7 @@ void frmLogin::createControls(QWidget* window)
     onClick("imgNewUser1", &frmLogin::imgNewUser1_Click);
     onClick("imgQuickTour1", &frmLogin::imgQuickTour1_Click);
     onClick("imgExitOvr", &frmLogin::imgExitOvr_Click);
+    onClick("cmdImport", &frmLogin::cmdImport_Click);
     offerAboutBox(window, forms());
 }
 
@@ -343,6 +353,18 @@ void frmLogin::imgQuickTour1_Click()
     }
     unload();
     tour.showModal();
+}
+
+void frmLogin::cmdImport_Click()
+{
+    const QString added = userTransfer::importUser(services_.users, services_.dialogs, window());
+    if (added.isEmpty()) {
+        return;
+    }
+    auto* users = controls_.get<QComboBox>(QStringLiteral("UserName"));
+    users->clear();
+    users->addItems(services_.users.userNames());
+    users->setCurrentText(added);
 }
 
 void frmLogin::imgExitOvr_Click()
