@@ -156,7 +156,8 @@ constexpr ControlDesign kDesign[] = {
 constexpr QRectF kVolume(240, 6420, 2040, 360);
 
 // Where webshow stands on the screen.
-constexpr QRectF kWebshow(2520, 900, 9120, 6600);
+// Below the captions of the top buttons, which the small-display layout shows.
+constexpr QRectF kWebshow(2520, 960, 9120, 6600);
 } // namespace
 
 frmWelcome::frmWelcome(Forms& forms, Services& services)

@@ -22,9 +22,11 @@ Dialogs::Answer ScriptedDialogs::ask(const Message& message, QWidget*)
 }
 
 TestRig::TestRig(FixedMetrics display)
-    : display(display), forms([this] { ++programEnds; }), services{session, forms, dialogs,
-                                                              this->display, clock, browsers, media, printing, users, help}
+    : display(display),
+      forms([this] { ++programEnds; }), services{session, forms, dialogs, this->display, clock,
+                                            browsers, media, printing, users, help}
 {
+    forms.setDisplay(&this->display);
 }
 
 void processEvents()
