@@ -53,7 +53,8 @@ const QString kLongestUserName = QStringLiteral("VENKATARAMAN");
 // program sees a 96-dpi display of fewer, larger pixels.
 FixedMetrics metricsOf(const DisplaySetUp& setUp)
 {
-    return FixedMetrics(setUp.width * 1440 / setUp.dpi, setUp.height * 1440 / setUp.dpi, 96);
+    return FixedMetrics(
+        setUp.width * 1440 / setUp.dpi, setUp.height * 1440 / setUp.dpi, 96, setUp.dpi / 96.0);
 }
 
 class Audit {
