@@ -25,32 +25,28 @@
 #include "users/frmQTRequest.h"
 
 namespace {
-template <typename T> void addScreen(Forms& forms, Services& services)
-{
-    forms.add(QString::fromLatin1(T::Name),
-        [&services](Forms& f) { return std::make_unique<T>(f, services); });
-}
+template <typename... Screens> struct ScreenList {
+    static void add(Forms& forms, Services& services)
+    {
+        (forms.add(QString::fromLatin1(Screens::Name),
+             [&services](Forms& f) { return std::make_unique<Screens>(f, services); }),
+            ...);
+    }
+    static QStringList names() { return {QString::fromLatin1(Screens::Name)...}; }
+};
+
+using AllScreens = ScreenList<frmSplash, frmLogin, frmDisclaimer, frmQTRequest, frmPTour1,
+    frmGeneralDetails, frmWelcome, frmFurtherProgram, frmMedicalDetails, frmSleep, frmBackache,
+    frmHeadache, frmHypertension, frmHeart, frmPProgram, frmPracticeSession, frmAsanaVideo,
+    frmProgress, frmAbout>;
 } // namespace
 
 void addProgramScreens(Forms& forms, Services& services)
 {
-    addScreen<frmSplash>(forms, services);
-    addScreen<frmLogin>(forms, services);
-    addScreen<frmDisclaimer>(forms, services);
-    addScreen<frmQTRequest>(forms, services);
-    addScreen<frmPTour1>(forms, services);
-    addScreen<frmGeneralDetails>(forms, services);
-    addScreen<frmWelcome>(forms, services);
-    addScreen<frmFurtherProgram>(forms, services);
-    addScreen<frmMedicalDetails>(forms, services);
-    addScreen<frmSleep>(forms, services);
-    addScreen<frmBackache>(forms, services);
-    addScreen<frmHeadache>(forms, services);
-    addScreen<frmHypertension>(forms, services);
-    addScreen<frmHeart>(forms, services);
-    addScreen<frmPProgram>(forms, services);
-    addScreen<frmPracticeSession>(forms, services);
-    addScreen<frmAsanaVideo>(forms, services);
-    addScreen<frmProgress>(forms, services);
-    addScreen<frmAbout>(forms, services);
+    AllScreens::add(forms, services);
+}
+
+QStringList programScreenNames()
+{
+    return AllScreens::names();
 }

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/HelpLoader.h"
+#include "platform/InterfaceFont.h"
 #include "platform/MediaLoader.h"
 #include "platform/PrintLoader.h"
 #include "platform/SqliteUserStore.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(PRAVANTA_VERSION));
     // Screens come and go during a run; the run ends when the user ends it or nothing shows.
     QApplication::setQuitOnLastWindowClosed(false);
+    useInterfaceFont();
 
     Session session;
     ScreenMetrics display;
@@ -43,6 +45,7 @@ int main(int argc, char* argv[])
     SqliteUserStore users(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
         QStringLiteral("/users.sqlite"));
     Forms forms([] { QCoreApplication::exit(0); });
+    forms.setDisplay(&display);
     Services services{
         session, forms, dialogs, display, clock, browsers, media, printing, users, help};
 

@@ -6,7 +6,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/DisplayMetrics.h"
 
 // The top-level window of a loaded screen. It passes the screen's own events on: its activation,
 // a key released anywhere on the screen that no control took, a resize, and the window's close
@@ -90,6 +94,10 @@ void Screen::load()
     createControls(window);
     centreOnScreen(window);
     Form_Load();
+    if (window_ == window) {
+        forms_.fitOnDisplay(window);
+        centreOnScreen(window);
+    }
 }
 
 void Screen::show()
@@ -255,6 +263,39 @@ void Forms::endProgram()
         screen->discard();
     }
     quit_();
+}
+
+void Forms::fitOnDisplay(QWidget* window) const
+{
+    if (!display_) {
+        return;
+    }
+    const QSize room(static_cast<int>(display_->toPixels(display_->widthTwips())),
+        static_cast<int>(display_->toPixels(display_->heightTwips())));
+    const QSize designed = window->size();
+    if (designed.width() <= room.width() && designed.height() <= room.height()) {
+        return;
+    }
+    // The controls keep their places on a page of the designed size; the window shows as much
+    // of the page as the display holds, with scroll bars for the rest.
+    auto* page = new QWidget;
+    page->setObjectName(window->objectName() + QStringLiteral("Page"));
+    page->setFixedSize(designed);
+    for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isWindow()) {
+            const bool hidden = control->isHidden();
+            control->setParent(page);
+            control->setHidden(hidden);
+        }
+    }
+    auto* scroll = new QScrollArea(window);
+    scroll->setObjectName(window->objectName() + QStringLiteral("Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    window->setFixedSize(designed.boundedTo(room));
 }
 
 void Forms::screenWentAway()

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+class DisplayMetrics;
 class Forms;
 
 // One screen of the program. The Screen object lives for the whole run and keeps the values a
@@ -82,6 +83,10 @@ public:
 
     void add(const QString& name, Factory factory);
 
+    // The display the screens are shown on. A loaded screen larger than it shows its controls
+    // in a scrollable window of the display's size.
+    void setDisplay(const DisplayMetrics* display) { display_ = display; }
+
     // The screen of that name, created (not loaded) on first use.
     Screen& screen(const QString& name);
     template <typename T> T& get()
@@ -117,9 +122,11 @@ private:
     template <typename T> static const char* typeName() { return QMetaType::fromType<T>().name(); }
     void screenWentAway();
     void endWhenNothingShows();
+    void fitOnDisplay(QWidget* window) const;
 
     QObject context_; // owns the pending check, so it dies with the registry
     std::function<void()> quit_;
+    const DisplayMetrics* display_ = nullptr;
     std::map<QString, Factory> factories_;
     std::map<QString, std::unique_ptr<Screen>> screens_;
     bool ended_ = false;

@@ -59,7 +59,7 @@ constexpr ControlDesign kDesign[] = {
         .kind = K::HoverPair,
         .left = 240,
         .top = 1200,
-        .width = 2040,
+        .width = 1700,
         .height = 450,
         .text = "Home",
         .twin = "imgHomeOvr"},
@@ -67,7 +67,7 @@ constexpr ControlDesign kDesign[] = {
         .kind = K::HoverPair,
         .left = 240,
         .top = 1800,
-        .width = 2040,
+        .width = 1700,
         .height = 450,
         .text = "Yoga",
         .twin = "imgYogaOvr"},
@@ -75,7 +75,7 @@ constexpr ControlDesign kDesign[] = {
         .kind = K::HoverPair,
         .left = 240,
         .top = 2400,
-        .width = 2040,
+        .width = 1700,
         .height = 450,
         .text = "Personal Program",
         .twin = "imgPProgramOvr"},
@@ -83,7 +83,7 @@ constexpr ControlDesign kDesign[] = {
         .kind = K::HoverPair,
         .left = 240,
         .top = 3000,
-        .width = 2040,
+        .width = 1700,
         .height = 450,
         .text = "Practice Sessions",
         .twin = "imgPracticeSessionOvr"},
@@ -91,7 +91,7 @@ constexpr ControlDesign kDesign[] = {
         .kind = K::HoverPair,
         .left = 240,
         .top = 3600,
-        .width = 2040,
+        .width = 1700,
         .height = 450,
         .text = "Further Program",
         .twin = "imgFurtherProgramOvr"},
@@ -99,7 +99,7 @@ constexpr ControlDesign kDesign[] = {
         .kind = K::HoverPair,
         .left = 240,
         .top = 4200,
-        .width = 2040,
+        .width = 1700,
         .height = 450,
         .text = "My Progress",
         .toolTip = "See the days and minutes you have practised and the day of your schedule.",
@@ -109,7 +109,7 @@ constexpr ControlDesign kDesign[] = {
         .kind = K::Button,
         .left = 240,
         .top = 5160,
-        .width = 2040,
+        .width = 1700,
         .height = 450,
         .text = "Music: On",
         .toolTip = "Background Music Off."},
@@ -117,7 +117,7 @@ constexpr ControlDesign kDesign[] = {
         .kind = K::Button,
         .left = 240,
         .top = 5160,
-        .width = 2040,
+        .width = 1700,
         .height = 450,
         .text = "Music: Off",
         .toolTip = "Background Music On."},
@@ -125,15 +125,15 @@ constexpr ControlDesign kDesign[] = {
         .kind = K::Button,
         .left = 240,
         .top = 5700,
-        .width = 975,
+        .width = 800,
         .height = 360,
         .text = "On",
         .accessibleName = "Music on"},
     {.name = "cmdMusicOff",
         .kind = K::Button,
-        .left = 1305,
+        .left = 1140,
         .top = 5700,
-        .width = 975,
+        .width = 800,
         .height = 360,
         .text = "Off",
         .accessibleName = "Music off"},
@@ -141,7 +141,7 @@ constexpr ControlDesign kDesign[] = {
         .kind = K::Label,
         .left = 240,
         .top = 6180,
-        .width = 2040,
+        .width = 1700,
         .height = 240,
         .text = "Volume"},
     {.name = "imgURL",
@@ -149,24 +149,26 @@ constexpr ControlDesign kDesign[] = {
         .left = 2520,
         .top = 7620,
         .width = 4440,
-        .height = 400,
+        .height = 280,
         .text = "Web site",
         .twin = "imgURLOvr"},
     {.name = "imgCopyRight",
         .kind = K::HoverPair,
-        .left = 7200,
+        .left = 9540,
         .top = 7620,
-        .width = 4440,
+        .width = 2100,
         .height = 400,
         .text = "About Pravanta and its makers",
         .twin = "imgCopyRightOv"},
 };
 
-// The volume control, under its label.
-constexpr QRectF kVolume(240, 6420, 2040, 360);
+// The volume control, under its label; the left column ends short of the course pages, which
+// the large-font layout moves left to 2000.
+constexpr QRectF kVolume(240, 6420, 1700, 360);
 
 // Where webshow stands on the screen.
-constexpr QRectF kWebshow(2520, 900, 9120, 6600);
+// Below the captions of the top buttons, which the small-display layout shows.
+constexpr QRectF kWebshow(2520, 960, 9120, 6600);
 } // namespace
 
 frmWelcome::frmWelcome(Forms& forms, Services& services)

@@ -31,6 +31,18 @@ public:
     virtual QString twinOf(const QString& name) const = 0;
     // The screen's own outer width and height in twips.
     virtual QSizeF screenSize() const = 0;
+    // The frame that holds the control; empty for the screen itself.
+    virtual QString containerOf(const QString& name) const
+    {
+        Q_UNUSED(name);
+        return QString();
+    }
+    // Whether the control shows when its screen does.
+    virtual bool isShown(const QString& name) const
+    {
+        Q_UNUSED(name);
+        return true;
+    }
 
     void setLeft(const QString& name, double left);
     void setTop(const QString& name, double top);

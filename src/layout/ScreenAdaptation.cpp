@@ -2,6 +2,7 @@
 
 #include "layout/ControlSet.h"
 #include "layout/FontTest.h"
+#include "layout/KeepApart.h"
 #include "layout/LargeFonts.h"
 #include "layout/ScreenControls.h"
 #include "layout/SmallScreen.h"
@@ -59,4 +60,5 @@ void adaptScreen(const QString& screen, QWidget* window, const DesignedControls&
 {
     ScreenControls screenControls(window, controls, display);
     adaptScreen(screen, screenControls, display);
+    KeepApart(screenControls);
 }

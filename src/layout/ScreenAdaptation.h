@@ -15,6 +15,7 @@ class QWidget;
 // screens take their large-font layout alone. Every other screen keeps its design.
 void adaptScreen(const QString& screen, ControlSet& controls, const DisplayMetrics& display);
 
-// The same for a loaded screen's window and the controls built from its design table.
+// The same for a loaded screen's window and the controls built from its design table; then
+// controls that the rules brought together are kept apart (see KeepApart).
 void adaptScreen(const QString& screen, QWidget* window, const DesignedControls& controls,
     const DisplayMetrics& display);

@@ -126,3 +126,16 @@ QSizeF ScreenControls::screenSize() const
     const QSize frame = window_->frameGeometry().size() - window_->size();
     return client + QSizeF(display_.toTwips(frame.width()), display_.toTwips(frame.height()));
 }
+
+QString ScreenControls::containerOf(const QString& name) const
+{
+    const QWidget* control = find(name);
+    const QWidget* parent = control ? control->parentWidget() : nullptr;
+    return qobject_cast<const QGroupBox*>(parent) ? parent->objectName() : QString();
+}
+
+bool ScreenControls::isShown(const QString& name) const
+{
+    const QWidget* control = find(name);
+    return control && !control->isHidden();
+}

@@ -24,6 +24,8 @@ public:
     void bringToFront(const QString& name) override;
     QString twinOf(const QString& name) const override;
     QSizeF screenSize() const override;
+    QString containerOf(const QString& name) const override;
+    bool isShown(const QString& name) const override;
 
 private:
     QWidget* find(const QString& name) const;

@@ -36,9 +36,9 @@ constexpr ControlDesign kHeader[] = {
     {.name = "lblHeading",
         .kind = K::Label,
         .left = 720,
-        .top = 480,
+        .top = 400,
         .width = 10920,
-        .height = 400,
+        .height = 460,
         .text = "The Selection Of Asanas and other Yogic Processes depends upon your problem, so "
                 "carefully select the option"},
     {.name = "lblTopImages",
@@ -58,9 +58,9 @@ constexpr ControlDesign kHeader[] = {
     {.name = "Label18",
         .kind = K::Label,
         .left = 6240,
-        .top = 900,
+        .top = 780,
         .width = 5400,
-        .height = 255,
+        .height = 240,
         .accessibleName = "User name"},
 };
 

@@ -123,12 +123,24 @@ void paint(QPainter& painter, const QRectF& rect, const QString& name)
     painter.restore();
 }
 
+QRectF buttonFace(const QRectF& rect)
+{
+    return rect.adjusted(1, 1, -1, -1);
+}
+
+QFont buttonFont(QFont base, const QRectF& face)
+{
+    base.setBold(true);
+    base.setPixelSize(qMax(9, static_cast<int>(face.height() * 0.42)));
+    return base;
+}
+
 void paintButton(
     QPainter& painter, const QRectF& rect, const QString& caption, bool highlighted, bool focused)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF face = rect.adjusted(1, 1, -1, -1);
+    const QRectF face = buttonFace(rect);
     const double radius = face.height() / 2;
     QLinearGradient fill(face.topLeft(), face.bottomLeft());
     fill.setColorAt(0.0, highlighted ? kSaffron.lighter(115) : kTeal.lighter(120));
@@ -142,10 +154,7 @@ void paintButton(
         painter.drawRoundedRect(face.adjusted(3, 3, -3, -3), radius - 3, radius - 3);
     }
     painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(qMax(9, static_cast<int>(face.height() * 0.42)));
-    painter.setFont(font);
+    painter.setFont(buttonFont(painter.font(), face));
     painter.drawText(face, Qt::AlignCenter, caption);
     painter.restore();
 }

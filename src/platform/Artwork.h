@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QFont>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
-class QRectF;
 
 // The program draws its own pictures, so there is no binary artwork to keep: the splash, the
 // screens' background and the faces of the picture buttons.
@@ -17,5 +18,9 @@ void paint(QPainter& painter, const QRectF& rect, const QString& name);
 // A picture button's face with its caption; `highlighted` draws the highlighted twin.
 void paintButton(
     QPainter& painter, const QRectF& rect, const QString& caption, bool highlighted, bool focused);
+
+// Where a picture button of `rect` draws its face, and the font of its caption there.
+QRectF buttonFace(const QRectF& rect);
+QFont buttonFont(QFont base, const QRectF& face);
 
 } // namespace artwork

@@ -64,4 +64,7 @@ OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(
         return true;
     }();
     Q_UNUSED(installed);
+    // The designed option widths leave the text a little less room than the style's usual gap
+    // after the circle.
+    setStyleSheet(QStringLiteral("QRadioButton { spacing: 4px; }"));
 }

@@ -81,13 +81,33 @@ PracticePicture::PracticePicture(Subject subject, QWidget* parent)
 {
 }
 
+void PracticePicture::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    setAccessibleDescription(caption);
+    update();
+}
+
 void PracticePicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    QRectF picture = rect();
+    if (!caption_.isEmpty()) {
+        // The picture above, its name below on the calm teal of the course artwork.
+        painter.fillRect(rect(), kDeepTeal);
+        const QRectF words(0, height() * 0.78, width(), height() * 0.2);
+        picture = QRectF(0, height() * 0.08, width(), height() * 0.66);
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(qMax(10, static_cast<int>(words.height() * 0.4)));
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(words, Qt::AlignCenter | Qt::TextWordWrap, caption_);
+    }
     if (subject_ == Subject::Emblem) {
-        paintEmblem(painter, rect());
+        paintEmblem(painter, picture);
     } else {
-        paintFigure(painter, rect(), subject_ == Subject::Woman);
+        paintFigure(painter, picture, subject_ == Subject::Woman);
     }
 }

@@ -12,10 +12,14 @@ public:
     PracticePicture(Subject subject, QWidget* parent = nullptr);
 
     Subject subject() const { return subject_; }
+    // A name written under the picture; none by default.
+    void setCaption(const QString& caption);
+    const QString& caption() const { return caption_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Subject subject_;
+    QString caption_;
 };

@@ -19,6 +19,7 @@ void TechniqueWalk::followSession()
 
 void TechniqueWalk::open(const QString& path)
 {
+    opened_ = path;
     if (player_) {
         player_->Open(path);
     }
@@ -107,4 +108,14 @@ TechniqueWalk::Step TechniqueWalk::nextSessionFile()
     open(CourseQueue[CurrentItem]);
     ++CurrentItem;
     return {Step::Kind::SessionFile, QString()};
+}
+
+bool isSoundOnly(const QString& path)
+{
+    for (const char* extension : {".wav", ".wma", ".mp3", ".ogg"}) {
+        if (path.endsWith(QLatin1String(extension), Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
 }

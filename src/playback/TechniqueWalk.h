@@ -44,6 +44,8 @@ public:
     bool playingCourse() const { return PlayingCourse; }
     int currentItem() const { return CurrentItem; }
     const ZeroBased<QString, 10>& courseQueue() const { return CourseQueue; }
+    // The file opened last, as given to the player; empty before the first.
+    const QString& openedFile() const { return opened_; }
 
 private:
     void open(const QString& path);
@@ -56,4 +58,8 @@ private:
     bool PlayingCourse = false;
     int CurrentItem = 0;
     ZeroBased<QString, 10> CourseQueue;
+    QString opened_;
 };
+
+// True for a file that holds sound and no picture (by its name: .wav, .wma, .mp3, .ogg).
+bool isSoundOnly(const QString& path);

@@ -180,6 +180,11 @@ void frmAsanaVideo::createControls(QWidget* window)
                 MediaPlayer1_PositionChange(at, length);
             }
         });
+        // Sound alone shows the course artwork with the item's name where the video would be.
+        auto* listening = new PracticePicture(PracticePicture::Subject::Emblem, frame);
+        listening->setObjectName(QStringLiteral("imgListening"));
+        twips::setGeometry(listening, kPlayer, services_.display);
+        listening->hide();
         connect(window, &QObject::destroyed, this, [this, player] {
             if (player_ == player) {
                 player_ = nullptr;
@@ -255,7 +260,9 @@ void frmAsanaVideo::PlayAsana()
     if (QWidget* emblem = control(QStringLiteral("imgVideo"))) {
         emblem->show();
     }
-    setCaption("lblDetails", walk_.playProgram());
+    const QString caption = walk_.playProgram();
+    setCaption("lblDetails", caption);
+    showWhatPlays(caption);
     journal_.finishAll(JournalEntry::Outcome::Stopped);
     if (!services_.session.PlaylistFiles[1].isEmpty()) {
         journal_.start(practisingUser(), JournalEntry::Kind::Program, QString());
@@ -271,6 +278,7 @@ void frmAsanaVideo::PlayAsana1(const QString& lStrFileName, const QString& lStrN
         "lblHeading", QStringLiteral("Personal Program for  ") + services_.session.CurrentUserName);
     walk_.playFile(lStrFileName);
     setCaption("lblDetails", lStrName);
+    showWhatPlays(lStrName);
 }
 
 void frmAsanaVideo::playCourse(int lIntCount, const QString& lplace)
@@ -293,11 +301,25 @@ void frmAsanaVideo::playSession(PracticeSession::Kind kind, int minutes, const Q
     if (const PracticeSession* session = walk_.playSession(kind, place, minutes)) {
         setCaption("lblHeading", session->heading);
         setCaption("lblDetails", session->composition);
+        showWhatPlays(session->heading);
         journal_.start(practisingUser(),
             kind == PracticeSession::Kind::Relief ? JournalEntry::Kind::Relief
                                                   : JournalEntry::Kind::Prevention,
             session->code.isEmpty() ? session->heading : session->code);
     }
+}
+
+void frmAsanaVideo::showWhatPlays(const QString& name)
+{
+    auto* listening = control<PracticePicture>(QStringLiteral("imgListening"));
+    if (!listening || !player_) {
+        return;
+    }
+    const bool sound = isSoundOnly(walk_.openedFile());
+    listening->setCaption(name);
+    listening->setVisible(sound);
+    listening->raise();
+    player_->widget()->setVisible(!sound);
 }
 
 void frmAsanaVideo::MediaPlayer1_EndOfStream()
@@ -307,6 +329,7 @@ void frmAsanaVideo::MediaPlayer1_EndOfStream()
     switch (step.kind) {
     case TechniqueWalk::Step::Kind::ProgramItem:
         setCaption("lblDetails", step.caption);
+        showWhatPlays(step.caption);
         journal_.finish(JournalEntry::Outcome::Ended);
         journal_.start(practisingUser(), JournalEntry::Kind::Technique, step.caption);
         break;

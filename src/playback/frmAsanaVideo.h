@@ -45,6 +45,7 @@ private:
     void openPlayback(bool program);
     void playSession(PracticeSession::Kind kind, int minutes, const QString& place);
     void setCaption(const char* label, const QString& text);
+    void showWhatPlays(const QString& name);
     void MediaPlayer1_EndOfStream();
     void MediaPlayer1_PositionChange(qint64 position, qint64 duration);
     void sldVolume_Change(int position);

@@ -41,6 +41,7 @@ public:
     void bringToFront(const QString& name) override;
     QString twinOf(const QString& name) const override;
     QSizeF screenSize() const override { return screen_; }
+    bool isShown(const QString& name) const override { return (*this)[name].visible; }
 
 private:
     QSizeF screen_;

@@ -46,6 +46,8 @@ QList<QWidget*> controlsOf(const Screen& screen)
     return all;
 }
 
+// Controls that the layout brings up against a neighbour or a frame's edge end short of it
+// (KeepApart).
 TEST(QuestionnaireAdaptation, SmallDisplayLayout)
 {
     TestRig rig(FixedMetrics(9600, 7200, 96));
@@ -55,20 +57,20 @@ TEST(QuestionnaireAdaptation, SmallDisplayLayout)
     expectPlaces(screen, rig.display,
         {
             {"Label1", 150, f(846), 1200},
-            {"Label18", 4850, 900, 4800},
+            {"Label18", 4850, 780, 4800},
             {"Frame1", 150, f(1128), 4650},
             {"Frame9", 4850, f(1128), 4800},
-            {"OptAngry1", 1600, f(47), 1000},
+            {"OptAngry1", 1600, f(47), 965}, // short of OptAngry2
             {"OptAngry2", 2580, f(47), 1200},
-            {"OptConcentrate3", 3800, f(47), 1000},
-            {"cmdSleepDetails", 2750, f(47), 720},
-            {"OptSurgery1", 1700, f(47), 3480},
-            {"OptSurgery3", 3400, f(319.6), 1680},
-            {"OptSchedule2", 2800, f(47), 1000},
+            {"OptConcentrate3", 3800, f(47), 850}, // inside Frame7
+            {"cmdSleepDetails", 2750, f(47), 635},
+            {"OptSurgery1", 1700, f(47), 3100},
+            {"OptSurgery3", 3400, f(319.6), 1400},
+            {"OptSchedule2", 2800, f(47), 885},
             {"imgSave", 9960, 6675, 1560},
             {"imgBackOvr", 8280, 6675, 1560},
-            {"imghelp", 7000, f(112.8), 1140},
-            {"imgHelpOvr", 7000, f(112.8), 1140},
+            {"imghelp", 7000, f(112.8), 945}, // short of imgCredits
+            {"imgHelpOvr", 7000, f(112.8), 945},
             {"lblTopImages", 6100, f(507.6), 5040},
         });
     EXPECT_FALSE(screen.control("lblTopImages")->isHidden());
@@ -86,13 +88,13 @@ TEST(QuestionnaireAdaptation, LargeFontLayout)
     expectPlaces(screen, rig.display,
         {
             {"Label1", 150, 774, 1200},
-            {"Label18", 4850, 900, 4800},
+            {"Label18", 4850, 780, 4800},
             {"Frame1", 150, 1032, 4650},
             {"Frame9", 4850, 1032, 4800},
-            {"Label2", 60, 43, 1680},
-            {"OptAngry1", 1700, 43, 1000},
-            {"OptAngry3", 3900, 43, 1000},
-            {"OptSurgery2", 1700, 292, 1800},
+            {"Label2", 60, 43, 1625}, // short of OptAngry1
+            {"OptAngry1", 1700, 43, 965},
+            {"OptAngry3", 3900, 43, 750}, // inside Frame1
+            {"OptSurgery2", 1700, 292, 1685},
             {"imgSave", 9960, 6236, 1560},
             {"imgSaveOvr", 9960, 6236, 1560},
             {"imgExit", 8840, 103, 1140},

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "home/frmWelcome.h"
+#include "playback/PracticePictures.h"
 #include "playback/frmAsanaVideo.h"
 #include "support/Doubles.h"
 
@@ -115,6 +116,32 @@ TEST_F(AsanaVideoTest, TheProgramEndsWithItsMessageAndTheScreenClosesAndClearsTh
         EXPECT_EQ(rig.session.PlaylistFiles[i], QString());
         EXPECT_EQ(rig.session.PlaylistCaptions[i], QString());
     }
+}
+
+// Sound alone (the Omkar chanting, the relaxation) shows the course artwork with the item's name
+// where the video would be, not an empty video area; a video item shows the video again.
+TEST_F(AsanaVideoTest, SoundAloneShowsThePictureWithItsNameAndVideoShowsTheVideo)
+{
+    rig.session.PlaylistFiles[1] = QStringLiteral("\\Courses\\Course7\\om_chanting\\OM_Learn.WMA");
+    rig.session.PlaylistCaptions[1] = QStringLiteral("Omkar");
+    rig.session.PlaylistFiles[2] = QStringLiteral("\\Courses\\Course7\\shavasana\\Shavasana.avi");
+    rig.session.PlaylistCaptions[2] = QStringLiteral("Shavasana");
+    player().PlayAsana();
+    player().show();
+    auto* picture = player().control<PracticePicture>(QStringLiteral("imgListening"));
+    ASSERT_NE(picture, nullptr);
+    QWidget* video = media().widget();
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_FALSE(video->isVisible());
+    EXPECT_EQ(picture->caption(), QStringLiteral("Omkar"));
+
+    media().finish();
+    EXPECT_FALSE(picture->isVisible());
+    EXPECT_TRUE(video->isVisible());
+
+    player().playCourse(5, QStringLiteral("o"));
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_FALSE(video->isVisible());
 }
 
 TEST_F(AsanaVideoTest, AnEmptyPlaylistPlaysNothingAndSaysNothing)

@@ -29,9 +29,11 @@ QString ScriptedDialogs::chooseFile(
 }
 
 TestRig::TestRig(FixedMetrics display)
-    : display(display), forms([this] { ++programEnds; }), services{session, forms, dialogs,
-                                                              this->display, clock, browsers, media, printing, users, help}
+    : display(display),
+      forms([this] { ++programEnds; }), services{session, forms, dialogs, this->display, clock,
+                                            browsers, media, printing, users, help}
 {
+    forms.setDisplay(&this->display);
 }
 
 void processEvents()

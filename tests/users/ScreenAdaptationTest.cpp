@@ -97,7 +97,8 @@ void expectRegistration(const frmGeneralDetails& details, std::initializer_list<
 }
 
 // The columns of the registration screen's design are those its layouts move: after either
-// layout no control is left standing in one of them.
+// layout no control is left standing in one of them. A control that the layout brought up
+// against its neighbour ends short of it (KeepApart).
 TEST(RegistrationAdaptation, SmallDisplayLayoutMovesTheDesignColumns)
 {
     TestRig rig(FixedMetrics(9600, 7200, 96));
@@ -113,12 +114,12 @@ TEST(RegistrationAdaptation, SmallDisplayLayoutMovesTheDesignColumns)
                 {"txtFirstName", 1600, f(1466.4), 3360},
                 {"cmbMonth", 1600, f(3271.2), 540},
                 {"cmbDay", 2400, f(3271.2), 540},
-                {"Label3", 3960, f(3299.4), 1900},
+                {"Label3", 3960, f(3299.4), 1025}, // narrowed to end short of Frame5
                 {"Frame3", 5000, f(2256), 4800},
-                {"OptVehicle2", 2200, f(310.2), 1140},
+                {"OptVehicle2", 2200, f(310.2), 1085}, // short of optNoVehicle
                 {"Line1", 360, 1440, 10080, false},
-                {"lblTopImages", 6100, f(507.6), 3360},
-                {"lblHeading", 250, f(1071.6), 9600},
+                {"lblTopImages", 6100, f(498.2), 3360},
+                {"lblHeading", 250, f(1222), 9600},
                 {"imghelp", 7000, f(112.8), 780},
                 {"imgHelpOvr", 7000, f(112.8), 780, false},
                 {"imgReset", 6200, 6500, 1200},
@@ -141,19 +142,19 @@ TEST(RegistrationAdaptation, LargeFontLayoutMovesTheDesignColumns)
     details.load();
     expectRegistration(details,
         {
-            {"imgBullet1", 80, 1431, 240},
-            {"Label10", 80, 594, 9200},
+            {"imgBullet1", 80, 1431, 135}, // short of Label1
+            {"Label10", 80, 720, 9200},
             {"Label1", 230, 1431, 1140},
             {"txtFirstName", 1400, 1404, 3360},
             {"cmbMonth", 1400, 3132, 540},
             {"cmbDay", 2000, 3132, 540},
-            {"cmbYear", 2600, 3132, 840},
-            {"Label3", 3400, 3159, 1900},
+            {"cmbYear", 2600, 3132, 785}, // short of Label3
+            {"Label3", 3400, 3159, 1585}, // short of Frame5
             {"Frame1", 5000, 1404, 4300},
-            {"OptVehicle2", 2100, 297, 1140},
+            {"OptVehicle2", 2100, 297, 1085},
             {"OptMentalStrain1", 80, 297, 720},
             {"Line2", 360, 5520, 10080, false},
-            {"lblTopImages", 6960, 486, 3360, false},
+            {"lblTopImages", 6960, 477, 3360, false},
             {"imghelp", 7200, 108, 780},
             {"imgHelpOvr", 7200, 108, 780, false},
             {"imgReset", 5040, 6240, 1200},
