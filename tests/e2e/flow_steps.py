@@ -172,6 +172,27 @@ def music_follows_page(pid):
     until(lambda: "YogaBgMusic.wav" in course_files_open(pid), "the yogasana music", timeout=20)
 
 
+def progress_shows(techniques):
+    """My Progress reads back what was practised: the week's sessions, the schedule day reached,
+    and the latest practices, the program's techniques among them; returns what it read."""
+    press(window("Welcome"), "My Progress")
+    screen = window("Progress")
+    week = find(screen, "label", lambda name: name.startswith("This week: ")).name
+    if week.endswith(" 0 sessions"):
+        raise Failure(f"the week shows no practice: {week!r}")
+    day = find(screen, "label", lambda name: name.startswith("Learning schedule: Day ")).name
+    rows = table_text(find(screen, "table", "Latest practices"))
+    practised = {(row[1].strip(), row[-1]) for row in rows}
+    expected = {("Personal program", "Played to the end"), ("Relief session RH-10", "Stopped")}
+    expected |= {(f"{PLAYER_CAPTIONS.get(name, name)} (in the program)", "Played to the end")
+                 for name in techniques}
+    if not expected <= practised:
+        raise Failure(f"the latest practices miss {expected - practised}: {rows}")
+    press(screen, "Close")
+    gone("Progress")
+    return week, day, rows
+
+
 def help_opens():
     """The home screen's Help shows the help file, titled by the file, in a window of its own."""
     press(window("Welcome"), "Help")

@@ -61,11 +61,14 @@ def main(program, work):
             program_table, techniques = steps.read_program(USER)
             steps.play_program(techniques)
             steps.practice_session(first.pid)
+            progress = steps.progress_shows(techniques)
             steps.music_follows_page(first.pid)
             steps.help_opens()
             steps.exit_program()
         with running(program, work, 2):
             steps.log_in(USER)
+            if steps.progress_shows(techniques) != progress:
+                raise steps.Failure("the progress differs after a restart")
             again, _ = steps.read_program(USER, from_home=True)
             steps.same_program(program_table, again)
             steps.go_home()
