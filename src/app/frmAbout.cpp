@@ -67,7 +67,9 @@ constexpr ControlDesign kDesign[] = {
         .width = 1320,
         .height = 375,
         .text = "OK",
-        .toolTip = "Click To Exit."},
+        .toolTip = "Click To Exit.",
+        // A screen reader names a button by its caption and reads the tooltip as its help.
+        .accessibleName = "OK"},
     {.name = "cmdSysInfo",
         .kind = K::Button,
         .left = 4680,
@@ -75,7 +77,8 @@ constexpr ControlDesign kDesign[] = {
         .width = 1320,
         .height = 375,
         .text = "&System Info...",
-        .toolTip = "Click To See The system Information."},
+        .toolTip = "Click To See The system Information.",
+        .accessibleName = "System Info..."},
 };
 } // namespace
 
@@ -128,6 +131,15 @@ void frmAbout::Form_Load()
                       .arg(kVersion.minor)
                       .arg(kVersion.revision));
     controls_.get<QLabel>(QStringLiteral("lblTitle"))->setText(kTitle);
+}
+
+void frmAbout::Form_KeyUp(int key)
+{
+    // Esc closes the box as OK does, on its release: closed on the press, the box would leave
+    // the release to the screen beneath, where Esc asks whether to end the session.
+    if (key == Qt::Key_Escape) {
+        cmdOK_Click();
+    }
 }
 
 void frmAbout::cmdOK_Click()

@@ -31,6 +31,7 @@ public:
 protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
+    void Form_KeyUp(int key) override;
 
 private:
     frmAbout(Forms& forms, Services& services, std::unique_ptr<Registry> registry,

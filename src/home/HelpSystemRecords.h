@@ -11,6 +11,7 @@
 namespace helpfile {
 
 enum class SystemCode : std::uint16_t {
+    ContentsFile = 0, // the topics list (a sitemap page), a path inside the file without "/"
     DefaultTopic = 2, // the page the help opens at, a path inside the file without a leading "/"
     Title = 3,
 };

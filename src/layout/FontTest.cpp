@@ -4,12 +4,12 @@
 
 #include "platform/DisplayMetrics.h"
 
-int SystemFontHeight(double logicalDpi)
+int SystemFontHeight(double fontDpi)
 {
-    return static_cast<int>(std::lround(16.0 * logicalDpi / 96.0));
+    return static_cast<int>(std::lround(16.0 * fontDpi / 96.0));
 }
 
 bool IsSmallFonts(const DisplayMetrics& display)
 {
-    return SystemFontHeight(display.logicalDpi()) <= 16;
+    return SystemFontHeight(display.fontDpi()) <= 16;
 }

@@ -8,7 +8,8 @@ struct Session;
 
 // The catalogue of the nineteen techniques (module mdlAsana). Technique k (1..19) is rule-table
 // technique index k - 1, column `userAsanaColumn` of the store table UserAsana and slot 2 + k of
-// UserAsanaRow and ProgramRecord. Every Part that says "technique k" means entry k of this list.
+// UserAsanaRow and ProgramRecord. Wherever the program speaks of "technique k", it means entry k
+// of this list.
 
 inline constexpr int TechniqueCount = 19;
 

@@ -11,50 +11,109 @@
 #include "platform/CourseFiles.h"
 
 namespace {
-bool isBlank(QChar c)
+bool isBlank(char16_t c)
 {
     return c == u' ' || c == u'\t';
 }
+
+// Reads a level code one character at a time, so that a line of any length is read exactly in
+// constant memory.
+class LevelCodeReader {
+public:
+    void add(char16_t c)
+    {
+        const bool digit = c >= u'0' && c <= u'9';
+        switch (state_) {
+        case State::Leading:
+            if (c == u'-' || c == u'+') {
+                negative_ = c == u'-';
+                state_ = State::Sign;
+            } else if (digit) {
+                addDigit(c);
+            } else if (!isBlank(c)) {
+                state_ = State::Invalid;
+            }
+            break;
+        case State::Sign:
+        case State::Digits:
+            if (digit) {
+                addDigit(c);
+            } else if (state_ == State::Digits && isBlank(c)) {
+                state_ = State::Trailing;
+            } else {
+                state_ = State::Invalid;
+            }
+            break;
+        case State::Trailing:
+            if (!isBlank(c)) {
+                state_ = State::Invalid;
+            }
+            break;
+        case State::Invalid:
+            break;
+        }
+    }
+
+    std::optional<qint16> value() const
+    {
+        if (state_ != State::Digits && state_ != State::Trailing) {
+            return std::nullopt;
+        }
+        if (negative_) {
+            return static_cast<qint16>(value_);
+        }
+        if (value_ < -std::numeric_limits<qint16>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<qint16>(-value_);
+    }
+
+private:
+    enum class State { Leading, Sign, Digits, Trailing, Invalid };
+
+    void addDigit(char16_t c)
+    {
+        // Accumulated as a negative number so that -32768 fits on the way; leading zeros of
+        // any number never leave the range.
+        value_ = value_ * 10 - (c - u'0');
+        state_ = value_ < std::numeric_limits<qint16>::min() ? State::Invalid : State::Digits;
+    }
+
+    State state_ = State::Leading;
+    bool negative_ = false;
+    int value_ = 0;
+};
 } // namespace
+
+// The line being read: its first TextCap bytes and its level code so far.
+class RuleTable::Line {
+public:
+    void add(char b)
+    {
+        started_ = true;
+        if (text_.size() < TextCap) {
+            text_.append(b);
+        }
+        code_.add(static_cast<unsigned char>(b)); // Latin-1
+    }
+    bool started() const { return started_; }
+    const QByteArray& text() const { return text_; }
+    std::optional<qint16> value() const { return code_.value(); }
+    void reset() { *this = Line{}; }
+
+private:
+    QByteArray text_;
+    LevelCodeReader code_;
+    bool started_ = false;
+};
 
 std::optional<qint16> ParseLevelCode(QStringView text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin])) {
-        ++begin;
+    LevelCodeReader reader;
+    for (const QChar c : text) {
+        reader.add(c.unicode());
     }
-    while (end > begin && isBlank(text[end - 1])) {
-        --end;
-    }
-    bool negative = false;
-    if (begin < end && (text[begin] == u'-' || text[begin] == u'+')) {
-        negative = text[begin] == u'-';
-        ++begin;
-    }
-    if (begin == end) {
-        return std::nullopt;
-    }
-    // Accumulate as a negative number so that -32768 fits on the way.
-    constexpr int lowest = std::numeric_limits<qint16>::min();
-    int value = 0;
-    for (qsizetype i = begin; i < end; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9') {
-            return std::nullopt;
-        }
-        value = value * 10 - (c - u'0');
-        if (value < lowest) {
-            return std::nullopt; // also ends long runs of digits early
-        }
-    }
-    if (!negative) {
-        if (value < -std::numeric_limits<qint16>::max()) {
-            return std::nullopt;
-        }
-        value = -value;
-    }
-    return static_cast<qint16>(value);
+    return reader.value();
 }
 
 std::optional<qint16> RuleTable::value(int column, int technique) const
@@ -63,13 +122,7 @@ std::optional<qint16> RuleTable::value(int column, int technique) const
         return std::nullopt;
     }
     const Cell& c = cell(column, technique);
-    if (!c.reached) {
-        return qint16{0};
-    }
-    if (c.cut) {
-        return std::nullopt;
-    }
-    return ParseLevelCode(c.text);
+    return c.reached ? c.value : qint16{0};
 }
 
 std::optional<QString> RuleTable::text(int column, int technique) const
@@ -86,6 +139,16 @@ void RuleTable::clear()
     linesRead_ = 0;
 }
 
+void RuleTable::store(Line& line, bool whole)
+{
+    Cell& c = cells_[static_cast<std::size_t>(linesRead_)];
+    c.text = QString::fromLatin1(line.text());
+    c.value = whole ? line.value() : std::nullopt;
+    c.reached = true;
+    ++linesRead_;
+    line.reset();
+}
+
 void RuleTable::load(QIODevice& device)
 {
     clear();
@@ -93,33 +156,45 @@ void RuleTable::load(QIODevice& device)
         return;
     }
 
-    QByteArray line;
-    line.reserve(LineCap);
-    bool lineStarted = false; // bytes have come since the last line end
-    bool cut = false;
+    // Until the first CR the file may be one without any: its lines are then ended by LF. The
+    // same bytes are also kept as the first line they make if a CR comes after all, in which
+    // case the lines read so far are discarded for that one.
+    bool crSeen = false;
     bool afterCr = false; // the last byte was a CR: an LF right after it belongs to it
-
-    auto endLine = [&] {
-        Cell& c = cells_[static_cast<std::size_t>(linesRead_)];
-        c.text = QString::fromLatin1(line);
-        c.reached = true;
-        c.cut = cut;
-        ++linesRead_;
-        line.clear();
-        lineStarted = false;
-        cut = false;
-    };
+    Line line;
+    Line firstCrLine;
 
     char buffer[8192];
     qint64 budget = ByteBudget;
-    while (linesRead_ < Cells && budget > 0) {
+    bool done = false;
+    while (!done && budget > 0) {
         const qint64 got = device.read(buffer, std::min<qint64>(sizeof buffer, budget));
         if (got <= 0) {
             break; // end, error, or a device with nothing more to give
         }
         budget -= got;
-        for (qint64 i = 0; i < got && linesRead_ < Cells; ++i) {
+        for (qint64 i = 0; i < got && !done; ++i) {
             const char b = buffer[i];
+            if (!crSeen) {
+                if (b == '\r') {
+                    crSeen = true;
+                    afterCr = true;
+                    clear();
+                    line.reset();
+                    store(firstCrLine, true);
+                    continue;
+                }
+                firstCrLine.add(b);
+                if (linesRead_ == Cells) {
+                    continue; // the table is full; only a CR to come would change it
+                }
+                if (b == '\n') {
+                    store(line, true);
+                } else {
+                    line.add(b);
+                }
+                continue;
+            }
             if (afterCr) {
                 afterCr = false;
                 if (b == '\n') {
@@ -127,23 +202,22 @@ void RuleTable::load(QIODevice& device)
                 }
             }
             if (b == '\r') {
-                endLine();
+                store(line, true);
                 afterCr = true;
-            } else if (b == '\n') {
-                endLine();
             } else {
-                lineStarted = true;
-                if (line.size() < LineCap) {
-                    line.append(b);
-                } else {
-                    cut = true;
-                }
+                line.add(b);
             }
+            done = linesRead_ == Cells;
         }
     }
-    if (lineStarted && linesRead_ < Cells) {
-        endLine(); // the last line has no line end
+    if (!line.started() || linesRead_ == Cells) {
+        return;
     }
+    // The last line counts when the file ends with it, but not where the budget stopped the
+    // reading: it may go on into a different number.
+    char next = 0;
+    const bool fileGoesOn = budget == 0 && device.read(&next, 1) == 1;
+    store(line, !fileGoesOn);
 }
 
 QString RuleTablePath(const QString& appPath)

@@ -19,24 +19,26 @@ public:
     static constexpr int Techniques = 19;
     static constexpr int Cells = Columns * Techniques; // 950 lines fill every cell
 
-    // A level code is a few characters. The reader keeps at most LineCap bytes of a line and
-    // skips the rest of it, and reads at most ByteBudget bytes in all, so a damaged or hostile
-    // file costs bounded time and memory. Once the budget is spent, reading stops as at the end.
-    static constexpr int LineCap = 256;
-    static constexpr qint64 ByteBudget = qint64{Cells} * (LineCap + 2);
+    // A cell keeps at most TextCap characters of its line as text, while its level code is read
+    // from the whole line as it streams past, so blanks around a number may be of any length.
+    // The reader looks at no more than ByteBudget bytes, so a damaged or hostile file costs
+    // bounded time and memory; a course file of 950 short lines is a few kilobytes.
+    static constexpr int TextCap = 256;
+    static constexpr qint64 ByteBudget = qint64{4} << 20;
 
     // All cells empty (not reached).
     RuleTable() = default;
 
     // The level code of a cell, as the questionnaire and the prescription read it:
     // - a cell the file did not reach gives 0;
-    // - a cell whose text is a decimal integer in signed 16-bit range, blanks (spaces, tabs)
-    //   around it allowed, gives that number;
-    // - any other text (an empty line, letters, "3.5", "40000", a line longer than LineCap) and
-    //   a column or technique index outside the table give nothing: the caller keeps its value.
+    // - a cell whose line is a decimal integer in signed 16-bit range, blanks (spaces, tabs) of
+    //   any length around it allowed, gives that number;
+    // - any other line (an empty line, letters, "3.5", "40000"), the line at which the reader
+    //   stopped because its byte budget ran out, and a column or technique index outside the
+    //   table give nothing: the caller keeps its value.
     std::optional<qint16> value(int column, int technique) const;
 
-    // The text of a cell (Latin-1, without its line end, at most LineCap characters); nothing
+    // The text of a cell (Latin-1, without its line end, its first TextCap characters); nothing
     // when the file did not reach it or the indexes lie outside the table.
     std::optional<QString> text(int column, int technique) const;
 
@@ -47,17 +49,23 @@ public:
     void clear();
 
     // clear(), then fills the cells from the device in file order: line n (from 0) is column
-    // n / 19, technique index n % 19. CR LF, a lone CR and a lone LF each end a line; a last
-    // line without an end counts; lines after the 950th are not read. The device must be open
-    // for reading; whatever it cannot deliver is treated as the end of the file.
+    // n / 19, technique index n % 19; lines after the 950th are not used.
+    // Line ends: in a file that holds a CR anywhere (within the bytes the reader looks at), CR LF
+    // and a lone CR end a line, and a lone LF is part of the line; a file without any CR (as
+    // written on Linux) has its lines ended by LF. A last line without an end counts when the
+    // file ends there; when the byte budget runs out in the middle of a line, that line is
+    // stored without a value and reading stops. The device must be open for reading; whatever
+    // it cannot deliver is treated as the end of the file.
     void load(QIODevice& device);
 
 private:
     struct Cell {
         QString text;
+        std::optional<qint16> value;
         bool reached = false;
-        bool cut = false; // the line was longer than LineCap: not a level code
     };
+    class Line;
+    void store(Line& line, bool whole);
     static bool contains(int column, int technique)
     {
         return column >= 0 && column < Columns && technique >= 0 && technique < Techniques;
@@ -71,8 +79,8 @@ private:
     int linesRead_ = 0;
 };
 
-// A cell's text as a level code: optional blanks (space, tab), an optional sign, one or more
-// decimal digits, optional blanks, in the range -32768..32767; nothing otherwise.
+// A line's text as a level code: blanks (space, tab) of any length, an optional sign, one or
+// more decimal digits, blanks, in the range -32768..32767; nothing otherwise.
 std::optional<qint16> ParseLevelCode(QStringView text);
 
 // The course path of the rule table file: the program folder without a trailing backslash

@@ -78,31 +78,34 @@ bool TypedInput::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        droppedKey_ = 0; // a message box may have taken the release of the last dropped key
         if (key->matches(QKeySequence::Paste)) {
-            droppedKey_ = key->key();
             type(QGuiApplication::clipboard()->text());
             return true;
         }
         const std::optional<QChar> typed = typedCharacter(*key);
         if (typed && !handlers_.keyPress(*typed)) {
-            droppedKey_ = key->key();
-            return true;
+            return true; // a dropped key's release belongs to the message it caused
         }
+        pressedKeys_.insert(key->key());
         return false;
     }
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat() || typesNothing(key->key())) {
+        if (key->isAutoRepeat()) {
             return false;
         }
-        if (droppedKey_ != 0 && key->key() == droppedKey_) {
-            droppedKey_ = 0;
-            return true;
+        // Only the release of a key pressed here runs the rule: the Enter or Esc that closed a
+        // message box, or a key held while the focus came in, typed nothing into the box.
+        if (!pressedKeys_.remove(key->key()) || typesNothing(key->key())) {
+            return false;
         }
         handlers_.keyRelease();
         return false;
     }
+    case QEvent::FocusOut:
+        // A key pressed here but released elsewhere (in a message box) is no longer held here.
+        pressedKeys_.clear();
+        return false;
     case QEvent::ContextMenu:
         showContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class QLineEdit;
@@ -34,5 +35,5 @@ private:
 
     QLineEdit* field_;
     Handlers handlers_;
-    int droppedKey_ = 0; // a dropped key's release belongs to the message it caused
+    QSet<int> pressedKeys_; // keys whose press the box took and that are not yet released
 };

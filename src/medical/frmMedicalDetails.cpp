@@ -318,6 +318,7 @@ void frmMedicalDetails::createControls(QWidget* window)
     onClick("imgHomeOvr", [this] { imgHomeOvr_Click(); });
     onClick("imgExitOvr", [this] { imgHomeOvr_Click(); });
     onClick("imgCreditsOvr", [this] { imgCreditsOvr_Click(); });
+    onClick("imgHelpOvr", [this] { imgHelpOvr_Click(); });
 
     tabOrder_.clear();
     for (QWidget* control : controls_.inOrder()) {
@@ -414,6 +415,13 @@ void frmMedicalDetails::imgHomeOvr_Click()
 {
     unload();
     forms().show(QStringLiteral("frmLogin"));
+}
+
+void frmMedicalDetails::imgHelpOvr_Click()
+{
+    // The help file at its page on this questionnaire.
+    services_.help.showTopic(services_.session.AppPath + QStringLiteral("\\help.chm"),
+        QStringLiteral("questionnaire.htm"), window());
 }
 
 void frmMedicalDetails::imgCreditsOvr_Click()

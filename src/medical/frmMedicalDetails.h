@@ -36,6 +36,7 @@ private:
     void imgBackOvr_Click();
     void imgHomeOvr_Click();
     void imgCreditsOvr_Click();
+    void imgHelpOvr_Click();
     void showAndFocus(const char* screen);
 
     // Moves a control to position `index` of the tab order; the others close up behind it.

@@ -30,3 +30,10 @@ double ScreenMetrics::logicalDpi() const
     const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
     return dpi > 0 ? dpi : 96.0;
 }
+
+double ScreenMetrics::devicePixelRatio() const
+{
+    const QScreen* screen = primaryScreen();
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+    return ratio > 0 ? ratio : 1.0;
+}

@@ -10,7 +10,7 @@ HelpLoader::HelpLoader(QString pluginFolder, CourseFiles files)
 {
 }
 
-bool HelpLoader::showHelp(const QString& file, QWidget* owner)
+bool HelpLoader::showTopic(const QString& file, const QString& topic, QWidget* owner)
 {
     // A missing file costs no plugin load.
     const std::optional<QString> chm = files_.resolve(file);
@@ -18,7 +18,7 @@ bool HelpLoader::showHelp(const QString& file, QWidget* owner)
         return false;
     }
     HelpPlugin* const viewer = plugin();
-    return viewer && viewer->showHelp(*chm, owner);
+    return viewer && viewer->showHelp(*chm, topic, owner);
 }
 
 HelpPlugin* HelpLoader::plugin()

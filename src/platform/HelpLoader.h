@@ -20,7 +20,7 @@ public:
     HelpLoader(const HelpLoader&) = delete;
     HelpLoader& operator=(const HelpLoader&) = delete;
 
-    bool showHelp(const QString& file, QWidget* owner) override;
+    bool showTopic(const QString& file, const QString& topic, QWidget* owner) override;
 
 private:
     HelpPlugin* plugin();

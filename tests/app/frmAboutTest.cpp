@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -89,6 +91,43 @@ TEST_F(AboutBox, OkClosesTheBox)
     about().show();
     QTest::mouseClick(about().control<QPushButton>("cmdOK"), Qt::LeftButton);
     EXPECT_FALSE(about().isLoaded());
+}
+
+TEST_F(AboutBox, EscClosesTheBoxWhereverTheFocusIs)
+{
+    for (const char* focus : {"cmdOK", "cmdSysInfo"}) {
+        about().show();
+        QApplication::setActiveWindow(about().window());
+        auto* button = about().control<QPushButton>(focus);
+        button->setFocus();
+        // On the release, which would otherwise reach the screen beneath the box.
+        QTest::keyPress(button, Qt::Key_Escape);
+        EXPECT_TRUE(about().isLoaded()) << focus;
+        QTest::keyRelease(button, Qt::Key_Escape);
+        EXPECT_FALSE(about().isLoaded()) << focus;
+        EXPECT_TRUE(starter.started.isEmpty());
+    }
+}
+
+TEST_F(AboutBox, AScreenReaderNamesTheButtonsByTheirCaptions)
+{
+    about().load();
+    const struct {
+        const char* button;
+        QString name;
+        QString description;
+    } cases[] = {
+        {"cmdOK", "OK", "Click To Exit."},
+        {"cmdSysInfo", "System Info...", "Click To See The system Information."},
+    };
+    for (const auto& c : cases) {
+        auto* button = about().control<QPushButton>(c.button);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->text(QAccessible::Name), c.name) << c.button;
+        EXPECT_EQ(reader->text(QAccessible::Description), c.description) << c.button;
+        EXPECT_EQ(button->toolTip(), c.description) << c.button;
+    }
 }
 
 TEST_F(AboutBox, IsOfferedInAScreensContextMenuAndOnF1)

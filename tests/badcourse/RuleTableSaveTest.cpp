@@ -39,13 +39,15 @@ constexpr struct {
     {"OptHypertension1", 38}, {"OptSurgery1", 41}, {"OptHeart1", 44}, {"OptSchedule1", 47}};
 
 // The levels a table file gives these answers, worked out plainly: split the text at its line
-// ends, line 19c + t is cell (c, t), a cell counts when it is a blank-padded decimal number in
-// 16-bit range and as 0 otherwise; a technique's level is the smallest over the answers.
+// ends (CR LF and CR in a file that holds a CR, else LF), line 19c + t is cell (c, t), a cell
+// counts when it is a blank-padded decimal number in 16-bit range and as 0 otherwise; a
+// technique's level is the smallest over the answers.
 std::vector<int> expectedLevels(const QByteArray& file)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    static const QRegularExpression number(QStringLiteral("^[ \t]*([+-]?[0-9]+)[ \t]*$"));
-    const QStringList lines = QString::fromLatin1(file).split(lineEnd);
+    static const QRegularExpression crEnd(QStringLiteral("\r\n|\r"));
+    static const QRegularExpression lfEnd(QStringLiteral("\n"));
+    static const QRegularExpression number(QStringLiteral("^[ \t]*([+-]?[0-9]+)[ \t]*\\z"));
+    const QStringList lines = QString::fromLatin1(file).split(file.contains('\r') ? crEnd : lfEnd);
     std::vector<int> levels;
     for (int t = 0; t < TechniqueCount; ++t) {
         int level = 32767;
@@ -175,9 +177,10 @@ TEST_F(RuleTableSaveTest, ATableOfRandomBytesSavesWhatItsReadableCellsSay)
 TEST_F(RuleTableSaveTest, ATableOfNearNumbersSavesWhatItsReadableCellsSay)
 {
     // Mostly short lines of digits, signs and blanks, some of them numbers, some too large,
-    // with stray bytes of other kinds among them.
+    // with stray bytes of other kinds among them (a lone LF too, part of its line in a file
+    // whose lines CR ends).
     const QByteArray bytes =
-        noise(11, 16 * 1024, QByteArray("0123456789-+ \t\r\n\r\n\x00\xff\x80x", 22));
+        noise(11, 16 * 1024, QByteArray("0123456789-+ \t\r\r\r\r\n\x00\xff\x80x", 23));
     const std::vector<int> levels = expectedLevels(bytes);
     ASSERT_TRUE(std::any_of(levels.begin(), levels.end(), [](int l) { return l != 0; }));
     writeTable(bytes);

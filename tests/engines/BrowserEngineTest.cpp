@@ -16,6 +16,7 @@
 #include "EngineFixture.h"
 #include "platform/BrowserLoader.h"
 #include "platform/CourseFiles.h"
+#include "support/PageMenu.h"
 
 namespace {
 
@@ -199,6 +200,19 @@ TEST_F(BrowserEngineTest, ShowsACoursePageAndAnnouncesEveryNavigation)
     const QString second =
         QUrl::fromLocalFile(program_.filePath(QStringLiteral("Courses/second.htm"))).toString();
     EXPECT_EQ(announced_, QStringList({index, second}));
+}
+
+TEST_F(BrowserEngineTest, ThePagesContextMenuOffersOnlyWhatWorks)
+{
+    ASSERT_TRUE(show(page(QStringLiteral("index.htm"))));
+    ASSERT_TRUE(show(page(QStringLiteral("second.htm"))));
+    const std::optional<QStringList> entries = pageMenuEntries(view_, QPoint(300, 300));
+    ASSERT_TRUE(entries.has_value()) << "no context menu";
+    EXPECT_TRUE(entries->contains(QStringLiteral("Back"))) << entries->join(u'|').toStdString();
+    for (const char* idle : {"Save page", "View page source", "Open link in new window",
+             "Open link in new tab", "Save link", "Inspect"}) {
+        EXPECT_FALSE(entries->contains(QString::fromLatin1(idle))) << idle;
+    }
 }
 
 TEST_F(BrowserEngineTest, ATargetThatNamesNoFileIsAnnouncedAndShowsNoPage)

@@ -1,9 +1,9 @@
 // Arbitrary bytes as the program's help file, read as the help window reads it: through the help
-// reader in a process of its own, then the default topic, the title and the topic page. Whatever
-// the reader makes of the file (a clean refusal, a crash, a hang), the help plugin's side must
-// answer with a clean "nothing" or with objects within the limits it promises, and never fall
-// over. The same bytes also go straight to the decoder of the reader's output, as a reader gone
-// wrong might write anything.
+// reader in a process of its own, then the default topic, the title, the topics list and the
+// topic page. Whatever the reader makes of the file (a clean refusal, a crash, a hang), the help
+// plugin's side must answer with a clean "nothing" or with objects within the limits it promises,
+// and never fall over. The same bytes also go straight to the decoder of the reader's output, as
+// a reader gone wrong might write anything.
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "plugins/help/HelpArchive.h"
+#include "plugins/help/HelpContents.h"
 #include "plugins/help/HelpStream.h"
 
 namespace {
@@ -21,9 +22,29 @@ QString helpFile()
     return folder.filePath(QStringLiteral("help.chm"));
 }
 
+void checkContents(const HelpArchive& archive)
+{
+    const std::optional<QString> contents = archive.contentsFile();
+    const std::optional<QByteArray> sitemap = contents ? archive.read(*contents) : std::nullopt;
+    if (!sitemap) {
+        return;
+    }
+    const QList<HelpTopic> topics = ReadHelpContents(*sitemap);
+    if (topics.size() > MaxHelpTopics) {
+        std::abort();
+    }
+    for (const HelpTopic& topic : topics) {
+        if (topic.name.isEmpty() || topic.depth < 0 ||
+            (!topic.page.isEmpty() && !topic.page.startsWith(u'/'))) {
+            std::abort();
+        }
+    }
+}
+
 void check(const HelpArchive& archive)
 {
     (void)archive.title();
+    checkContents(archive);
     const std::optional<QString> topic = archive.defaultTopic();
     if (!topic) {
         return;

@@ -1,7 +1,9 @@
 // Arbitrary bytes as the course's rule table. Besides memory safety (the build's sanitizers),
-// every cell must hold what a plain reading of the bytes gives: the lines as CR LF, CR or LF end
-// them, within the reader's byte budget, each cut at the line cap, and the level code that the
-// line's text spells.
+// every cell must hold what a plain reading of the bytes gives: the lines as CR LF and CR end
+// them in a file that holds a CR (else as LF ends them), within the reader's byte budget, the
+// text cut at the text cap, the level code that the whole line spells, and no value for a line
+// that the budget cut short.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -16,33 +18,33 @@
 namespace {
 
 struct Line {
-    std::string text; // at most LineCap bytes
-    bool cut = false;
+    std::string text; // the whole line
+    bool cut = false; // the budget ran out inside it
 };
 
 std::vector<Line> plainLines(const std::string& bytes)
 {
+    const std::size_t end = std::min<std::size_t>(bytes.size(), RuleTable::ByteBudget);
+    const bool crEnds = bytes.find('\r') < end;
     std::vector<Line> lines;
     Line line;
     bool started = false;
-    const std::size_t end = std::min<std::size_t>(bytes.size(), RuleTable::ByteBudget);
     for (std::size_t i = 0; i < end && lines.size() < RuleTable::Cells; ++i) {
         const char b = bytes[i];
-        if (b == '\r' || b == '\n') {
+        if (crEnds ? b == '\r' : b == '\n') {
             lines.push_back(line);
             line = Line{};
             started = false;
             if (b == '\r' && i + 1 < end && bytes[i + 1] == '\n') {
                 ++i;
             }
-        } else if (line.text.size() < RuleTable::LineCap) {
+        } else {
             line.text += b;
             started = true;
-        } else {
-            line.cut = true;
         }
     }
     if (started && lines.size() < RuleTable::Cells) {
+        line.cut = bytes.size() > end;
         lines.push_back(line);
     }
     return lines;
@@ -114,10 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 require(!text && value == qint16{0});
                 continue;
             }
+            const std::string kept = lines[n].text.substr(0, RuleTable::TextCap);
             require(text &&
-                *text ==
-                    QString::fromLatin1(
-                        lines[n].text.data(), static_cast<qsizetype>(lines[n].text.size())));
+                *text == QString::fromLatin1(kept.data(), static_cast<qsizetype>(kept.size())));
             require(value == (lines[n].cut ? std::nullopt : plainLevelCode(lines[n].text)));
         }
     }

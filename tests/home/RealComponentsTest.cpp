@@ -9,12 +9,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include "home/frmWelcome.h"
 #include "platform/BrowserLoader.h"
 #include "platform/HelpLoader.h"
 #include "support/Doubles.h"
+#include "support/PageMenu.h"
 
 // The home screen with the real browser and the real help window, from the build's program
 // folder with the sample course and its help file.
@@ -132,6 +135,67 @@ TEST_F(RealComponentsTest, HelpOpensTheSampleHelpFileAtItsDefaultTopic)
     ASSERT_TRUE(help.showHelp(program + QStringLiteral("\\help.chm"), &owner));
     EXPECT_EQ(owner.findChildren<QWidget*>(QStringLiteral("helpWindow")).size(), 1);
     EXPECT_TRUE(waitFor([&] { return page->property("url").toUrl() == topic; }, 20000));
+}
+
+TEST_F(RealComponentsTest, HelpOpensAtATopicWithItsTopicsListBackAndForward)
+{
+    QWidget owner;
+    owner.show();
+    ASSERT_TRUE(help.showTopic(
+        program + QStringLiteral("\\help.chm"), QStringLiteral("questionnaire.htm"), &owner));
+    auto* window = owner.findChild<QWidget*>(QStringLiteral("helpWindow"));
+    ASSERT_NE(window, nullptr);
+    QWidget* page = window->findChild<QWidget*>(QStringLiteral("helpPage"));
+    auto* topics = window->findChild<QTreeWidget*>(QStringLiteral("helpTopics"));
+    auto* back = window->findChild<QToolButton*>(QStringLiteral("helpBack"));
+    auto* forward = window->findChild<QToolButton*>(QStringLiteral("helpForward"));
+    ASSERT_TRUE(page && topics && back && forward);
+    const auto url = [page] { return page->property("url").toUrl(); };
+    const auto shows = [&](const char* topic) {
+        const QUrl address(QStringLiteral("chm:/") + QLatin1String(topic));
+        return waitFor([&] { return url() == address; }, 20000);
+    };
+    ASSERT_TRUE(shows("questionnaire.htm"));
+
+    // The topics of the help file's contents, in its order, the one shown marked.
+    QStringList names;
+    for (int i = 0; i < topics->topLevelItemCount(); ++i) {
+        names << topics->topLevelItem(i)->text(0);
+    }
+    EXPECT_EQ(names,
+        QStringList({"Getting started", "The medical questionnaire", "Your personal program",
+            "Practice sessions", "Course pages and music"}));
+    EXPECT_TRUE(topics->isVisible());
+    ASSERT_NE(topics->currentItem(), nullptr);
+    EXPECT_EQ(topics->currentItem()->text(0), QStringLiteral("The medical questionnaire"));
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+
+    // A topic clicked in the list, then Back and Forward.
+    QTreeWidgetItem* programTopic = topics->topLevelItem(2);
+    QTest::mouseClick(
+        topics->viewport(), Qt::LeftButton, {}, topics->visualItemRect(programTopic).center());
+    ASSERT_TRUE(shows("program.htm"));
+    EXPECT_EQ(topics->currentItem(), programTopic);
+    ASSERT_TRUE(waitFor([&] { return back->isEnabled(); }, 5000));
+    QTest::mouseClick(back, Qt::LeftButton);
+    ASSERT_TRUE(shows("questionnaire.htm"));
+    ASSERT_TRUE(waitFor([&] { return forward->isEnabled(); }, 5000));
+    QTest::mouseClick(forward, Qt::LeftButton);
+    EXPECT_TRUE(shows("program.htm"));
+
+    // The page's context menu offers nothing that would do nothing.
+    const std::optional<QStringList> entries = pageMenuEntries(page, QPoint(300, 300));
+    ASSERT_TRUE(entries.has_value()) << "no context menu";
+    EXPECT_TRUE(entries->contains(QStringLiteral("Back"))) << entries->join(u'|').toStdString();
+    for (const char* idle : {"Save page", "View page source", "Inspect"}) {
+        EXPECT_FALSE(entries->contains(QString::fromLatin1(idle))) << idle;
+    }
+
+    // A topic the file does not hold gives its default topic.
+    ASSERT_TRUE(help.showTopic(
+        program + QStringLiteral("\\help.chm"), QStringLiteral("missing.htm"), &owner));
+    EXPECT_TRUE(shows("getting_started.htm"));
 }
 
 TEST_F(RealComponentsTest, AMissingOrDamagedHelpFileShowsNothing)

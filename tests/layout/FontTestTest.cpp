@@ -25,4 +25,19 @@ TEST(FontTest, ReadsTheSystemFontHeightFromTheDpi)
     }
 }
 
+TEST(FontTest, ADesktopThatScalesTheProgramHasTheFontsOfItsScaledDpi)
+{
+    // The logical dpi stays 96 while the desktop scales by its font setting (Xft.dpi / 96).
+    const struct {
+        double ratio;
+        bool small;
+    } cases[] = {{1.0, true}, {1.02, true}, {1.25, false}, {1.5, false}, {2.0, false}};
+    for (const auto& c : cases) {
+        const FixedMetrics scaled(15360, 12288, 96, c.ratio);
+        EXPECT_DOUBLE_EQ(scaled.fontDpi(), 96 * c.ratio);
+        EXPECT_EQ(IsSmallFonts(scaled), c.small) << c.ratio;
+        EXPECT_DOUBLE_EQ(scaled.twipsPerPixel(), 15.0) << "sizes stay in logical pixels";
+    }
+}
+
 } // namespace

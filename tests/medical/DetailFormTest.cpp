@@ -199,6 +199,42 @@ TEST_F(DetailFormTest, AKeyReleasedIntoAMessageBoxLeavesTheNextTypingToTheRules)
     EXPECT_EQ(pain->text(), QString());
 }
 
+TEST_F(DetailFormTest, TheKeyThatClosedAMessageBoxDoesNotBringAnotherOne)
+{
+    // Enter or Esc closes the message box on its press; its release then reaches the emptied
+    // field, which never saw that key pressed.
+    const struct {
+        const char* form;
+        const char* field;
+        QString shown;
+    } cases[] = {
+        {"frmHeadache", "Text1", "Please Type a Number."},
+        {"frmBackache", "Text1", "Please type a No."},
+        {"frmHypertension", "Text1", "Please type a No."},
+        {"frmSleep", "Text5", "Please type a No."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        rig.dialogs.shown.clear();
+        DetailForm& f = open(c.form);
+        QLineEdit* pain = field(f, c.field);
+        pain->setText(QStringLiteral("4"));
+        QTest::keyPress(pain, Qt::Key_A);
+        QTest::keyRelease(pain, Qt::Key_A);
+        for (const Qt::Key closing :
+            {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Return}) {
+            QTest::keyRelease(pain, closing);
+        }
+        EXPECT_EQ(messages(), QStringList{c.shown});
+        EXPECT_EQ(pain->text(), QString());
+        // Typing goes on under the rules.
+        QTest::keyClicks(pain, QStringLiteral("7"));
+        EXPECT_EQ(pain->text(), QStringLiteral("7"));
+        EXPECT_EQ(messages(), QStringList{c.shown});
+        f.unload();
+    }
+}
+
 TEST_F(DetailFormTest, BackspaceInTheBackacheFieldPasses)
 {
     DetailForm& backache = open("frmBackache");

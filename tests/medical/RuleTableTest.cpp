@@ -70,11 +70,12 @@ private:
 };
 
 // The table as the file describes it, worked out the plain way for comparison: split the whole text
-// at CR LF, CR or LF, keep the first 950 lines.
+// at CR LF or CR when it holds a CR, else at LF, and keep the first 950 lines.
 QStringList referenceLines(const QByteArray& bytes)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = QString::fromLatin1(bytes).split(lineEnd);
+    static const QRegularExpression crEnd(QStringLiteral("\r\n|\r"));
+    static const QRegularExpression lfEnd(QStringLiteral("\n"));
+    QStringList lines = QString::fromLatin1(bytes).split(bytes.contains('\r') ? crEnd : lfEnd);
     if (lines.last().isEmpty()) {
         lines.removeLast(); // after the last line end, or an empty file
     }
@@ -89,10 +90,8 @@ void expectTableHoldsLines(const RuleTable& table, const QStringList& lines)
         const int t = n % RuleTable::Techniques;
         if (n < lines.size()) {
             const QString& line = lines[n];
-            ASSERT_EQ(table.text(c, t), line.left(RuleTable::LineCap)) << "line " << n;
-            const std::optional<qint16> expected =
-                line.size() > RuleTable::LineCap ? std::nullopt : ParseLevelCode(line);
-            ASSERT_EQ(table.value(c, t), expected) << "line " << n;
+            ASSERT_EQ(table.text(c, t), line.left(RuleTable::TextCap)) << "line " << n;
+            ASSERT_EQ(table.value(c, t), ParseLevelCode(line)) << "line " << n;
         } else {
             ASSERT_EQ(table.text(c, t), std::nullopt) << "line " << n;
             ASSERT_EQ(table.value(c, t), 0) << "line " << n;
@@ -272,14 +271,19 @@ TEST_P(RuleTableLineEnds, SplitsAsDocumented)
 INSTANTIATE_TEST_SUITE_P(, RuleTableLineEnds,
     testing::Values(LineEndCase{"CrLf", "200\r\n300\r\n", {"200", "300"}},
         LineEndCase{"LoneCr", "200\r300\r", {"200", "300"}},
-        LineEndCase{"LoneLf", "200\n300\n", {"200", "300"}},
-        LineEndCase{"Mixed", "1\r\n2\r3\n4\r\n5", {"1", "2", "3", "4", "5"}},
+        // A file without any CR, as written on Linux.
+        LineEndCase{"LfWithoutAnyCr", "200\n300\n", {"200", "300"}},
+        LineEndCase{"LfLastLineWithoutEnd", "200\n\n300", {"200", "", "300"}},
+        // Once a file holds a CR, a lone LF is part of its line, wherever it stands.
+        LineEndCase{"LfInsideACrLfLine", "300\r\n4\n00\r\n", {"300", "4\n00"}},
+        LineEndCase{"LfBeforeTheFirstCr", "1\n2\n3\r\n4\r\n", {"1\n2\n3", "4"}},
+        LineEndCase{"Mixed", "1\r\n2\r3\n4\r\n5", {"1", "2", "3\n4", "5"}},
         LineEndCase{"LastLineWithoutEnd", "200\r\n300", {"200", "300"}},
         LineEndCase{"CrCrIsTwoLines", "1\r\r2\r\n", {"1", "", "2"}},
-        LineEndCase{"LfCrIsTwoLineEnds", "1\n\r2\r\n", {"1", "", "2"}},
-        LineEndCase{"CrLfLfIsTwoLineEnds", "1\r\n\n2\r\n", {"1", "", "2"}},
+        LineEndCase{"LfCrIsOneLineEnd", "1\n\r2\r\n", {"1\n", "2"}},
+        LineEndCase{"CrLfLfStartsALine", "1\r\n\n2\r\n", {"1", "\n2"}},
         LineEndCase{"OnlyALineEnd", "\r\n", {""}},
-        LineEndCase{"BlankLinesAtTheStart", "\r\n\n\r5\r\n", {"", "", "", "5"}}),
+        LineEndCase{"BlankLinesAtTheStart", "\r\n\n\r5\r\n", {"", "\n", "5"}}),
     [](const testing::TestParamInfo<LineEndCase>& info) { return info.param.name; });
 
 TEST(RuleTable, CrLfSplitAcrossTheReadersOwnBufferIsOneLineEnd)
@@ -290,7 +294,7 @@ TEST(RuleTable, CrLfSplitAcrossTheReadersOwnBufferIsOneLineEnd)
         bytes += QByteArray(crAt, ' ') + "\r\n"; // line 1: blanks only
         bytes += "123\r\n";
         const RuleTable table = tableFrom(bytes);
-        // Line 1 is longer than the cap, so it is cut; what matters is that line 2 follows it.
+        // Line 1 is blanks only, so no value; what matters is that line 2 follows it.
         EXPECT_EQ(table.linesRead(), 2) << crAt;
         EXPECT_EQ(table.value(0, 1), 123) << crAt;
         EXPECT_EQ(table.text(0, 2), std::nullopt) << crAt;
@@ -393,47 +397,88 @@ TEST(RuleTable, TextIsLatinOne)
 
 // --- Bounds ------------------------------------------------------------------------------------
 
-TEST(RuleTable, LongLineKeepsOnlyItsCapAndIsNoLevelCode)
+TEST(RuleTable, LongLinesKeepTheirCapAsTextButReadWhole)
 {
-    const QByteArray digits(1000, '1');
-    const RuleTable table = tableFrom(
-        digits + "\r\n200\r\n" + QByteArray("200") + QByteArray(RuleTable::LineCap, ' ') + "\r\n");
+    const QByteArray blanks(300, ' ');
+    const RuleTable table =
+        tableFrom(QByteArray(1000, '1') + "\r\n" + "100" + blanks + "\r\n" + blanks + "-200" +
+            blanks + "\r\n" + QByteArray(5000, '0') + "300\r\n" + "4" + blanks + "x\r\n");
     ASSERT_TRUE(table.text(0, 0).has_value());
-    EXPECT_EQ(table.text(0, 0)->size(), RuleTable::LineCap);
-    EXPECT_EQ(table.value(0, 0), std::nullopt);
-    EXPECT_EQ(table.value(0, 1), 200); // the next line keeps its place
-    EXPECT_EQ(table.value(0, 2), std::nullopt); // over the cap, even though only blanks follow
+    EXPECT_EQ(table.text(0, 0)->size(), RuleTable::TextCap);
+    EXPECT_EQ(table.value(0, 0), std::nullopt); // a thousand digits are no 16-bit number
+    EXPECT_EQ(table.value(0, 1), 100);
+    EXPECT_EQ(table.text(0, 1), QString::fromLatin1("100" + blanks.left(RuleTable::TextCap - 3)));
+    EXPECT_EQ(table.value(0, 2), -200);
+    EXPECT_EQ(table.value(0, 3), 300);
+    EXPECT_EQ(table.value(0, 4), std::nullopt); // what lies beyond the cap still counts
+}
 
-    // A line of exactly the cap is whole.
-    const RuleTable atCap = tableFrom(QByteArray(RuleTable::LineCap - 3, ' ') + "200" + "\r\n");
-    EXPECT_EQ(atCap.value(0, 0), 200);
+TEST(RuleTable, WhereTheBudgetEndsInALineThatLineGivesNoValue)
+{
+    // Line 1 is blanks up to two bytes before the budget's end, so that the budget runs out
+    // after the "1" of "100": that is no 1.
+    const QByteArray first(RuleTable::ByteBudget - 3, ' ');
+    const RuleTable cut = tableFrom(first + "\r\n100\r\n200\r\n");
+    EXPECT_EQ(cut.linesRead(), 2);
+    EXPECT_EQ(cut.value(0, 1), std::nullopt);
+    EXPECT_EQ(cut.value(0, 2), 0); // never reached
+    EXPECT_EQ(cut.text(0, 2), std::nullopt);
+
+    // A file that ends right there ends its last line there too.
+    const RuleTable ends = tableFrom(first + "\r\n1");
+    EXPECT_EQ(ends.linesRead(), 2);
+    EXPECT_EQ(ends.value(0, 1), 1);
+
+    // And a line ended right at the budget's end is whole.
+    const RuleTable whole = tableFrom(first.left(first.size() - 1) + "\r\n1\r" + "200\r\n");
+    EXPECT_EQ(whole.linesRead(), 2);
+    EXPECT_EQ(whole.value(0, 1), 1);
+    EXPECT_EQ(whole.value(0, 2), 0);
 }
 
 TEST(RuleTable, ReadsNoMoreThanItsBudget)
 {
-    // 950 lines longer than the cap: more bytes than the budget allows.
+    // 950 lines of "7" and 4999 blanks: more bytes than the budget allows.
     QByteArray bytes;
+    const QByteArray line = "7" + QByteArray(4999, ' ') + "\r\n";
     for (int i = 0; i < 950; ++i) {
-        bytes += QByteArray(300, 'x') + "\r\n";
+        bytes += line;
     }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     RuleTable table;
     table.load(buffer);
-    EXPECT_LE(buffer.pos(), RuleTable::ByteBudget);
-    const int whole = static_cast<int>(RuleTable::ByteBudget / 302);
-    EXPECT_GE(table.linesRead(), whole); // then one cut short, as at the end of the file
-    EXPECT_LE(table.linesRead(), whole + 1);
+    EXPECT_LE(buffer.pos(), RuleTable::ByteBudget + 1); // and one byte to see that it goes on
+    const int whole = static_cast<int>(RuleTable::ByteBudget / line.size());
+    ASSERT_NE(RuleTable::ByteBudget % line.size(), 0) << "the budget must end inside a line";
+    ASSERT_EQ(table.linesRead(), whole + 1);
+    for (int n = 0; n < whole; ++n) {
+        ASSERT_EQ(table.value(n / 19, n % 19), 7) << n;
+    }
+    EXPECT_EQ(table.value(whole / 19, whole % 19), std::nullopt);
     EXPECT_EQ(table.value(49, 18), 0); // never reached
 }
 
-TEST(RuleTable, AFullTableOfOrdinaryLinesFitsTheBudget)
+TEST(RuleTable, AFullTableWithLongBlankRunsFitsTheBudget)
 {
     QByteArray bytes;
     for (int i = 0; i < 950; ++i) {
-        bytes += QByteArray(RuleTable::LineCap - 3, ' ') + "300\r\n";
+        bytes += QByteArray(4000, ' ') + "300" + QByteArray(400, '\t') + "\r\n";
     }
+    ASSERT_LT(bytes.size(), RuleTable::ByteBudget);
     EXPECT_EQ(tableFrom(bytes).value(49, 18), 300);
+}
+
+TEST(RuleTable, ACrAnywhereMakesLoneLfsPartOfTheirLines)
+{
+    // A Linux file fills the table; a CR after it makes all of it one line.
+    const QByteArray lfLines = numberedLines(950, "\n");
+    EXPECT_EQ(tableFrom(lfLines).value(49, 18), 950);
+    const RuleTable withCr = tableFrom(lfLines + "1\r\n2\r\n");
+    EXPECT_EQ(withCr.linesRead(), 2);
+    EXPECT_EQ(withCr.value(0, 0), std::nullopt);
+    EXPECT_EQ(withCr.value(0, 1), 2);
+    EXPECT_EQ(withCr.value(0, 2), 0);
 }
 
 // --- LoadRuleTable -----------------------------------------------------------------------------
@@ -505,7 +550,7 @@ TEST(LoadRuleTable, ReadingAgainSeesAChangedFile)
     LoadRuleTable(table, folder.files());
     ASSERT_EQ(table.value(10, 10), 19 * 10 + 10 + 1);
 
-    folder.write("100\r\n-1\n");
+    folder.write("100\r\n-1\r\n");
     LoadRuleTable(table, folder.files());
     EXPECT_EQ(table.value(0, 0), 100);
     EXPECT_EQ(table.value(0, 1), -1);
@@ -533,10 +578,10 @@ TEST(LoadRuleTable, HugeFileWithoutLineBreaksLoadsAtOnceInBoundedMemory)
     RecordProperty("load_microseconds", static_cast<int>(elapsedUs));
     EXPECT_LT(elapsedUs, 250'000);
 
-    // One line of NUL bytes, cut at the cap; it is no level code. Nothing else was reached.
+    // One line of NUL bytes, its text cut at the cap, no level code: reading stopped inside it.
     EXPECT_EQ(table.linesRead(), 1);
     ASSERT_TRUE(table.text(0, 0).has_value());
-    EXPECT_EQ(table.text(0, 0)->size(), RuleTable::LineCap);
+    EXPECT_EQ(table.text(0, 0)->size(), RuleTable::TextCap);
     EXPECT_EQ(table.value(0, 0), std::nullopt);
     EXPECT_EQ(table.value(0, 1), 0);
     EXPECT_EQ(table.value(49, 18), 0);

@@ -297,8 +297,8 @@ TEST_F(MedicalDetailsTest, ASaveHandsTheFreshPrescriptionToTheProgramScreen)
     click("imgSave");
 
     EXPECT_TRUE(rig.dialogs.shown.isEmpty());
-    EXPECT_EQ(log,
-        (QStringList{"frmWelcome", "frmGeneralDetails.SavePrescription", "frmPProgram"}));
+    EXPECT_EQ(
+        log, (QStringList{"frmWelcome", "frmGeneralDetails.SavePrescription", "frmPProgram"}));
     EXPECT_TRUE(rig.forms.screen(QStringLiteral("frmWelcome")).isVisible());
     EXPECT_TRUE(rig.forms.screen(QStringLiteral("frmPProgram")).isVisible());
     EXPECT_FALSE(questionnaireLoaded);
@@ -404,6 +404,22 @@ TEST_F(MedicalDetailsTest, CreditsShowTheCreditsPageInTheHomeScreensBrowser)
     EXPECT_TRUE(withHome.forms.get<frmWelcome>().isVisible());
     EXPECT_TRUE(questionnaire.isVisible()) << "the questionnaire stays open behind";
     processEvents();
+}
+
+TEST_F(MedicalDetailsTest, HelpOpensTheHelpFileAtTheQuestionnairesPage)
+{
+    rig.session.AppPath = QStringLiteral("/opt/pravanta");
+    screen().show();
+    click("OptFear2");
+    click("imghelp");
+    ASSERT_EQ(rig.help.requests.size(), 1);
+    EXPECT_EQ(rig.help.requests[0].file, QStringLiteral("/opt/pravanta\\help.chm"));
+    EXPECT_EQ(rig.help.requests[0].topic, QStringLiteral("questionnaire.htm"));
+    EXPECT_EQ(rig.help.requests[0].owner, screen().window());
+    // A help file that is not there shows nothing and asks nothing; the answers stay.
+    EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+    EXPECT_TRUE(screen().isVisible());
+    EXPECT_TRUE(control("OptFear2")->isChecked());
 }
 
 TEST_F(MedicalDetailsTest, AddToArraySpecialCanBeCalledByNameAndLoadsTheScreen)

@@ -32,21 +32,25 @@ private:
     std::deque<Answer> script_;
 };
 
-// A screen of a chosen size and dpi: 800 x 600 pixels at 96 dpi unless a test says otherwise.
+// A screen of a chosen size, dpi and device pixel ratio: 800 x 600 pixels at 96 dpi, unscaled,
+// unless a test says otherwise.
 class FixedMetrics : public DisplayMetrics {
 public:
-    FixedMetrics(int widthTwips = 12000, int heightTwips = 9000, double dpi = 96)
-        : width_(widthTwips), height_(heightTwips), dpi_(dpi)
+    FixedMetrics(
+        int widthTwips = 12000, int heightTwips = 9000, double dpi = 96, double pixelRatio = 1)
+        : width_(widthTwips), height_(heightTwips), dpi_(dpi), pixelRatio_(pixelRatio)
     {
     }
     int widthTwips() const override { return width_; }
     int heightTwips() const override { return height_; }
     double logicalDpi() const override { return dpi_; }
+    double devicePixelRatio() const override { return pixelRatio_; }
 
 private:
     int width_;
     int height_;
     double dpi_;
+    double pixelRatio_;
 };
 
 class FixedClock : public Clock {

@@ -1,7 +1,7 @@
 #include "support/FakeHelpViewer.h"
 
-bool FakeHelpViewer::showHelp(const QString& file, QWidget* owner)
+bool FakeHelpViewer::showTopic(const QString& file, const QString& topic, QWidget* owner)
 {
-    requests.append({file, owner});
+    requests.append({file, owner, topic});
     return false;
 }

@@ -13,9 +13,10 @@ public:
     struct Request {
         QString file;
         QPointer<QWidget> owner;
+        QString topic; // empty for the default topic
     };
 
-    bool showHelp(const QString& file, QWidget* owner) override;
+    bool showTopic(const QString& file, const QString& topic, QWidget* owner) override;
 
     QList<Request> requests;
 };

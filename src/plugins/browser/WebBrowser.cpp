@@ -5,6 +5,7 @@
 #include <QWebEngineSettings>
 
 #include "RequestGuard.h"
+#include "plugins/WebContextMenu.h"
 
 // The page tells its browser of every navigation it starts itself: followed links, scripts,
 // forms, redirects. The browser's own loads (navigate() and its notices) are typed; those it
@@ -37,6 +38,7 @@ WebBrowser::WebBrowser(BrowserPlugin::PageLocator locate, QWidget* parent)
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     page_->setUrlRequestInterceptor(guard_);
     setPage(page_);
+    offerWorkingContextMenu(this);
 
     answerTimer_.setSingleShot(true);
     connect(&answerTimer_, &QTimer::timeout, this, &WebBrowser::giveUp);

@@ -33,6 +33,20 @@ std::optional<QString> systemText(const HelpArchive& archive, helpfile::SystemCo
     return decodeName(*text);
 }
 
+// A name from the #SYSTEM object as a path inside the file, with its leading "/".
+std::optional<QString> pathInside(std::optional<QString> name)
+{
+    if (!name) {
+        return std::nullopt;
+    }
+    // Written on Windows, a page in a folder may use backslashes.
+    name->replace(u'\\', u'/');
+    if (!name->startsWith(u'/')) {
+        name->prepend(u'/');
+    }
+    return name;
+}
+
 std::optional<QByteArray> key(const QString& path)
 {
     const QByteArray name = path.toUtf8();
@@ -161,16 +175,12 @@ bool HelpArchive::contains(const QString& path) const
 
 std::optional<QString> HelpArchive::defaultTopic() const
 {
-    std::optional<QString> topic = systemText(*this, helpfile::SystemCode::DefaultTopic);
-    if (!topic) {
-        return std::nullopt;
-    }
-    // Written on Windows, a topic in a folder may use backslashes.
-    topic->replace(u'\\', u'/');
-    if (!topic->startsWith(u'/')) {
-        topic->prepend(u'/');
-    }
-    return topic;
+    return pathInside(systemText(*this, helpfile::SystemCode::DefaultTopic));
+}
+
+std::optional<QString> HelpArchive::contentsFile() const
+{
+    return pathInside(systemText(*this, helpfile::SystemCode::ContentsFile));
 }
 
 std::optional<QString> HelpArchive::title() const

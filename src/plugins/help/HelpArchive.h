@@ -36,9 +36,10 @@ public:
     std::optional<QByteArray> read(const QString& path) const;
     bool contains(const QString& path) const;
 
-    // The page the help opens at, as a path inside the file with its leading "/", and the help's
-    // title; nothing when the file does not name them.
+    // The page the help opens at and the file's topics list, as paths inside the file with their
+    // leading "/", and the help's title; nothing when the file does not name them.
     std::optional<QString> defaultTopic() const;
+    std::optional<QString> contentsFile() const;
     std::optional<QString> title() const;
 
 private:

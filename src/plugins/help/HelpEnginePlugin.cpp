@@ -34,24 +34,30 @@ class HelpEnginePlugin : public QObject, public HelpPlugin {
     Q_INTERFACES(HelpPlugin)
 
 public:
-    bool showHelp(const QString& chmFile, QWidget* owner) override
+    bool showHelp(const QString& chmFile, const QString& topic, QWidget* owner) override
     {
         std::shared_ptr<const HelpArchive> archive = HelpArchive::open(chmFile, readerPath());
         if (!archive) {
             return false;
         }
-        const std::optional<QString> topic = archive->defaultTopic();
-        if (!topic || !archive->contains(topic->left(topic->indexOf(u'#')))) {
+        const auto holds = [&archive](const QString& page) {
+            return archive->contains(page.left(page.indexOf(u'#')));
+        };
+        std::optional<QString> shown = u'/' + topic;
+        if (topic.isEmpty() || !holds(*shown)) {
+            shown = archive->defaultTopic();
+        }
+        if (!shown || !holds(*shown)) {
             return false;
         }
-        // One help window at a time: asked again, it shows the default topic again.
+        // One help window at a time: asked again, it shows the topic asked for.
         if (!window_ || window_->parentWidget() != owner) {
             startWebEngine();
             delete window_;
             window_ = new HelpWindow(owner);
         }
         const QString title = archive->title().value_or(QStringLiteral("Help"));
-        window_->showTopic(std::move(archive), title, *topic);
+        window_->showTopic(std::move(archive), title, *shown);
         return true;
     }
 

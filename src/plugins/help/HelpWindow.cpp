@@ -1,7 +1,14 @@
 #include "HelpWindow.h"
 
+#include <algorithm>
+
 #include <QBuffer>
+#include <QHBoxLayout>
 #include <QMimeDatabase>
+#include <QSplitter>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
@@ -11,6 +18,8 @@
 #include <QWebEngineView>
 
 #include "HelpArchive.h"
+#include "HelpContents.h"
+#include "plugins/WebContextMenu.h"
 
 // Answers the help pages' requests from the help file.
 class HelpWindow::Pages : public QWebEngineUrlSchemeHandler {
@@ -36,21 +45,71 @@ public:
     }
 };
 
+namespace {
+constexpr int PageRole = Qt::UserRole;
+
+// The address of a page inside the help file: "/page.htm#part" becomes chm:/page.htm#part.
+QUrl pageAddress(const QString& page)
+{
+    QUrl address;
+    address.setScheme(QLatin1String(HelpWindow::scheme));
+    const qsizetype part = page.indexOf(u'#');
+    address.setPath(page.left(part));
+    if (part >= 0) {
+        address.setFragment(page.mid(part + 1));
+    }
+    return address;
+}
+} // namespace
+
 HelpWindow::HelpWindow(QWidget* owner)
     : QWidget(owner, Qt::Window),
       // A profile of its own, kept in memory: help leaves nothing on disk and its scheme does not
       // reach the course browser.
       profile_(new QWebEngineProfile(this)), pages_(new Pages(this)),
-      view_(new QWebEngineView(this))
+      view_(new QWebEngineView(this)), topics_(new QTreeWidget(this))
 {
     setObjectName(QStringLiteral("helpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     profile_->installUrlSchemeHandler(scheme, pages_);
     view_->setObjectName(QStringLiteral("helpPage"));
     view_->setPage(new QWebEnginePage(profile_, view_));
+    offerWorkingContextMenu(view_);
+
+    // Back and Forward follow the page's history, and are enabled when it has somewhere to go.
+    auto* bar = new QHBoxLayout;
+    for (const auto& [name, action] : {std::pair{"helpBack", QWebEnginePage::Back},
+             std::pair{"helpForward", QWebEnginePage::Forward}}) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setDefaultAction(view_->pageAction(action));
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        bar->addWidget(button);
+    }
+    bar->addStretch();
+
+    topics_->setObjectName(QStringLiteral("helpTopics"));
+    topics_->setHeaderHidden(true);
+    topics_->setAccessibleName(QStringLiteral("Topics"));
+    connect(topics_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        const QString page = item->data(0, PageRole).toString();
+        if (!page.isEmpty()) {
+            view_->load(pageAddress(page));
+        }
+    });
+    connect(topics_, &QTreeWidget::itemClicked, topics_, &QTreeWidget::itemActivated);
+    connect(view_, &QWebEngineView::urlChanged, this, &HelpWindow::markTopic);
+
+    auto* panes = new QSplitter(this);
+    panes->addWidget(topics_);
+    panes->addWidget(view_);
+    panes->setStretchFactor(1, 1);
+    panes->setSizes({200, 560});
+
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(bar);
+    layout->addWidget(panes, 1);
     resize(760, 560);
 }
 
@@ -63,17 +122,49 @@ HelpWindow::~HelpWindow()
 void HelpWindow::showTopic(
     std::shared_ptr<const HelpArchive> archive, const QString& title, const QString& topic)
 {
+    fillTopics(*archive);
     pages_->archive = std::move(archive);
     setWindowTitle(title);
-    QUrl address;
-    address.setScheme(QLatin1String(scheme));
-    const qsizetype part = topic.indexOf(u'#');
-    address.setPath(topic.left(part));
-    if (part >= 0) {
-        address.setFragment(topic.mid(part + 1));
-    }
-    view_->load(address);
+    view_->load(pageAddress(topic));
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::fillTopics(const HelpArchive& archive)
+{
+    topics_->clear();
+    const std::optional<QString> contents = archive.contentsFile();
+    const std::optional<QByteArray> sitemap = contents ? archive.read(*contents) : std::nullopt;
+    const QList<HelpTopic> entries = sitemap ? ReadHelpContents(*sitemap) : QList<HelpTopic>();
+    // The last item at each depth, to hang deeper ones under.
+    QList<QTreeWidgetItem*> parents;
+    for (const HelpTopic& entry : entries) {
+        const int depth = std::min<int>(entry.depth, static_cast<int>(parents.size()));
+        parents.resize(depth);
+        auto* item =
+            depth == 0 ? new QTreeWidgetItem(topics_) : new QTreeWidgetItem(parents.last());
+        item->setText(0, entry.name);
+        item->setData(0, PageRole, entry.page);
+        parents.append(item);
+    }
+    topics_->expandAll();
+    // A flat list needs no room for branches.
+    topics_->setRootIsDecorated(std::any_of(
+        entries.begin(), entries.end(), [](const HelpTopic& entry) { return entry.depth > 0; }));
+    topics_->setVisible(!entries.isEmpty());
+}
+
+void HelpWindow::markTopic(const QUrl& page)
+{
+    // The first topic of the page shown, whatever part of it; none when it is no topic.
+    QTreeWidgetItem* found = nullptr;
+    for (QTreeWidgetItemIterator it(topics_); *it && !found; ++it) {
+        const QString topic = (*it)->data(0, PageRole).toString();
+        if (!topic.isEmpty() &&
+            pageAddress(topic).path().compare(page.path(), Qt::CaseInsensitive) == 0) {
+            found = *it;
+        }
+    }
+    topics_->setCurrentItem(found);
 }

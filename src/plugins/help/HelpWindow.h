@@ -5,11 +5,14 @@
 #include <QWidget>
 
 class HelpArchive;
+class QTreeWidget;
+class QUrl;
 class QWebEngineProfile;
 class QWebEngineView;
 
 // The help window: the pages of one help file, served from inside the file through the "chm"
-// address scheme, so that its links, style sheets and pictures work as they were written. It
+// address scheme, so that its links, style sheets and pictures work as they were written. Back
+// and Forward move through the pages shown, and the file's topics list stands beside them. It
 // belongs to the window that opened it and goes with it.
 class HelpWindow : public QWidget {
     Q_OBJECT
@@ -27,7 +30,11 @@ public:
 private:
     class Pages;
 
+    void fillTopics(const HelpArchive& archive);
+    void markTopic(const QUrl& page);
+
     QWebEngineProfile* profile_;
     Pages* pages_;
     QWebEngineView* view_;
+    QTreeWidget* topics_;
 };

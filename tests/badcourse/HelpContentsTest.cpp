@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "plugins/help/HelpContents.h"
+
+// The help file's topics list, read from a contents file as help files hold it or as a damaged
+// one might: what reads as a topic is listed in its order and depth, the rest is passed over.
+namespace {
+
+QStringList described(const QList<HelpTopic>& topics)
+{
+    QStringList lines;
+    for (const HelpTopic& topic : topics) {
+        lines
+            << QStringLiteral("%1%2 -> %3").arg(QString(topic.depth, u' '), topic.name, topic.page);
+    }
+    return lines;
+}
+
+TEST(HelpContents, ListsTheTopicsInOrderWithTheirDepth)
+{
+    const QByteArray sitemap = R"(<HTML><BODY><UL>
+<LI><OBJECT type="text/sitemap"><param name="Name" value="Getting started">
+    <param name="Local" value="getting_started.htm"></OBJECT>
+<UL>
+  <li><object type="text/sitemap"><PARAM NAME='Local' VALUE='folder\first.htm#part'>
+      <param name=Name value=First></object>
+  <LI><OBJECT type="text/sitemap"><param name="Name" value="A heading without a page"></OBJECT>
+  <UL><LI><OBJECT type="text/sitemap"><param name="Name" value="Q &amp; A &lt;1&gt;">
+      <param name="Local" value="/qa.htm"></OBJECT></UL>
+</UL>
+<LI><OBJECT type="text/sitemap"><param name="Local" value="nameless.htm"></OBJECT>
+<LI><OBJECT type="text/sitemap"><param name="Name" value="Music"><param name="Local" value="music.htm"></OBJECT>
+</UL></BODY></HTML>)";
+    EXPECT_EQ(described(ReadHelpContents(sitemap)),
+        QStringList({"Getting started -> /getting_started.htm", " First -> /folder/first.htm#part",
+            " A heading without a page -> ", "  Q & A <1> -> /qa.htm", "Music -> /music.htm"}));
+}
+
+TEST(HelpContents, WhatIsNoTopicListGivesNothingAndAFloodIsCut)
+{
+    for (const QByteArray& junk : {QByteArray(), QByteArray("</UL></UL></OBJECT><param name"),
+             QByteArray(100000, '<'), QByteArray("<OBJECT><param name=\"Name\" value=\"open")}) {
+        EXPECT_TRUE(ReadHelpContents(junk).isEmpty()) << junk.left(40).toStdString();
+    }
+    // Stray list ends leave the depth at the top.
+    EXPECT_EQ(described(ReadHelpContents("</UL></UL><OBJECT><param name=Name value=Top></OBJECT>")),
+        QStringList{"Top -> "});
+
+    QByteArray flood;
+    for (int i = 0; i < MaxHelpTopics + 10; ++i) {
+        flood += "<UL><OBJECT><param name=Name value=T></OBJECT>";
+    }
+    const QList<HelpTopic> topics = ReadHelpContents(flood);
+    EXPECT_EQ(topics.size(), MaxHelpTopics);
+    EXPECT_EQ(topics.last().depth, MaxHelpTopics - 1);
+}
+
+} // namespace
