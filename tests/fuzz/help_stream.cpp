@@ -15,6 +15,15 @@ void require(bool condition)
         std::abort();
     }
 }
+QString asciiCase(QString text, bool upper)
+{
+    for (QChar& c : text) {
+        if (c.unicode() < 128) {
+            c = upper ? c.toUpper() : c.toLower();
+        }
+    }
+    return text;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -34,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<QByteArray> bytes = archive->read(page);
     require(bytes.has_value() == archive->contains(page));
     require(!bytes || bytes->size() <= qsizetype{helpstream::LargestObject});
-    // Case does not matter.
-    require(archive->read(page.toUpper()).has_value() == archive->read(page.toLower()).has_value());
+    // The case of ASCII letters does not matter; other letters are matched as written, as the
+    // help file's own lookup does.
+    require(archive->read(asciiCase(page, true)).has_value() ==
+        archive->read(asciiCase(page, false)).has_value());
     return 0;
 }
