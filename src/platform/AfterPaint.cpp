@@ -52,7 +52,10 @@ private:
         pending_.removeIf([](const QPointer<QWindow>& window) { return window.isNull(); });
         if (pending_.isEmpty() && !posted_) {
             posted_ = true;
-            QTimer::singleShot(0, this, [this] { finish(); });
+            // Two turns: the first lets the last expose be handled (painted and flushed), the
+            // second lets what that paint posted go first.
+            QTimer::singleShot(
+                0, this, [this] { QTimer::singleShot(0, this, [this] { finish(); }); });
         }
     }
 

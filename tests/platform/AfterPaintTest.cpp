@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -9,13 +10,19 @@
 
 namespace {
 
-// A window that counts its paints.
+// A window that counts its paints, and the work each paint leaves for the next turn of the
+// event loop (as a probe that notes when the paint went out does).
 class Canvas : public QWidget {
 public:
     int paints = 0;
+    int followUps = 0;
 
 protected:
-    void paintEvent(QPaintEvent*) override { ++paints; }
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        QTimer::singleShot(0, this, [this] { ++followUps; });
+    }
 };
 
 TEST(AfterPaintTest, TheStepWaitsUntilTheWindowsJustShownHaveBeenPainted)
@@ -26,12 +33,18 @@ TEST(AfterPaintTest, TheStepWaitsUntilTheWindowsJustShownHaveBeenPainted)
     second.show();
     QObject context;
     int paintsSeen = -1;
-    afterPendingPaints(&context, [&] { paintsSeen = first.paints + second.paints * 100; });
+    int followUpsSeen = -1;
+    afterPendingPaints(&context, [&] {
+        paintsSeen = first.paints + second.paints * 100;
+        followUpsSeen = first.followUps + second.followUps * 100;
+    });
     EXPECT_EQ(paintsSeen, -1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return paintsSeen != -1; }, 2000));
     EXPECT_GT(first.paints, 0);
     EXPECT_GT(second.paints, 0);
     EXPECT_EQ(paintsSeen, first.paints + second.paints * 100);
+    // What the paints posted went first.
+    EXPECT_EQ(followUpsSeen, paintsSeen);
 }
 
 TEST(AfterPaintTest, AWindowHiddenBeforeItsPaintDoesNotHoldTheStepUp)
