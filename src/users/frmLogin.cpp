@@ -115,6 +115,16 @@ frmLogin::frmLogin(Forms& forms, Services& services)
 {
 }
 
+std::span<const ControlDesign> frmLogin::design()
+{
+    return kDesign;
+}
+
+QSizeF frmLogin::designSize()
+{
+    return {kWidth, kHeight};
+}
+
 const QStringList& frmLogin::courseEntries()
 {
     static const QStringList entries = {
@@ -150,7 +160,7 @@ void frmLogin::createControls(QWidget* window)
     window->setWindowTitle(QStringLiteral("Pravanta(Login)"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ =
-        DesignedControls(window, kDesign, services_.display, HoverPair::Hover::SwapPictures);
+        DesignedControls(window, design(), services_.display, HoverPair::Hover::SwapPictures);
 
     // A chosen course is played as it reads; typing cannot make the box read something else.
     controls_.get<QComboBox>(QStringLiteral("cmbRegCourse"))->lineEdit()->setReadOnly(true);

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <QSizeF>
+
 #include "app/Forms.h"
 #include "platform/DesignTable.h"
 #include "platform/UserStore.h"
@@ -27,6 +29,10 @@ public:
         int minutes;
     };
     static std::optional<Course> courseOf(const QString& entry);
+
+    // The screen's controls as designed, and its size in twips.
+    static std::span<const ControlDesign> design();
+    static QSizeF designSize();
 
 protected:
     void createControls(QWidget* window) override;
