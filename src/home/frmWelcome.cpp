@@ -228,8 +228,14 @@ void frmWelcome::Form_Load()
 
     // The browser and the background player take a moment to start: the screens the user waits
     // for (the program after a save) are drawn first, then they come, unless asked for sooner.
-    QTimer::singleShot(
-        0, window(), [this] { afterPendingPaints(window(), [this] { completeLoad(); }); });
+    // Only while this load's window is the screen's: an unloaded window lingers a moment.
+    QTimer::singleShot(0, window(), [this, loaded = window()] {
+        afterPendingPaints(loaded, [this, loaded] {
+            if (window() == loaded) {
+                completeLoad();
+            }
+        });
+    });
 }
 
 void frmWelcome::completeLoad()
