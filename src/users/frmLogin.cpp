@@ -5,11 +5,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "app/Services.h"
 #include "app/SessionEnd.h"
 #include "app/frmAbout.h"
 #include "layout/ScreenAdaptation.h"
+#include "platform/AfterPaint.h"
 #include "platform/Twips.h"
 #include "users/Capitals.h"
 #include "users/UserRows.h"
@@ -200,16 +202,33 @@ void frmLogin::Form_Load()
     courses->setCurrentIndex(-1);
     courses->setEditText(QStringLiteral("Regular Courses..."));
 
+    controls_.get<QComboBox>(QStringLiteral("UserName"))->setEditText(QString());
+    adaptScreen(name(), window(), controls_, services_.display);
+    // The list of users is in its drop-down, not on the screen: the user store opens once the
+    // screen has been drawn.
+    // Only while this load's window is the screen's: an unloaded window lingers a moment.
+    QTimer::singleShot(0, window(), [this, loaded = window()] {
+        afterPendingPaints(loaded, [this, loaded] {
+            if (window() == loaded) {
+                fillUserNames();
+            }
+        });
+    });
+}
+
+void frmLogin::fillUserNames()
+{
     auto* users = controls_.get<QComboBox>(QStringLiteral("UserName"));
+    // A name typed meanwhile stays.
+    const QString typed = users->currentText();
     users->addItems(services_.users.userNames());
     users->setCurrentIndex(-1);
-    users->setEditText(QString());
+    users->setEditText(typed);
     const QString problem = services_.users.problem();
     if (!problem.isEmpty() && !storeProblemTold_) {
         storeProblemTold_ = true;
         services_.dialogs.tell(problem, window());
     }
-    adaptScreen(name(), window(), controls_, services_.display);
 }
 
 void frmLogin::Form_KeyUp(int key)

@@ -41,6 +41,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The registered users in the user list, and a problem of the store told once a run.
+    void fillUserNames();
     void imgOK1_Click();
     void imgEdit1_Click();
     void imgPlay1_Click();
