@@ -8,6 +8,7 @@
 #include "app/frmSplash.h"
 #include "home/frmFurtherProgram.h"
 #include "home/frmWelcome.h"
+#include "journal/frmProgress.h"
 #include "medical/frmBackache.h"
 #include "medical/frmHeadache.h"
 #include "medical/frmHeart.h"
@@ -50,5 +51,6 @@ void addProgramScreens(Forms& forms, Services& services)
     addScreen<frmPProgram>(forms, services);
     addScreen<frmPracticeSession>(forms, services);
     addScreen<frmAsanaVideo>(forms, services);
+    addScreen<frmProgress>(forms, services);
     addScreen<frmAbout>(forms, services);
 }

@@ -2,29 +2,19 @@
 
 #include "app/Session.h"
 #include "medical/AsanaNames.h"
+#include "medical/LevelCodes.h"
 
 namespace {
 QString practiceOf(int technique, int code)
 {
-    if (code == 100) {
-        return QStringLiteral("Not Allowed.");
-    }
     // Relaxation to Meditation are practised whole; the program's postures by repetitions, the
     // two held postures by seconds.
-    if (technique < Technique::Tadasana) {
+    if (code != 100 && technique < Technique::Tadasana) {
         return QStringLiteral("Allowed.");
     }
     const bool held = technique == Technique::Trikonasana || technique == Technique::Veerasana;
-    switch (code) {
-    case 200:
-        return held ? QStringLiteral("15 Seconds.") : QStringLiteral("1 Repetition.");
-    case 300:
-        return held ? QStringLiteral("60 Seconds.") : QStringLiteral("3 Repetitions.");
-    case 400:
-        return held ? QStringLiteral("30 Seconds.") : QStringLiteral("2 Repetitions.");
-    default:
-        return QStringLiteral("Allowed.");
-    }
+    const QString text = LevelText(code, held ? Practice::Seconds : Practice::Repetitions);
+    return text.isEmpty() ? QStringLiteral("Allowed.") : text;
 }
 } // namespace
 

@@ -97,6 +97,16 @@ constexpr ControlDesign kDesign[] = {
         .height = 450,
         .text = "Further Program",
         .twin = "imgFurtherProgramOvr"},
+    {.name = "imgProgress",
+        .kind = K::HoverPair,
+        .left = 240,
+        .top = 4200,
+        .width = 2040,
+        .height = 450,
+        .text = "My Progress",
+        .toolTip = "See the days and minutes you have practised and the day of your schedule.",
+        .twin = "imgProgressOvr",
+        .accessibleName = "My Progress"},
     {.name = "imgMusicOn",
         .kind = K::Button,
         .left = 240,
@@ -197,6 +207,7 @@ void frmWelcome::createControls(QWidget* window)
     onClick("imgPProgramOvr", &frmWelcome::imgPProgramOvr_Click);
     onClick("imgPracticeSessionOvr", &frmWelcome::imgPracticeSessionOvr_Click);
     onClick("imgFurtherProgramOvr", &frmWelcome::imgFurtherProgramOvr_Click);
+    onClick("imgProgressOvr", &frmWelcome::imgProgressOvr_Click);
     onClick("imgHelpOvr", &frmWelcome::imgHelpOvr_Click);
     onClick("imgCreditsOvr", &frmWelcome::imgCreditsOvr_Click);
     onClick("imgExitOvr", &frmWelcome::imgExitOvr_Click);
@@ -414,6 +425,15 @@ void frmWelcome::imgFurtherProgramOvr_Click()
         return;
     }
     showAndFocus("frmFurtherProgram");
+}
+
+void frmWelcome::imgProgressOvr_Click()
+{
+    if (services_.session.CurrentUserName.isEmpty()) {
+        services_.dialogs.tell(QStringLiteral("Please register as new user first."), window());
+        return;
+    }
+    showAndFocus("frmProgress");
 }
 
 void frmWelcome::imgHelpOvr_Click()

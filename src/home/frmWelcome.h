@@ -43,6 +43,7 @@ private:
     void imgPProgramOvr_Click();
     void imgPracticeSessionOvr_Click();
     void imgFurtherProgramOvr_Click();
+    void imgProgressOvr_Click();
     void imgHelpOvr_Click();
     void imgCreditsOvr_Click();
     void imgExitOvr_Click();

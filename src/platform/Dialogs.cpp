@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -89,4 +90,16 @@ Dialogs::Answer MessageBoxDialogs::ask(const Message& message, QWidget* owner)
         }
     }
     return escapeAnswer(message.buttons);
+}
+
+QString Dialogs::chooseFile(FileUse, const QString&, const QString&, const QString&, QWidget*)
+{
+    return QString();
+}
+
+QString MessageBoxDialogs::chooseFile(FileUse use, const QString& title, const QString& suggested,
+    const QString& filter, QWidget* owner)
+{
+    return use == FileUse::Open ? QFileDialog::getOpenFileName(owner, title, suggested, filter)
+                                : QFileDialog::getSaveFileName(owner, title, suggested, filter);
 }

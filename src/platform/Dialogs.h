@@ -26,6 +26,13 @@ public:
     // appears, or none.
     virtual Answer ask(const Message& message, QWidget* owner = nullptr) = 0;
 
+    enum class FileUse { Open, Save };
+    // Asks for a file to open, or where to save (`suggested` is the name offered); `filter` as a
+    // file dialog takes it ("User files (*.json)"). Empty when the user cancels, and from a
+    // Dialogs that cannot ask.
+    virtual QString chooseFile(FileUse use, const QString& title, const QString& suggested,
+        const QString& filter, QWidget* owner = nullptr);
+
     // A plain message with the program's title and an OK button.
     void tell(const QString& text, QWidget* owner = nullptr) { ask(Message{text}, owner); }
 
@@ -38,4 +45,6 @@ public:
 class MessageBoxDialogs : public Dialogs {
 public:
     Answer ask(const Message& message, QWidget* owner = nullptr) override;
+    QString chooseFile(FileUse use, const QString& title, const QString& suggested,
+        const QString& filter, QWidget* owner = nullptr) override;
 };

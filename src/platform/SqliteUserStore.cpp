@@ -1,5 +1,6 @@
 #include "platform/SqliteUserStore.h"
 
+#include <algorithm>
 #include <sodium.h>
 
 #include <QDateTime>
@@ -13,6 +14,11 @@
 #include <QVariant>
 
 namespace {
+// The layout of the store, kept in PRAGMA user_version. Stores made before it was kept read 0:
+// the three user tables. 1 adds the practice journal, 2 each user's preferences. A store of a
+// higher number was made by a newer program, and this one only reads it.
+constexpr int kSchemaVersion = 2;
+
 const QStringList& userColumns()
 {
     static const QStringList columns = {"UserNo", "UserName", "Password", "FirstName", "LastName",
@@ -63,7 +69,23 @@ QStringList createStatements()
         QStringLiteral("Create table if not exists QuestionIndex ("
                        "UserName TEXT PRIMARY KEY NOT NULL,%1)")
             .arg(columnList(answerColumns(), QStringLiteral("INTEGER"))),
+        // Version 1: the practice journal.
+        QStringLiteral("Create table if not exists Journal ("
+                       "EntryNo INTEGER PRIMARY KEY AUTOINCREMENT,UserName TEXT NOT NULL,"
+                       "Kind TEXT NOT NULL,Item TEXT NOT NULL,StartedAt TEXT NOT NULL,"
+                       "Seconds INTEGER NOT NULL,Outcome TEXT NOT NULL)"),
+        QStringLiteral("Create index if not exists JournalByUser on Journal (UserName,StartedAt)"),
+        // Version 2: each user's preferences, by name.
+        QStringLiteral("Create table if not exists Preferences (UserName TEXT NOT NULL,"
+                       "Name TEXT NOT NULL,Value TEXT NOT NULL,PRIMARY KEY (UserName,Name))"),
     };
+}
+
+const QStringList& journalColumns()
+{
+    static const QStringList columns = {
+        "EntryNo", "UserName", "Kind", "Item", "StartedAt", "Seconds", "Outcome"};
+    return columns;
 }
 
 // Empty text is stored as empty text, not as a missing value.
@@ -249,7 +271,8 @@ void SqliteUserStore::open()
     const bool existed = file.exists();
     // SQLite writes its journal beside the file, so a locked folder makes the store read-only.
     const bool readOnly = existed && !(file.isWritable() && QFileInfo(folder).isWritable());
-    if (connect(readOnly) && tablesUsable(!readOnly)) {
+    const Layout layout = connect(readOnly) ? prepareLayout(!readOnly) : Layout::Unusable;
+    if (layout == Layout::Usable) {
         state_ = readOnly ? State::ReadOnly : State::Writable;
         if (readOnly) {
             problem_ = QStringLiteral("The list of registered users can be read but not changed "
@@ -260,6 +283,28 @@ void SqliteUserStore::open()
         return;
     }
     disconnect();
+    if (layout == Layout::Newer || layout == Layout::NotUpgraded) {
+        // Left exactly as it is: read through a read-only connection.
+        if (connect(true) && prepareLayout(false) != Layout::Unusable) {
+            state_ = State::ReadOnly;
+            problem_ = (layout == Layout::Newer
+                    ? QStringLiteral("The list of registered users (%1) was saved by a "
+                                     "newer version of Pravanta. You can log in, but "
+                                     "new users and changes will not be kept: the list "
+                                     "stays as the newer version left it.")
+                    : QStringLiteral("The list of registered users (%1) could not be "
+                                     "brought up to date for this version of Pravanta. "
+                                     "You can log in, but new users, changes and "
+                                     "practices will not be kept."))
+                           .arg(shown);
+            return;
+        }
+        disconnect();
+        unavailable(layout == Layout::Newer
+                ? QStringLiteral("%1 was saved by a newer version of Pravanta").arg(shown)
+                : QStringLiteral("%1 cannot be brought up to date").arg(shown));
+        return;
+    }
     if (!existed) {
         unavailable(QStringLiteral("%1 cannot be made").arg(shown));
         return;
@@ -268,7 +313,7 @@ void SqliteUserStore::open()
         unavailable(QStringLiteral("%1 cannot be read, and cannot be moved aside").arg(shown));
         return;
     }
-    if (!connect(false) || !tablesUsable(true)) {
+    if (!connect(false) || prepareLayout(true) != Layout::Usable) {
         disconnect();
         unavailable(QStringLiteral("%1 cannot be made").arg(shown));
         return;
@@ -286,29 +331,49 @@ bool SqliteUserStore::connect(bool readOnly)
     if (readOnly) {
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     }
-    return db.open();
+    if (!db.open()) {
+        return false;
+    }
+    if (!readOnly) {
+        // Emptying the rollback journal instead of deleting it after each commit keeps a short
+        // write (a practice begun or ended) to a couple of milliseconds, with full syncs kept.
+        Statement(connection_, QStringLiteral("PRAGMA journal_mode=TRUNCATE"), {});
+    }
+    return true;
 }
 
-bool SqliteUserStore::tablesUsable(bool canCreate)
+SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
 {
     // A file that is not a database, or a damaged one, fails here.
     {
         Statement check(connection_, QStringLiteral("PRAGMA quick_check"), {});
         const std::optional<QSqlRecord> verdict = check.first();
         if (!verdict || verdict->value(0).toString() != QLatin1String("ok")) {
-            return false;
+            return Layout::Unusable;
         }
+    }
+    const std::optional<QSqlRecord> stamp =
+        Statement(connection_, QStringLiteral("PRAGMA user_version"), {}).first();
+    if (!stamp) {
+        return Layout::Unusable;
+    }
+    const int version = stamp->value(0).toInt();
+    if (version > kSchemaVersion) {
+        return Layout::Newer; // checked before anything is made or changed
     }
     const QList<std::pair<QString, QStringList>> tables = {
         {QStringLiteral("Users"), userColumns()},
         {QStringLiteral("UserAsana"), QStringList{"UserName", "CreatedOn"} + techniqueColumns()},
         {QStringLiteral("QuestionIndex"), QStringList{"UserName"} + answerColumns()},
+        {QStringLiteral("Journal"), journalColumns()},
+        {QStringLiteral("Preferences"), QStringList{"UserName", "Name", "Value"}},
     };
+    bool userTablesMissing = false;
     bool missing = false;
     for (const auto& [table, columns] : tables) {
         Statement info(connection_, QStringLiteral("PRAGMA table_info(%1)").arg(table), {});
         if (!info.ok()) {
-            return false;
+            return Layout::Unusable;
         }
         QStringList found;
         while (info.query().next()) {
@@ -316,32 +381,48 @@ bool SqliteUserStore::tablesUsable(bool canCreate)
         }
         if (found.isEmpty()) {
             missing = true;
+            // The journal and the preferences only add to the users' tables.
+            userTablesMissing = userTablesMissing ||
+                (table != QLatin1String("Journal") && table != QLatin1String("Preferences"));
             continue;
         }
         for (const QString& column : columns) {
             if (!found.contains(column.toLower())) {
-                return false; // some other table of that name: not ours to change
+                return Layout::Unusable; // some other table of that name: not ours to change
             }
         }
     }
-    if (!missing) {
-        return true;
+    if (!missing && version == kSchemaVersion) {
+        return Layout::Usable;
     }
-    if (!canCreate) {
-        return false;
+    if (!canChange) {
+        // An older store that cannot be brought up to date still serves its users; the journal
+        // then keeps nothing.
+        return userTablesMissing ? Layout::Unusable : Layout::Usable;
     }
+    // Made or brought up to date in one go: a run that stops half-way, or a step that fails,
+    // leaves the store as it was.
+    const Layout failed = userTablesMissing ? Layout::Unusable : Layout::NotUpgraded;
     Transaction transaction(connection_);
     for (const QString& create : createStatements()) {
         if (!Statement(connection_, create, {}).ok()) {
-            return false;
+            return failed;
         }
     }
-    return transaction.commit();
+    if (!Statement(connection_, QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion), {})
+             .ok()) {
+        return failed;
+    }
+    return transaction.commit() ? Layout::Usable : failed;
 }
 
 void SqliteUserStore::disconnect()
 {
     if (QSqlDatabase::contains(connection_)) {
+        if (state_ == State::Writable) {
+            // Back to deleting the journal, which takes the emptied one away with it.
+            Statement(connection_, QStringLiteral("PRAGMA journal_mode=DELETE"), {});
+        }
         QSqlDatabase::database(connection_, false).close();
         QSqlDatabase::removeDatabase(connection_);
     }
@@ -409,17 +490,25 @@ bool SqliteUserStore::exists(const QString& userName)
     return readable() && nameTaken(userName, QString());
 }
 
-bool SqliteUserStore::nameTaken(const QString& userName, const QString& except)
+QStringList SqliteUserStore::namesLike(const QString& userName)
 {
     // Names that differ only in case are one name; SQLite's own folding knows only ASCII.
+    QStringList names;
     Statement list(connection_, QStringLiteral("Select UserName from Users"), {});
     while (list.ok() && list.query().next()) {
         const QString stored = list.query().value(0).toString();
-        if (stored.compare(userName, Qt::CaseInsensitive) == 0 && stored != except) {
-            return true;
+        if (stored.compare(userName, Qt::CaseInsensitive) == 0) {
+            names << stored;
         }
     }
-    return false;
+    return names;
+}
+
+bool SqliteUserStore::nameTaken(const QString& userName, const QString& except)
+{
+    const QStringList names = namesLike(userName);
+    return std::any_of(
+        names.cbegin(), names.cend(), [&](const QString& stored) { return stored != except; });
 }
 
 bool SqliteUserStore::checkPassword(const QString& userName, const QString& password)
@@ -528,21 +617,8 @@ UserStore::Outcome SqliteUserStore::addUser(
     if (nameTaken(user.userName, QString())) {
         return Outcome::NameTaken;
     }
-    QStringList marks;
-    for (int i = 0; i < userColumns().size(); ++i) {
-        marks << QStringLiteral("?");
-    }
     const QString name = user.userName;
-    const bool written =
-        Statement(connection_,
-            QStringLiteral("Insert into Users (%1) values (%2)")
-                .arg(userColumns().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-            {user.userNo, text(name), hashed, text(user.firstName), text(user.lastName),
-                user.registeredOn.toString(Qt::ISODate), text(user.birthDate), text(user.gender),
-                text(user.vehicle), text(user.workingPosition), user.travelTime,
-                answerText(user.pollution), answerText(user.exercise), text(user.mentalStrain),
-                trueFalse(user.bgMusic), text(user.bgMusicClip), text(user.bgMusicClipName)})
-            .ok() &&
+    const bool written = insertUser(user, hashed) &&
         Statement(connection_, QStringLiteral("Insert into UserAsana (UserName) values (?)"),
             {text(name)})
             .ok() &&
@@ -590,6 +666,12 @@ UserStore::Outcome SqliteUserStore::updateUser(
         Statement(connection_,
             QStringLiteral("Update QuestionIndex set UserName=? where UserName=?"),
             {text(user.userName), text(userName)})
+            .ok() &&
+        Statement(connection_, QStringLiteral("Update Journal set UserName=? where UserName=?"),
+            {text(user.userName), text(userName)})
+            .ok() &&
+        Statement(connection_, QStringLiteral("Update Preferences set UserName=? where UserName=?"),
+            {text(user.userName), text(userName)})
             .ok();
     return written && transaction.commit() ? Outcome::Saved : Outcome::Failed;
 }
@@ -599,6 +681,29 @@ bool SqliteUserStore::saveProgram(const QString& userName, const StoredProgram& 
     if (!writable()) {
         return false;
     }
+    Transaction transaction(connection_);
+    return transaction.begun() && writeProgram(userName, program) && transaction.commit();
+}
+
+bool SqliteUserStore::insertUser(const UserRecord& user, const QString& hashed)
+{
+    QStringList marks;
+    for (int i = 0; i < userColumns().size(); ++i) {
+        marks << QStringLiteral("?");
+    }
+    return Statement(connection_,
+        QStringLiteral("Insert into Users (%1) values (%2)")
+            .arg(userColumns().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+        {user.userNo, text(user.userName), hashed, text(user.firstName), text(user.lastName),
+            user.registeredOn.toString(Qt::ISODate), text(user.birthDate), text(user.gender),
+            text(user.vehicle), text(user.workingPosition), user.travelTime,
+            answerText(user.pollution), answerText(user.exercise), text(user.mentalStrain),
+            trueFalse(user.bgMusic), text(user.bgMusicClip), text(user.bgMusicClipName)})
+        .ok();
+}
+
+bool SqliteUserStore::writeProgram(const QString& userName, const StoredProgram& program)
+{
     QStringList levelSets{QStringLiteral("CreatedOn=?")};
     QVariantList levelValues{text(program.createdOn)};
     for (int k = 0; k < techniqueColumns().size(); ++k) {
@@ -613,20 +718,16 @@ bool SqliteUserStore::saveProgram(const QString& userName, const StoredProgram& 
         answerValues << program.answers[static_cast<size_t>(q)];
     }
     answerValues << text(userName);
-
-    Transaction transaction(connection_);
-    return transaction.begun() &&
-        Statement(connection_,
-            QStringLiteral("Update UserAsana set %1 where UserName=?")
-                .arg(levelSets.join(QLatin1Char(','))),
-            levelValues)
-            .rowsAffected() == 1 &&
+    return Statement(connection_,
+               QStringLiteral("Update UserAsana set %1 where UserName=?")
+                   .arg(levelSets.join(QLatin1Char(','))),
+               levelValues)
+               .rowsAffected() == 1 &&
         Statement(connection_,
             QStringLiteral("Update QuestionIndex set %1 where UserName=?")
                 .arg(answerSets.join(QLatin1Char(','))),
             answerValues)
-            .rowsAffected() == 1 &&
-        transaction.commit();
+            .rowsAffected() == 1;
 }
 
 bool SqliteUserStore::setBgMusic(const QString& userName, bool on)
@@ -643,4 +744,200 @@ bool SqliteUserStore::setBgMusicAndClip(const QString& userName, bool on, const 
         Statement(connection_, UserStatements::bgMusicAndClip(),
             {trueFalse(on), text(clipName), text(userName)})
             .rowsAffected() == 1;
+}
+
+namespace {
+const QStringList& kindNames()
+{
+    // JournalEntry::Kind order.
+    static const QStringList names = {"program", "technique", "relief", "prevention"};
+    return names;
+}
+
+QString outcomeName(JournalEntry::Outcome outcome)
+{
+    return outcome == JournalEntry::Outcome::Ended ? QStringLiteral("ended")
+                                                   : QStringLiteral("stopped");
+}
+
+QString timeText(const QDateTime& time)
+{
+    return time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+} // namespace
+
+qint64 SqliteUserStore::beginEntry(const QString& userName, const JournalEntry& entry)
+{
+    if (!writable() || userName.isEmpty()) {
+        return 0;
+    }
+    Statement insert(connection_,
+        QStringLiteral("Insert into Journal (UserName,Kind,Item,StartedAt,Seconds,Outcome) "
+                       "values (?,?,?,?,?,?)"),
+        {text(userName), kindNames()[static_cast<int>(entry.kind)], text(entry.item),
+            timeText(entry.startedAt), entry.seconds, outcomeName(JournalEntry::Outcome::Stopped)});
+    return insert.ok() ? insert.query().lastInsertId().toLongLong() : 0;
+}
+
+bool SqliteUserStore::completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome)
+{
+    return writable() && entryNo > 0 &&
+        Statement(connection_,
+            QStringLiteral("Update Journal set Seconds=?,Outcome=? where EntryNo=?"),
+            {seconds, outcomeName(outcome), entryNo})
+            .rowsAffected() == 1;
+}
+
+QList<JournalEntry> SqliteUserStore::entries(const QString& select, const QVariantList& values)
+{
+    QList<JournalEntry> entries;
+    if (!readable()) {
+        return entries;
+    }
+    Statement rows(connection_,
+        QStringLiteral("Select EntryNo,Kind,Item,StartedAt,Seconds,Outcome from Journal ") + select,
+        values);
+    QSqlQuery& row = rows.query();
+    while (rows.ok() && row.next()) {
+        const int kind = kindNames().indexOf(row.value(1).toString());
+        const QDateTime started = QDateTime::fromString(row.value(3).toString(), Qt::ISODate);
+        if (kind < 0 || !started.isValid()) {
+            continue; // not a row this program wrote
+        }
+        entries.append({row.value(0).toLongLong(), static_cast<JournalEntry::Kind>(kind),
+            row.value(2).toString(), started, row.value(4).toInt(),
+            row.value(5).toString() == QLatin1String("ended") ? JournalEntry::Outcome::Ended
+                                                              : JournalEntry::Outcome::Stopped});
+    }
+    return entries;
+}
+
+QList<JournalEntry> SqliteUserStore::journal(
+    const QString& userName, const QDateTime& from, const QDateTime& to)
+{
+    return entries(QStringLiteral("where UserName=? and StartedAt>=? and StartedAt<? "
+                                  "order by StartedAt,EntryNo"),
+        {text(userName), timeText(from), timeText(to)});
+}
+
+QList<JournalEntry> SqliteUserStore::latestEntries(const QString& userName, int count)
+{
+    return entries(QStringLiteral("where UserName=? order by StartedAt desc,EntryNo desc limit ?"),
+        {text(userName), count});
+}
+
+QStringList SqliteUserStore::endedItems(const QString& userName, JournalEntry::Kind kind)
+{
+    QStringList items;
+    if (!readable()) {
+        return items;
+    }
+    Statement select(connection_,
+        QStringLiteral("Select distinct Item from Journal "
+                       "where UserName=? and Kind=? and Outcome='ended' order by Item"),
+        {text(userName), kindNames()[static_cast<int>(kind)]});
+    while (select.ok() && select.query().next()) {
+        items << select.query().value(0).toString();
+    }
+    return items;
+}
+
+std::optional<UserArchive> SqliteUserStore::archive(const QString& userName)
+{
+    std::optional<UserRecord> user = this->user(userName);
+    std::optional<StoredProgram> program = this->program(userName);
+    if (!user || !program) {
+        return std::nullopt;
+    }
+    Statement find(connection_, QStringLiteral("Select Password from Users where UserName=?"),
+        {text(userName)});
+    const std::optional<QSqlRecord> row = find.first();
+    if (!row) {
+        return std::nullopt;
+    }
+    QMap<QString, QString> preferences;
+    Statement chosen(connection_,
+        QStringLiteral("Select Name,Value from Preferences where UserName=?"), {text(userName)});
+    while (chosen.ok() && chosen.query().next()) {
+        preferences.insert(chosen.query().value(0).toString(), chosen.query().value(1).toString());
+    }
+    return UserArchive{*user, row->value(0).toString(), *program,
+        entries(QStringLiteral("where UserName=? order by StartedAt,EntryNo"), {text(userName)}),
+        preferences};
+}
+
+UserStore::Outcome SqliteUserStore::restore(const UserArchive& archive, bool replace)
+{
+    if (!writable()) {
+        return Outcome::Failed;
+    }
+    Transaction transaction(connection_);
+    if (!transaction.begun()) {
+        return Outcome::Failed;
+    }
+    const QVariant name = text(archive.user.userName);
+    const QStringList existing = namesLike(archive.user.userName);
+    if (!existing.isEmpty() && !replace) {
+        return Outcome::NameTaken;
+    }
+    for (const QString& replaced : existing) {
+        for (const char* table :
+            {"Users", "UserAsana", "QuestionIndex", "Journal", "Preferences"}) {
+            if (!Statement(connection_,
+                    QStringLiteral("Delete from %1 where UserName=?").arg(QLatin1String(table)),
+                    {text(replaced)})
+                     .ok()) {
+                return Outcome::Failed;
+            }
+        }
+    }
+    bool written = insertUser(archive.user, archive.passwordHash) &&
+        Statement(
+            connection_, QStringLiteral("Insert into UserAsana (UserName) values (?)"), {name})
+            .ok() &&
+        Statement(
+            connection_, QStringLiteral("Insert into QuestionIndex (UserName) values (?)"), {name})
+            .ok() &&
+        writeProgram(archive.user.userName, archive.program);
+    for (auto preference = archive.preferences.cbegin(); preference != archive.preferences.cend();
+         ++preference) {
+        written = written &&
+            Statement(connection_,
+                QStringLiteral("Insert into Preferences (UserName,Name,Value) values (?,?,?)"),
+                {name, text(preference.key()), text(preference.value())})
+                .ok();
+    }
+    for (const JournalEntry& entry : archive.journal) {
+        written = written &&
+            Statement(connection_,
+                QStringLiteral("Insert into Journal (UserName,Kind,Item,StartedAt,Seconds,Outcome) "
+                               "values (?,?,?,?,?,?)"),
+                {name, kindNames()[static_cast<int>(entry.kind)], text(entry.item),
+                    timeText(entry.startedAt), entry.seconds, outcomeName(entry.outcome)})
+                .ok();
+    }
+    return written && transaction.commit() ? Outcome::Saved : Outcome::Failed;
+}
+
+QString SqliteUserStore::preference(const QString& userName, const QString& name)
+{
+    if (!readable()) {
+        return QString();
+    }
+    Statement find(connection_,
+        QStringLiteral("Select Value from Preferences where UserName=? and Name=?"),
+        {text(userName), text(name)});
+    const std::optional<QSqlRecord> row = find.first();
+    return row ? row->value(0).toString() : QString();
+}
+
+bool SqliteUserStore::setPreference(
+    const QString& userName, const QString& name, const QString& value)
+{
+    return writable() && !userName.isEmpty() &&
+        Statement(connection_,
+            QStringLiteral(
+                "Insert or replace into Preferences (UserName,Name,Value) values (?,?,?)"),
+            {text(userName), text(name), text(value)})
+            .ok();
 }

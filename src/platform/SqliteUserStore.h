@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariant>
+
 #include "platform/UserStore.h"
 
 // The statements the program runs on the store. They keep the shape the program has always
@@ -14,10 +16,11 @@ QString bgMusicOff();
 QString bgMusicAndClip(); // binds BgMusic ("True" or "False"), BgMusicClipName, UserName
 } // namespace UserStatements
 
-// The registered users in one SQLite file, made with its three tables on first use. Passwords
-// are kept as Argon2id hashes (libsodium), never in the clear. A file that cannot be read as
-// the user store is moved aside under a new name, never overwritten, and a new store starts;
-// a store that cannot be opened at all leaves the run without stored users.
+// The registered users and their practice journal in one SQLite file, made on first use and
+// brought up to date when an older program made it; a file from a newer program is only read.
+// Passwords are kept as Argon2id hashes (libsodium), never in the clear. A file that cannot be read
+// as the user store is moved aside under a new name, never overwritten, and a new store starts; a
+// store that cannot be opened at all leaves the run without stored users.
 class SqliteUserStore : public UserStore {
 public:
     explicit SqliteUserStore(QString filePath);
@@ -42,21 +45,40 @@ public:
     bool saveProgram(const QString& userName, const StoredProgram& program) override;
     bool setBgMusic(const QString& userName, bool on) override;
     bool setBgMusicAndClip(const QString& userName, bool on, const QString& clipName) override;
+    qint64 beginEntry(const QString& userName, const JournalEntry& entry) override;
+    bool completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome) override;
+    QList<JournalEntry> journal(
+        const QString& userName, const QDateTime& from, const QDateTime& to) override;
+    QList<JournalEntry> latestEntries(const QString& userName, int count) override;
+    QStringList endedItems(const QString& userName, JournalEntry::Kind kind) override;
+    QString preference(const QString& userName, const QString& name) override;
+    bool setPreference(const QString& userName, const QString& name, const QString& value) override;
+    std::optional<UserArchive> archive(const QString& userName) override;
+    Outcome restore(const UserArchive& archive, bool replace) override;
 
 private:
     enum class State { Unopened, Writable, ReadOnly, Unavailable };
+    enum class Layout { Usable, Newer, NotUpgraded, Unusable };
 
     bool readable();
     bool writable();
     void open();
     bool connect(bool readOnly);
-    bool tablesUsable(bool canCreate);
+    // Checks the tables and, where it may change the file, makes or upgrades them.
+    Layout prepareLayout(bool canChange);
     void disconnect();
     bool moveAside();
     void unavailable(const QString& why);
     QString hash(const QString& password) const;
+    // The stored user names equal to `userName` but for case.
+    QStringList namesLike(const QString& userName);
     // Another user than `except` has `userName`, in any case.
     bool nameTaken(const QString& userName, const QString& except);
+    // Statements of a write that its caller holds in a transaction.
+    bool insertUser(const UserRecord& user, const QString& hashed);
+    bool writeProgram(const QString& userName, const StoredProgram& program);
+    // Journal entries chosen by `select` (the statement's where and order clauses).
+    QList<JournalEntry> entries(const QString& select, const QVariantList& values);
 
     QString path_;
     QString connection_;

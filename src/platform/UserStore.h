@@ -4,6 +4,9 @@
 #include <optional>
 
 #include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +53,33 @@ struct StoredProgram {
     bool operator==(const StoredProgram&) const = default;
 };
 
+// One practice in a user's journal: a whole personal program, one technique of it, or a
+// ready-made session.
+struct JournalEntry {
+    enum class Kind { Program, Technique, Relief, Prevention };
+    enum class Outcome { Stopped, Ended };
+
+    qint64 entryNo = 0; // given by the store
+    Kind kind = Kind::Program;
+    QString item; // the technique's caption or the session's code; empty for a whole program
+    QDateTime startedAt; // local time, to the second
+    int seconds = 0; // heard, pauses excluded
+    Outcome outcome = Outcome::Stopped;
+
+    bool operator==(const JournalEntry&) const = default;
+};
+
+// A whole user, as a user file carries it from one computer to another.
+struct UserArchive {
+    UserRecord user;
+    QString passwordHash; // as the store keeps it; the password itself is never in it
+    StoredProgram program;
+    QList<JournalEntry> journal; // oldest first
+    QMap<QString, QString> preferences; // by name
+
+    bool operator==(const UserArchive&) const = default;
+};
+
 // What the program asks of the store of registered users. Every call goes on quietly when the
 // store cannot do it: reads find nothing, writes report false, and the run goes on.
 class UserStore {
@@ -82,4 +112,28 @@ public:
     // The home screen's music statements.
     virtual bool setBgMusic(const QString& userName, bool on) = 0;
     virtual bool setBgMusicAndClip(const QString& userName, bool on, const QString& clipName) = 0;
+
+    // The practice journal. An entry is written as it starts, marked stopped, and completed as
+    // it ends; each write is short and whole, so a run that dies mid-practice leaves the entry
+    // stopped. beginEntry gives the new entry's number, or 0 when nothing was written.
+    virtual qint64 beginEntry(const QString& userName, const JournalEntry& entry) = 0;
+    virtual bool completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome) = 0;
+    // The user's entries started from `from` up to, not including, `to`; oldest first.
+    virtual QList<JournalEntry> journal(
+        const QString& userName, const QDateTime& from, const QDateTime& to) = 0;
+    // The user's last `count` entries, newest first.
+    virtual QList<JournalEntry> latestEntries(const QString& userName, int count) = 0;
+    // The items of this kind the user has played to their end at least once.
+    virtual QStringList endedItems(const QString& userName, JournalEntry::Kind kind) = 0;
+
+    // A user's own choices, by name ("ShowStreak": "True"); empty when never chosen.
+    virtual QString preference(const QString& userName, const QString& name) = 0;
+    virtual bool setPreference(
+        const QString& userName, const QString& name, const QString& value) = 0;
+
+    // The whole of one user; nothing when there is no such user.
+    virtual std::optional<UserArchive> archive(const QString& userName) = 0;
+    // Adds the user of `archive` with its password hash, program and journal, all or nothing. A
+    // user of the same name is replaced only when `replace` says so; otherwise NameTaken.
+    virtual Outcome restore(const UserArchive& archive, bool replace) = 0;
 };

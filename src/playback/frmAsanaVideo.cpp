@@ -106,7 +106,8 @@ QString clockText(qint64 milliseconds)
 } // namespace
 
 frmAsanaVideo::frmAsanaVideo(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(Name)), services_(services), walk_(services.session)
+    : Screen(forms, QString::fromLatin1(Name)), services_(services), walk_(services.session),
+      journal_(services.users, [] { return QDateTime::currentDateTime(); })
 {
 }
 
@@ -200,6 +201,7 @@ void frmAsanaVideo::Form_Load()
 
 void frmAsanaVideo::Form_Unload()
 {
+    journal_.finishAll(JournalEntry::Outcome::Stopped);
     if (player_) {
         player_->Stop();
     }
@@ -254,6 +256,12 @@ void frmAsanaVideo::PlayAsana()
         emblem->show();
     }
     setCaption("lblDetails", walk_.playProgram());
+    journal_.finishAll(JournalEntry::Outcome::Stopped);
+    if (!services_.session.PlaylistFiles[1].isEmpty()) {
+        journal_.start(practisingUser(), JournalEntry::Kind::Program, QString());
+        journal_.start(
+            practisingUser(), JournalEntry::Kind::Technique, services_.session.PlaylistCaptions[1]);
+    }
 }
 
 void frmAsanaVideo::PlayAsana1(const QString& lStrFileName, const QString& lStrName)
@@ -281,31 +289,44 @@ void frmAsanaVideo::playSession(PracticeSession::Kind kind, int minutes, const Q
     if (QWidget* emblem = control(QStringLiteral("imgVideo"))) {
         emblem->show();
     }
+    journal_.finishAll(JournalEntry::Outcome::Stopped);
     if (const PracticeSession* session = walk_.playSession(kind, place, minutes)) {
         setCaption("lblHeading", session->heading);
         setCaption("lblDetails", session->composition);
+        journal_.start(practisingUser(),
+            kind == PracticeSession::Kind::Relief ? JournalEntry::Kind::Relief
+                                                  : JournalEntry::Kind::Prevention,
+            session->code.isEmpty() ? session->heading : session->code);
     }
 }
 
 void frmAsanaVideo::MediaPlayer1_EndOfStream()
 {
+    journal_.mediumEnded(player_ ? player_->duration() : 0);
     const TechniqueWalk::Step step = walk_.endOfStream();
     switch (step.kind) {
     case TechniqueWalk::Step::Kind::ProgramItem:
         setCaption("lblDetails", step.caption);
+        journal_.finish(JournalEntry::Outcome::Ended);
+        journal_.start(practisingUser(), JournalEntry::Kind::Technique, step.caption);
         break;
     case TechniqueWalk::Step::Kind::ProgramOver:
+        journal_.finishAll(JournalEntry::Outcome::Ended);
         services_.dialogs.tell(QStringLiteral("Now your pesonal program is over."), window());
         unload();
         break;
     case TechniqueWalk::Step::Kind::SessionFile:
+        break;
     case TechniqueWalk::Step::Kind::Nothing:
+        // A session's last file has ended.
+        journal_.finishAll(JournalEntry::Outcome::Ended);
         break;
     }
 }
 
 void frmAsanaVideo::MediaPlayer1_PositionChange(qint64 position, qint64 duration)
 {
+    journal_.heard(position);
     setCaption("lblElapsed", clockText(position));
     setCaption("lblTotal", clockText(duration));
     if (auto* pause = controls_.get<QAbstractButton>(QStringLiteral("cmdPause"))) {
@@ -340,6 +361,11 @@ void frmAsanaVideo::cmdPause_Click()
         player_->pause();
     }
     MediaPlayer1_PositionChange(player_->position(), player_->duration());
+}
+
+QString frmAsanaVideo::practisingUser() const
+{
+    return services_.session.TooYoungUser ? QString() : services_.session.CurrentUserName;
 }
 
 void frmAsanaVideo::imgExitOvr_Click()

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "app/Forms.h"
+#include "journal/PracticeRecorder.h"
 #include "platform/DesignTable.h"
 #include "playback/TechniqueWalk.h"
 
@@ -49,10 +50,13 @@ private:
     void sldVolume_Change(int position);
     void cmdPause_Click();
     void imgExitOvr_Click();
+    // Who the journal records: nobody when no one is logged in or the user is too young.
+    QString practisingUser() const;
 
     Services& services_;
     DesignedControls controls_;
     TechniqueWalk walk_;
+    PracticeRecorder journal_;
     MediaPlayer* player_ = nullptr;
     QPointer<QSlider> position_;
     int VolumeLevel = 0;

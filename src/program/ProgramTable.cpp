@@ -10,47 +10,27 @@ constexpr BgrColor kBlack = 0x000000;
 constexpr BgrColor kBlue = 0xFF0000;
 const QString NamePad = QStringLiteral("       ");
 
-enum class Kind { Repetitions, Seconds };
-
 struct TextSource {
     int slot; // of ProgramRecord
-    Kind kind;
+    Practice practice;
 };
 
 // PrescriptionTexts 1 to 13 and the technique each one reads.
 constexpr TextSource kTextSources[13] = {
-    {9, Kind::Repetitions}, // Tadasana
-    {10, Kind::Repetitions}, // Tiryak Tadasana
-    {11, Kind::Repetitions}, // Katichakrasana
-    {12, Kind::Repetitions}, // Hastapadasana
-    {14, Kind::Seconds}, // Veerasana
-    {13, Kind::Seconds}, // Trikonasana
-    {15, Kind::Repetitions}, // Janusanchalana I
-    {16, Kind::Repetitions}, // Janusanchalana II
-    {17, Kind::Repetitions}, // Janusanchalana III
-    {18, Kind::Repetitions}, // Chakrasana I
-    {19, Kind::Repetitions}, // Chakrasana II
-    {20, Kind::Repetitions}, // Chakrasana III
-    {21, Kind::Repetitions}, // Vajrasana (chain)
+    {9, Practice::Repetitions}, // Tadasana
+    {10, Practice::Repetitions}, // Tiryak Tadasana
+    {11, Practice::Repetitions}, // Katichakrasana
+    {12, Practice::Repetitions}, // Hastapadasana
+    {14, Practice::Seconds}, // Veerasana
+    {13, Practice::Seconds}, // Trikonasana
+    {15, Practice::Repetitions}, // Janusanchalana I
+    {16, Practice::Repetitions}, // Janusanchalana II
+    {17, Practice::Repetitions}, // Janusanchalana III
+    {18, Practice::Repetitions}, // Chakrasana I
+    {19, Practice::Repetitions}, // Chakrasana II
+    {20, Practice::Repetitions}, // Chakrasana III
+    {21, Practice::Repetitions}, // Vajrasana (chain)
 };
-
-// The text of a level code; empty for a code that has none, which leaves the text as it was.
-QString levelText(int code, Kind kind)
-{
-    const bool seconds = kind == Kind::Seconds;
-    switch (code) {
-    case 100:
-        return NotAllowed;
-    case 200:
-        return seconds ? QStringLiteral("15 Seconds.") : QStringLiteral("1 Repetition.");
-    case 300:
-        return seconds ? QStringLiteral("60 Seconds.") : QStringLiteral("3 Repetitions.");
-    case 400:
-        return seconds ? QStringLiteral("30 Seconds.") : QStringLiteral("2 Repetitions.");
-    default:
-        return QString();
-    }
-}
 
 bool allowed(const QString& text)
 {
@@ -118,7 +98,7 @@ ProgramGroups PProgram(Session& session)
         bool read = false;
         const int code = session.ProgramRecord[source.slot].toInt(&read);
         const QString text =
-            read && code >= -32768 && code <= 32767 ? levelText(code, source.kind) : QString();
+            read && code >= -32768 && code <= 32767 ? LevelText(code, source.practice) : QString();
         if (!text.isEmpty()) {
             session.PrescriptionTexts[i] = text;
         }

@@ -6,13 +6,11 @@
 #include <QVariant>
 
 #include "app/IndexedArray.h"
+#include "medical/LevelCodes.h"
 
 class Grid;
 struct ProgramItem;
 struct Session;
-
-// The text that bars a technique from the program.
-inline const QString NotAllowed = QStringLiteral("Not Allowed.");
 
 // The prescription as the program groups it: each group's texts, which groups are left out, and
 // how many Janusanchalana and Chakrasana types are barred.

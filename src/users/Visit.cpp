@@ -4,10 +4,10 @@
 #include "home/BackgroundMusic.h"
 
 namespace {
-// The screens that show or hold a user's medical answers or program.
+// The screens that show or hold a user's medical answers, program or practice.
 constexpr const char* kProgramScreens[] = {"frmMedicalDetails", "frmSleep", "frmBackache",
     "frmHeadache", "frmHypertension", "frmHeart", "frmFurtherProgram", "frmPProgram",
-    "frmPracticeSession", "frmAsanaVideo"};
+    "frmPracticeSession", "frmAsanaVideo", "frmProgress"};
 
 // With those, the screens that show or hold the rest of a user's data.
 constexpr const char* kUserScreens[] = {"frmGeneralDetails", "frmWelcome"};

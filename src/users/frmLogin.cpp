@@ -10,6 +10,7 @@
 #include "app/Services.h"
 #include "app/SessionEnd.h"
 #include "app/frmAbout.h"
+#include "journal/UserTransfer.h"
 #include "layout/ScreenAdaptation.h"
 #include "platform/AfterPaint.h"
 #include "platform/Twips.h"
@@ -101,6 +102,14 @@ constexpr ControlDesign kDesign[] = {
         .text = "Quick Tour",
         .toolTip = "Pravanta Tour",
         .twin = "imgQuickTour1"},
+    {.name = "cmdImport",
+        .kind = K::Button,
+        .left = 5400,
+        .top = 5900,
+        .width = 1560,
+        .height = 420,
+        .text = "Add from file",
+        .toolTip = "Add a user saved from Pravanta on another computer."},
     {.name = "imgExit",
         .kind = K::HoverPair,
         .left = 7140,
@@ -188,6 +197,7 @@ void frmLogin::createControls(QWidget* window)
     onClick("imgNewUser1", &frmLogin::imgNewUser1_Click);
     onClick("imgQuickTour1", &frmLogin::imgQuickTour1_Click);
     onClick("imgExitOvr", &frmLogin::imgExitOvr_Click);
+    onClick("cmdImport", &frmLogin::cmdImport_Click);
     offerAboutBox(window, forms());
 }
 
@@ -219,8 +229,10 @@ void frmLogin::Form_Load()
 void frmLogin::fillUserNames()
 {
     auto* users = controls_.get<QComboBox>(QStringLiteral("UserName"));
-    // A name typed meanwhile stays.
+    // A name typed meanwhile stays; a list filled meanwhile (a user added from a file) is
+    // filled afresh.
     const QString typed = users->currentText();
+    users->clear();
     users->addItems(services_.users.userNames());
     users->setCurrentIndex(-1);
     users->setEditText(typed);
@@ -372,6 +384,18 @@ void frmLogin::imgQuickTour1_Click()
     }
     unload();
     tour.showModal();
+}
+
+void frmLogin::cmdImport_Click()
+{
+    const QString added = userTransfer::importUser(services_.users, services_.dialogs, window());
+    if (added.isEmpty()) {
+        return;
+    }
+    auto* users = controls_.get<QComboBox>(QStringLiteral("UserName"));
+    users->clear();
+    users->addItems(services_.users.userNames());
+    users->setCurrentText(added);
 }
 
 void frmLogin::imgExitOvr_Click()

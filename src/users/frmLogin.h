@@ -49,6 +49,7 @@ private:
     void imgNewUser1_Click();
     void imgQuickTour1_Click();
     void imgExitOvr_Click();
+    void cmdImport_Click();
     struct LoggedIn {
         UserRecord user;
         bool musicOn;

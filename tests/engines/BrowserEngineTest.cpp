@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -22,19 +20,7 @@ namespace {
 
 using namespace engines;
 
-// Chromium must be told before it starts: as root it runs only without its sandbox, and these
-// machines have no GPU. The program itself never sets this.
-const bool chromiumFlags = [] {
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) {
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
-            geteuid() == 0 ? "--no-sandbox --disable-gpu" : "--disable-gpu");
-    }
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) {
-        qputenv("QT_LOGGING_RULES", "qt.webenginecontext.info=false");
-    }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return true;
-}();
+const bool chromiumFlags = prepareWebEngineForTests();
 
 // A web server on this machine that either answers every request with a page or takes the
 // connection and never answers, as a far server behind a network that drops packets.

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QString>
-#include <QTimer>
+
+#include "support/RealEvents.h"
 
 // The engine tests play the media made at build time from a program folder of their own, with
 // the real plugins from the build's program folder.
@@ -25,34 +24,6 @@ inline QString programFolder()
 inline QString coursePath(const QString& name)
 {
     return programFolder() + QStringLiteral("\\Courses\\") + name;
-}
-
-// Runs a real event loop until `done` holds or the time is up, as the program runs. (Qt Test's
-// waits process events without sleeping in the event loop, and GStreamer's messages then arrive
-// late.)
-template <typename Predicate> bool waitFor(Predicate done, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done() || deadline.hasExpired()) {
-            loop.quit();
-        }
-    });
-    check.start(5);
-    if (!done()) {
-        loop.exec();
-    }
-    return done();
-}
-
-// Runs the event loop for a while.
-inline void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 } // namespace engines

@@ -9,6 +9,9 @@ namespace storework {
 
 inline const QString registrationDate = QStringLiteral("12/13/2026");
 
+// The user whose practices the writer records.
+inline const QString practisingUser = QStringLiteral("PRACTISING");
+
 inline QString passwordOf(const QString& userName)
 {
     return QStringLiteral("pw ") + userName;

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,42 +14,13 @@
 #include "platform/HelpLoader.h"
 #include "support/Doubles.h"
 #include "support/PageMenu.h"
+#include "support/RealEvents.h"
 
 // The home screen with the real browser and the real help window, from the build's program
 // folder with the sample course and its help file.
 namespace {
 
-// Chromium must be told before it starts: as root it runs only without its sandbox, and these
-// machines have no GPU. The program itself never sets this.
-const bool chromiumFlags = [] {
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) {
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
-            geteuid() == 0 ? "--no-sandbox --disable-gpu" : "--disable-gpu");
-    }
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) {
-        qputenv("QT_LOGGING_RULES", "qt.webenginecontext.info=false");
-    }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return true;
-}();
-
-// Runs a real event loop until `done` holds or the time is up.
-template <typename Predicate> bool waitFor(Predicate done, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done() || deadline.hasExpired()) {
-            loop.quit();
-        }
-    });
-    check.start(10);
-    if (!done()) {
-        loop.exec();
-    }
-    return done();
-}
+const bool chromiumFlags = prepareWebEngineForTests();
 
 class RealComponentsTest : public ::testing::Test {
 protected:

@@ -68,6 +68,67 @@ void write(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// Runs statements on the file at `path` outside the store, as another program would; false when
+// one of them fails.
+bool runSql(const QString& path, const QStringList& statements)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "outside");
+        db.setDatabaseName(path);
+        ok = db.open();
+        for (const QString& statement : statements) {
+            ok = ok && QSqlQuery(db).exec(statement);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("outside");
+    return ok;
+}
+
+// A store as the program left it before stores carried a version, made from its script.
+bool makeStoreBeforeVersions(const QString& path)
+{
+    QFile script(QStringLiteral(PRAVANTA_SOURCE_DIR) +
+        QStringLiteral("/tests/platform/fixtures/users-before-versions.sql"));
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !script.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QStringList statements;
+    for (const QString& line : QString::fromUtf8(script.readAll()).split(u'\n')) {
+        if (!line.startsWith(QLatin1String("--")) && !line.trimmed().isEmpty()) {
+            statements << line;
+        }
+    }
+    return runSql(path, statements);
+}
+
+int userVersion(const QString& path)
+{
+    int version = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "version");
+        db.setDatabaseName(path);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        QSqlQuery query(db);
+        if (db.open() && query.exec("PRAGMA user_version") && query.next()) {
+            version = query.value(0).toInt();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("version");
+    return version;
+}
+
+JournalEntry practice(JournalEntry::Kind kind, const QString& item, const QDateTime& startedAt)
+{
+    JournalEntry entry;
+    entry.kind = kind;
+    entry.item = item;
+    entry.startedAt = startedAt;
+    return entry;
+}
+
 class SqliteUserStoreTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(temp_.isValid()); }
@@ -112,6 +173,7 @@ TEST_F(SqliteUserStoreTest, ANewUserStartsWithTheNewUserDefaults)
     EXPECT_EQ(program->levels, defaults);
     EXPECT_EQ(program->answers, (std::array<int, 16>{}));
     EXPECT_TRUE(store->problem().isEmpty());
+    EXPECT_EQ(userVersion(path()), 2);
 }
 
 TEST_F(SqliteUserStoreTest, ARegisteredUserComesBackAfterARestart)
@@ -124,6 +186,9 @@ TEST_F(SqliteUserStoreTest, ARegisteredUserComesBackAfterARestart)
         ASSERT_EQ(
             store->addUser(unanswered(), "s3cret 2", "12/13/2026"), UserStore::Outcome::Saved);
     }
+    // Nothing is left beside the store once it is closed.
+    EXPECT_EQ(
+        QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files), QStringList{"users.sqlite"});
     auto store = open();
     EXPECT_EQ(store->userNames(), (QStringList{"ASHA", "RAVI"}));
     EXPECT_EQ(store->user("RAVI"), unanswered()); // and not "No" for what he left unanswered
@@ -234,6 +299,141 @@ TEST_F(SqliteUserStoreTest, AnEditKeepsTheProgramDateAndMusicAndMayRename)
     EXPECT_EQ(stored->bgMusicClipName, "\\MediBgMusic.wav");
     EXPECT_EQ(store->program("ASHA R"), aProgram());
     EXPECT_EQ(store->updateUser("NOBODY", someone("ZED"), "x"), UserStore::Outcome::Failed);
+}
+
+TEST_F(SqliteUserStoreTest, TheJournalKeepsEachEntryStoppedUntilItIsCompleted)
+{
+    const QDateTime nine(QDate(2026, 12, 13), QTime(9, 0));
+    {
+        auto store = open();
+        ASSERT_EQ(store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+        const qint64 program =
+            store->beginEntry("ASHA", practice(JournalEntry::Kind::Program, "", nine));
+        const qint64 technique = store->beginEntry(
+            "ASHA", practice(JournalEntry::Kind::Technique, "Tadasana", nine.addSecs(1)));
+        const qint64 other = store->beginEntry(
+            "RAVI", practice(JournalEntry::Kind::Relief, "RH-10", nine.addSecs(2)));
+        ASSERT_GT(program, 0);
+        ASSERT_GT(technique, program);
+        ASSERT_GT(other, technique);
+        EXPECT_TRUE(store->completeEntry(technique, 118, JournalEntry::Outcome::Ended));
+        EXPECT_FALSE(store->completeEntry(other + 1, 5, JournalEntry::Outcome::Ended));
+        EXPECT_EQ(store->beginEntry("", practice(JournalEntry::Kind::Relief, "RH-10", nine)), 0);
+        EXPECT_EQ(store->preference("ASHA", "ShowStreak"), QString());
+        EXPECT_TRUE(store->setPreference("ASHA", "ShowStreak", "True"));
+        EXPECT_TRUE(store->setPreference("ASHA", "ShowStreak", "False"));
+        EXPECT_FALSE(store->setPreference("", "ShowStreak", "True"));
+        // A rename takes the journal and the preferences along.
+        ASSERT_EQ(store->updateUser("ASHA", someone("ASHA R"), "pw"), UserStore::Outcome::Saved);
+    }
+    auto store = open();
+    const QList<JournalEntry> day = store->journal("ASHA R", nine.addSecs(-1), nine.addDays(1));
+    ASSERT_EQ(day.size(), 2);
+    EXPECT_EQ(day[0].kind, JournalEntry::Kind::Program);
+    EXPECT_EQ(day[0].startedAt, nine);
+    EXPECT_EQ(day[0].outcome, JournalEntry::Outcome::Stopped);
+    EXPECT_EQ(day[0].seconds, 0);
+    EXPECT_EQ(day[1].item, "Tadasana");
+    EXPECT_EQ(day[1].outcome, JournalEntry::Outcome::Ended);
+    EXPECT_EQ(day[1].seconds, 118);
+    // From is included, to is not.
+    EXPECT_EQ(store->journal("ASHA R", nine.addSecs(1), nine.addDays(1)).size(), 1);
+    EXPECT_EQ(store->journal("ASHA R", nine.addSecs(-60), nine).size(), 0);
+    EXPECT_TRUE(store->journal("ASHA", nine.addSecs(-1), nine.addDays(1)).isEmpty());
+    EXPECT_EQ(store->journal("RAVI", nine, nine.addDays(1)).size(), 1);
+    const QList<JournalEntry> latest = store->latestEntries("ASHA R", 5);
+    ASSERT_EQ(latest.size(), 2);
+    EXPECT_EQ(latest[0], day[1]);
+    EXPECT_EQ(store->latestEntries("ASHA R", 1), QList<JournalEntry>{day[1]});
+    EXPECT_EQ(store->endedItems("ASHA R", JournalEntry::Kind::Technique), QStringList{"Tadasana"});
+    EXPECT_TRUE(store->endedItems("ASHA R", JournalEntry::Kind::Program).isEmpty());
+}
+
+TEST_F(SqliteUserStoreTest, AStoreFromBeforeVersionsIsUpgradedAndKeepsItsUsers)
+{
+    ASSERT_TRUE(makeStoreBeforeVersions(path()));
+    ASSERT_EQ(userVersion(path()), 0);
+    {
+        auto store = open();
+        EXPECT_TRUE(store->problem().isEmpty()) << store->problem().toStdString();
+        EXPECT_TRUE(store->keptAside().isEmpty());
+        EXPECT_EQ(store->userNames(), QStringList{"ASHA"});
+        EXPECT_TRUE(store->checkPassword("ASHA", "old store pw"));
+        const std::optional<StoredProgram> program = store->program("ASHA");
+        ASSERT_TRUE(program);
+        EXPECT_EQ(program->createdOn, "11/2/2026");
+        EXPECT_EQ(program->levels[3], 200);
+        EXPECT_EQ(program->answers[15], 49);
+        EXPECT_EQ(store->musicSettings("ASHA")->bgMusicClipName, "\\MediBgMusic.wav");
+        EXPECT_GT(
+            store->beginEntry("ASHA",
+                practice(JournalEntry::Kind::Prevention, "PH-15", QDateTime::currentDateTime())),
+            0);
+        EXPECT_TRUE(store->setPreference("ASHA", "ShowStreak", "True"));
+    }
+    EXPECT_EQ(userVersion(path()), 2);
+}
+
+TEST_F(SqliteUserStoreTest, AnUpgradeThatFailsHalfWayLeavesTheOldStoreWholeAndReadable)
+{
+    // Something of the old store holds the name the upgrade gives the journal's index, so the
+    // upgrade fails after it has made the journal's table.
+    ASSERT_TRUE(makeStoreBeforeVersions(path()));
+    ASSERT_TRUE(runSql(path(), {"Create table JournalByUser (x)"}));
+    const QByteArray before = contents(path());
+    {
+        auto store = open();
+        EXPECT_TRUE(store->problem().contains("could not be brought up to date"))
+            << store->problem().toStdString();
+        EXPECT_TRUE(store->keptAside().isEmpty());
+        EXPECT_TRUE(store->checkPassword("ASHA", "old store pw"));
+        EXPECT_EQ(store->addUser(someone("RAVI"), "pw", "12/13/2026"), UserStore::Outcome::Failed);
+    }
+    EXPECT_EQ(contents(path()), before);
+    EXPECT_EQ(userVersion(path()), 0);
+}
+
+TEST_F(SqliteUserStoreTest, AStoreFromANewerProgramIsReadButNeverChanged)
+{
+    {
+        auto store = open();
+        ASSERT_EQ(store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+    }
+    ASSERT_TRUE(runSql(path(), {"PRAGMA user_version=7", "Create table Later (x)"}));
+    const QByteArray before = contents(path());
+    const QDateTime modified = QFileInfo(path()).lastModified();
+    {
+        auto store = open();
+        EXPECT_TRUE(store->problem().contains("newer version")) << store->problem().toStdString();
+        EXPECT_TRUE(store->keptAside().isEmpty());
+        EXPECT_EQ(store->userNames(), QStringList{"ASHA"});
+        EXPECT_TRUE(store->checkPassword("ASHA", "pw"));
+        EXPECT_TRUE(store->program("ASHA"));
+        EXPECT_EQ(store->addUser(someone("RAVI"), "pw", "12/13/2026"), UserStore::Outcome::Failed);
+        EXPECT_EQ(store->updateUser("ASHA", someone("ASHA"), "new"), UserStore::Outcome::Failed);
+        EXPECT_FALSE(store->saveProgram("ASHA", aProgram()));
+        EXPECT_FALSE(store->setBgMusic("ASHA", false));
+        EXPECT_FALSE(store->setPreference("ASHA", "ShowStreak", "True"));
+        EXPECT_EQ(store->beginEntry("ASHA",
+                      practice(JournalEntry::Kind::Relief, "RH-10", QDateTime::currentDateTime())),
+            0);
+    }
+    EXPECT_EQ(contents(path()), before);
+    EXPECT_EQ(QFileInfo(path()).lastModified(), modified);
+    EXPECT_FALSE(QFile::exists(path() + "-journal"));
+}
+
+TEST_F(SqliteUserStoreTest, ANewerStoreWithoutOurTablesIsNeitherUsedNorMovedAside)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).absolutePath()));
+    ASSERT_TRUE(runSql(path(), {"PRAGMA user_version=9", "Create table Accounts (x)"}));
+    const QByteArray before = contents(path());
+
+    auto store = open();
+    EXPECT_TRUE(store->problem().contains("newer version")) << store->problem().toStdString();
+    EXPECT_TRUE(store->keptAside().isEmpty());
+    EXPECT_EQ(store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Failed);
+    EXPECT_EQ(contents(path()), before);
 }
 
 TEST_F(SqliteUserStoreTest, TheMusicStatementsSwitchTheStoredSetting)

@@ -21,6 +21,13 @@ Dialogs::Answer ScriptedDialogs::ask(const Message& message, QWidget*)
     return Answer::Ok;
 }
 
+QString ScriptedDialogs::chooseFile(
+    FileUse, const QString& title, const QString&, const QString&, QWidget*)
+{
+    fileTitles << title;
+    return files.isEmpty() ? QString() : files.takeFirst();
+}
+
 TestRig::TestRig(FixedMetrics display)
     : display(display), forms([this] { ++programEnds; }), services{session, forms, dialogs,
                                                               this->display, clock, browsers, media, printing, users, help}

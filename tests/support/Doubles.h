@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include "app/Forms.h"
@@ -25,6 +26,12 @@ public:
     Answer ask(const Message& message, QWidget* owner = nullptr) override;
 
     void answerNext(Answer answer) { script_.push_back(answer); }
+
+    // File choices are answered from `files`, front first; none left answers as a cancel.
+    QString chooseFile(FileUse use, const QString& title, const QString& suggested,
+        const QString& filter, QWidget* owner = nullptr) override;
+    QStringList files;
+    QStringList fileTitles; // of every file dialog asked for
 
     QList<Message> shown;
 

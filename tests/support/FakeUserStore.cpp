@@ -1,5 +1,7 @@
 #include "support/FakeUserStore.h"
 
+#include <algorithm>
+
 QStringList FakeUserStore::userNames()
 {
     QStringList names;
@@ -99,5 +101,113 @@ bool FakeUserStore::setBgMusicAndClip(const QString& userName, bool on, const QS
         return false;
     }
     entries[userName].user.bgMusicClipName = clipName;
+    return true;
+}
+
+qint64 FakeUserStore::beginEntry(const QString& userName, const JournalEntry& entry)
+{
+    if (failWrites || userName.isEmpty()) {
+        return 0;
+    }
+    JournalEntry begun = entry;
+    begun.entryNo = journalEntries.size() + 1;
+    begun.outcome = JournalEntry::Outcome::Stopped;
+    journalEntries.append({userName, begun});
+    return begun.entryNo;
+}
+
+bool FakeUserStore::completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome)
+{
+    if (failWrites || entryNo < 1 || entryNo > journalEntries.size()) {
+        return false;
+    }
+    JournalEntry& entry = journalEntries[entryNo - 1].second;
+    entry.seconds = seconds;
+    entry.outcome = outcome;
+    return true;
+}
+
+QList<JournalEntry> FakeUserStore::journal(
+    const QString& userName, const QDateTime& from, const QDateTime& to)
+{
+    QList<JournalEntry> found;
+    for (const auto& [name, entry] : std::as_const(journalEntries)) {
+        if (name == userName && entry.startedAt >= from && entry.startedAt < to) {
+            found << entry;
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+        [](const JournalEntry& a, const JournalEntry& b) { return a.startedAt < b.startedAt; });
+    return found;
+}
+
+QList<JournalEntry> FakeUserStore::latestEntries(const QString& userName, int count)
+{
+    QList<JournalEntry> all = journal(
+        userName, QDateTime(QDate(1, 1, 1), QTime()), QDateTime(QDate(9999, 1, 1), QTime()));
+    std::reverse(all.begin(), all.end());
+    return all.mid(0, count);
+}
+
+QStringList FakeUserStore::endedItems(const QString& userName, JournalEntry::Kind kind)
+{
+    QStringList items;
+    for (const auto& [name, entry] : std::as_const(journalEntries)) {
+        if (name == userName && entry.kind == kind &&
+            entry.outcome == JournalEntry::Outcome::Ended && !items.contains(entry.item)) {
+            items << entry.item;
+        }
+    }
+    items.sort();
+    return items;
+}
+
+std::optional<UserArchive> FakeUserStore::archive(const QString& userName)
+{
+    const auto found = entries.find(userName);
+    if (found == entries.end() || !found->second.program) {
+        return std::nullopt;
+    }
+    return UserArchive{found->second.user, found->second.password, *found->second.program,
+        journal(
+            userName, QDateTime(QDate(1, 1, 1), QTime()), QDateTime(QDate(9999, 1, 1), QTime())),
+        preferences[userName]};
+}
+
+UserStore::Outcome FakeUserStore::restore(const UserArchive& archive, bool replace)
+{
+    if (failWrites) {
+        return Outcome::Failed;
+    }
+    const QString& name = archive.user.userName;
+    if (entries.contains(name) && !replace) {
+        return Outcome::NameTaken;
+    }
+    entries[name] = Entry{archive.user, archive.passwordHash, archive.program};
+    preferences[name] = archive.preferences;
+    journalEntries.removeIf([&name](const auto& kept) { return kept.first == name; });
+    for (const JournalEntry& entry : archive.journal) {
+        journalEntries.append({name, entry});
+    }
+    // Entry numbers stay the places in the list.
+    for (qsizetype i = 0; i < journalEntries.size(); ++i) {
+        journalEntries[i].second.entryNo = i + 1;
+    }
+    return Outcome::Saved;
+}
+
+QString FakeUserStore::preference(const QString& userName, const QString& name)
+{
+    const auto found = preferences.find(userName);
+    return found != preferences.end() ? found->second.value(name) : QString();
+}
+
+bool FakeUserStore::setPreference(
+    const QString& userName, const QString& name, const QString& value)
+{
+    if (failWrites || userName.isEmpty()) {
+        return false;
+    }
+    preferences[userName][name] = value;
     return true;
 }

@@ -28,8 +28,21 @@ public:
     bool saveProgram(const QString& userName, const StoredProgram& program) override;
     bool setBgMusic(const QString& userName, bool on) override;
     bool setBgMusicAndClip(const QString& userName, bool on, const QString& clipName) override;
+    qint64 beginEntry(const QString& userName, const JournalEntry& entry) override;
+    bool completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome) override;
+    QList<JournalEntry> journal(
+        const QString& userName, const QDateTime& from, const QDateTime& to) override;
+    QList<JournalEntry> latestEntries(const QString& userName, int count) override;
+    QStringList endedItems(const QString& userName, JournalEntry::Kind kind) override;
+    QString preference(const QString& userName, const QString& name) override;
+    bool setPreference(const QString& userName, const QString& name, const QString& value) override;
+    std::optional<UserArchive> archive(const QString& userName) override;
+    Outcome restore(const UserArchive& archive, bool replace) override;
 
     std::map<QString, Entry> entries;
+    // Every journal entry written, whoever it belongs to, numbered from 1 in writing order.
+    QList<std::pair<QString, JournalEntry>> journalEntries;
+    std::map<QString, QMap<QString, QString>> preferences; // by user
     QString problemText;
     bool failWrites = false;
 };

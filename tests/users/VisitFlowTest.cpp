@@ -186,7 +186,7 @@ protected:
             EXPECT_EQ(session().QuestionAnswered[q], 0) << q;
         }
         for (const char* name : {"frmGeneralDetails", "frmMedicalDetails", "frmWelcome",
-                 "frmFurtherProgram", "frmPProgram", "frmBackache"}) {
+                 "frmFurtherProgram", "frmPProgram", "frmBackache", "frmProgress"}) {
             EXPECT_FALSE(loaded(name)) << name;
         }
     }
@@ -274,6 +274,16 @@ TEST_F(VisitFlowTest, GoingBackToTheLoginEndsTheVisitWhicheverWayTheHomeScreenCo
     const std::optional<MusicSettings> music = store().musicSettings("ASHA");
     ASSERT_TRUE(music);
     EXPECT_FALSE(music->bgMusic); // as she left it; nobody after her changed it
+}
+
+TEST_F(VisitFlowTest, TheProgressScreenClosesWithTheVisit)
+{
+    registerAndSave(kAsha);
+    logIn(kAsha);
+    click(screen("frmWelcome"), "imgProgressOvr");
+    ASSERT_TRUE(visible("frmProgress"));
+    homeFromWelcome();
+    expectNothingOfAUser();
 }
 
 TEST_F(VisitFlowTest, FurtherProgramShowsTheUserLoggedInAfterTheirOwnSave)

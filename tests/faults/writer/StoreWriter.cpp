@@ -3,11 +3,17 @@
 //                             user's program a few times, until killed; it prints "user NAME"
 //                             and "program NAME SAVE" once each write has returned success.
 //   probe <store file> <name> tells, one line each, what a session can do with the store.
+//   practise <store file> <run> records practices "R<run>P<n>" of user "PRACTISING" one after
+//                             another, each heard for 3 seconds, until killed; it prints
+//                             "started ITEM" and "ended ITEM" once each write has returned.
+//   hold <store file> <item>  starts one practice, prints "started ITEM" and waits to be killed.
 #include <cstdio>
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include "StoreWork.h"
+#include "journal/PracticeRecorder.h"
 #include "platform/SqliteUserStore.h"
 
 namespace {
@@ -57,16 +63,48 @@ int probe(SqliteUserStore& store, const QString& name)
     return 0;
 }
 
+int practise(SqliteUserStore& store, const QString& run, bool hold)
+{
+    if (!store.problem().isEmpty()) {
+        say(QStringLiteral("problem ") + store.problem());
+        return 1;
+    }
+    PracticeRecorder recorder(store, [] { return QDateTime::currentDateTime(); });
+    for (int n = 0;; ++n) {
+        const QString item = hold ? run : QStringLiteral("R%1P%2").arg(run).arg(n);
+        recorder.start(storework::practisingUser, JournalEntry::Kind::Relief, item);
+        say(QStringLiteral("started ") + item);
+        if (hold) {
+            for (;;) {
+                QThread::sleep(1);
+            }
+        }
+        for (qint64 at = 0; at <= 3000; at += 250) {
+            recorder.heard(at);
+        }
+        recorder.finish(JournalEntry::Outcome::Ended);
+        say(QStringLiteral("ended ") + item);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4 || (args[1] != u"write" && args[1] != u"probe")) {
-        std::fprintf(stderr, "usage: %s write|probe <store file> <run or name>\n", argv[0]);
+    const QStringList modes = {"write", "probe", "practise", "hold"};
+    if (args.size() != 4 || !modes.contains(args[1])) {
+        std::fprintf(stderr,
+            "usage: %s write|probe|practise|hold <store file> <run, name or item>\n", argv[0]);
         return 2;
     }
     SqliteUserStore store(args[2]);
-    return args[1] == u"write" ? write(store, args[3]) : probe(store, args[3]);
+    if (args[1] == u"write") {
+        return write(store, args[3]);
+    }
+    if (args[1] == u"probe") {
+        return probe(store, args[3]);
+    }
+    return practise(store, args[3], args[1] == u"hold");
 }

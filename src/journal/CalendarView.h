@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+#include "journal/Progress.h"
+
+// Twelve weeks of practice drawn as a calendar: a column a week, Monday at the top, each day
+// shaded by its minutes, with a legend below. A screen reader reads it as text: its description
+// is the calendar in words.
+class CalendarView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CalendarView(QWidget* parent = nullptr);
+
+    void setCalendar(const PracticeCalendar& calendar);
+
+    // The shades from no practice to the most, and the least minutes of each.
+    static constexpr int kShades = 4;
+    static constexpr int kShadeFrom[kShades] = {0, 1, 15, 30};
+    static int shade(int minutes);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<PracticeCalendar> calendar_;
+};

@@ -1,0 +1,204 @@
+#include "journal/Progress.h"
+
+#include <QRegularExpression>
+
+#include "platform/Grid.h"
+
+namespace {
+// What is counted: whole practices, not the techniques within a program.
+bool whole(const JournalEntry& entry)
+{
+    return entry.kind != JournalEntry::Kind::Technique;
+}
+
+int minutesOf(int seconds)
+{
+    return (seconds + 30) / 60;
+}
+
+// The schedule writes "Janu Sanchalana Type I", the program "Janusanchalana Type I"; and the
+// program plays one type of Janu Sanchalana and of Chakrasana, which then counts for each type
+// the schedule lists.
+QString techniqueKey(const QString& name)
+{
+    static const QRegularExpression type(QStringLiteral("type(iii|ii|i)$"));
+    QString key = name.toLower();
+    key.remove(u' ');
+    key.remove(type);
+    return key;
+}
+} // namespace
+
+QDate PracticeCalendar::firstDay(QDate today)
+{
+    return today.addDays(1 - today.dayOfWeek() - 7 * (kWeeks - 1));
+}
+
+PracticeCalendar::PracticeCalendar(QDate today, const QList<JournalEntry>& entries)
+    : today_(today), first_(firstDay(today))
+{
+    for (const JournalEntry& entry : entries) {
+        const QDate day = entry.startedAt.date();
+        if (!whole(entry) || day < first_ || day > today_) {
+            continue;
+        }
+        seconds_[day] += entry.seconds;
+        ++days_[day].practices;
+    }
+    for (auto day = seconds_.cbegin(); day != seconds_.cend(); ++day) {
+        days_[day.key()].minutes = minutesOf(day.value());
+    }
+}
+
+int PracticeCalendar::minutes(QDate day) const
+{
+    return days_.value(day).minutes;
+}
+
+PracticeCalendar::Totals PracticeCalendar::week(int weeksAgo) const
+{
+    const QDate monday = today_.addDays(1 - today_.dayOfWeek() - 7 * weeksAgo);
+    int seconds = 0;
+    Totals totals;
+    for (QDate day = monday; day < monday.addDays(7); day = day.addDays(1)) {
+        seconds += seconds_.value(day);
+        totals.practices += days_.value(day).practices;
+    }
+    totals.minutes = minutesOf(seconds);
+    return totals;
+}
+
+int PracticeCalendar::streak() const
+{
+    QDate day = days_.contains(today_) ? today_ : today_.addDays(-1);
+    int days = 0;
+    while (day >= first_ && days_.contains(day)) {
+        ++days;
+        day = day.addDays(-1);
+    }
+    return days;
+}
+
+QString PracticeCalendar::describe() const
+{
+    QStringList lines;
+    for (QDate monday = first_; monday <= today_; monday = monday.addDays(7)) {
+        QStringList practised;
+        int total = 0;
+        for (QDate day = monday; day < monday.addDays(7) && day <= today_; day = day.addDays(1)) {
+            if (const int m = minutes(day); m > 0 || days_.contains(day)) {
+                practised << QStringLiteral("%1 %2 min")
+                                 .arg(day.toString(u"ddd d MMM"), QString::number(m));
+                total += m;
+            }
+        }
+        lines << QStringLiteral("Week of %1: %2")
+                     .arg(monday.toString(u"d MMM yyyy"),
+                         practised.isEmpty() ? QStringLiteral("no practice")
+                                             : QStringLiteral("%1 minutes; %2")
+                                                   .arg(total)
+                                                   .arg(practised.join(u", ")));
+    }
+    return lines.join(u'\n');
+}
+
+QList<ScheduleDay> scheduleDays(const Grid& schedule)
+{
+    static const QRegularExpression dayLabel(QStringLiteral("^Day (\\d+)$"));
+    static const QRegularExpression groupLabel(QStringLiteral("^Group \\d$"));
+    QList<ScheduleDay> days;
+    for (int row = 2; row < schedule.rows(); ++row) {
+        const QRegularExpressionMatch label = dayLabel.match(schedule.cellText(row, 1).trimmed());
+        if (label.hasMatch()) {
+            days.append(ScheduleDay{label.captured(1).toInt(), {}});
+        }
+        const QString name = schedule.cellText(row, 3).trimmed();
+        if (!days.isEmpty() && !name.isEmpty() && !groupLabel.match(name).hasMatch()) {
+            days.last().techniques << name;
+        }
+    }
+    return days;
+}
+
+QString ScheduleProgress::text() const
+{
+    return days > 0 ? QStringLiteral("Day %1 of %2").arg(day).arg(days) : QString();
+}
+
+ScheduleProgress scheduleProgress(const QList<ScheduleDay>& days, const QStringList& played)
+{
+    ScheduleProgress progress;
+    if (days.isEmpty()) {
+        return progress;
+    }
+    QStringList learnt;
+    for (const QString& name : played) {
+        learnt << techniqueKey(name);
+    }
+    progress.days = days.last().number;
+    for (const ScheduleDay& day : days) {
+        QStringList left;
+        for (const QString& technique : day.techniques) {
+            if (!learnt.contains(techniqueKey(technique))) {
+                left << technique;
+            }
+        }
+        if (!left.isEmpty()) {
+            progress.day = day.number;
+            progress.next = left;
+            return progress;
+        }
+    }
+    progress.day = progress.days;
+    progress.allLearnt = true;
+    return progress;
+}
+
+QString totalsText(const PracticeCalendar::Totals& totals)
+{
+    return QStringLiteral("%1 min in %2 %3")
+        .arg(totals.minutes)
+        .arg(totals.practices)
+        .arg(totals.practices == 1 ? QStringLiteral("session") : QStringLiteral("sessions"));
+}
+
+QString practiceName(const JournalEntry& entry)
+{
+    switch (entry.kind) {
+    case JournalEntry::Kind::Program:
+        return QStringLiteral("Personal program");
+    case JournalEntry::Kind::Technique:
+        return QStringLiteral("  %1 (in the program)").arg(entry.item);
+    case JournalEntry::Kind::Relief:
+        return QStringLiteral("Relief session %1").arg(entry.item);
+    case JournalEntry::Kind::Prevention:
+        return QStringLiteral("Prevention session %1").arg(entry.item);
+    }
+    return entry.item;
+}
+
+QString heardText(int seconds)
+{
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString outcomeText(JournalEntry::Outcome outcome)
+{
+    return outcome == JournalEntry::Outcome::Ended ? QStringLiteral("Played to the end")
+                                                   : QStringLiteral("Stopped");
+}
+
+QString startedText(const QDateTime& startedAt)
+{
+    return startedAt.toString(QStringLiteral("ddd d MMM yyyy HH:mm"));
+}
+
+QString scheduleText(const ScheduleProgress& progress)
+{
+    if (progress.days == 0) {
+        return QString();
+    }
+    return progress.allLearnt
+        ? QStringLiteral("Every technique of your schedule played to its end.")
+        : QStringLiteral("Next to learn: %1").arg(progress.next.join(QStringLiteral(", ")));
+}

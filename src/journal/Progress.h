@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include "platform/UserStore.h"
+
+class Grid;
+
+// Practice of the last twelve weeks, day by day. A practice counts on the day it started, even
+// when it runs past midnight; a technique counts only within its program, so nothing is counted
+// twice.
+class PracticeCalendar {
+public:
+    static constexpr int kWeeks = 12;
+
+    struct Totals {
+        int minutes = 0;
+        int practices = 0;
+    };
+
+    // `entries` may hold any entries; those outside the twelve weeks are passed over.
+    PracticeCalendar(QDate today, const QList<JournalEntry>& entries);
+
+    // Monday of the first of the twelve weeks; the last week is the one of today.
+    QDate first() const { return first_; }
+    QDate today() const { return today_; }
+    int minutes(QDate day) const;
+    // 0 this week, 1 last week.
+    Totals week(int weeksAgo) const;
+    // Days in a row with practice, up to today (or yesterday, while today has none yet).
+    int streak() const;
+    // The calendar in words, a week a line, for a screen reader.
+    QString describe() const;
+
+    // Where one started before the first of the weeks: it opens the journal that far back.
+    static QDate firstDay(QDate today);
+
+private:
+    QDate today_;
+    QDate first_;
+    QMap<QDate, Totals> days_;
+    QMap<QDate, int> seconds_;
+};
+
+// One day of the learning schedule and the techniques it teaches.
+struct ScheduleDay {
+    int number = 0; // as the schedule labels it
+    QStringList techniques;
+};
+
+// The days of a learning schedule as the schedule grid shows them.
+QList<ScheduleDay> scheduleDays(const Grid& schedule);
+
+// How far along the schedule the user is: the first day with a technique not yet played to the
+// end (or the last day, when all are), and what that day has left to learn.
+struct ScheduleProgress {
+    int day = 0;
+    int days = 0; // the number of the schedule's last day
+    bool allLearnt = false;
+    QStringList next;
+
+    QString text() const; // "Day 3 of 6"
+};
+
+ScheduleProgress scheduleProgress(const QList<ScheduleDay>& days, const QStringList& played);
+
+// Texts the progress screen and its printed report share.
+QString totalsText(const PracticeCalendar::Totals& totals); // "30 min in 3 sessions"
+QString practiceName(const JournalEntry& entry); // "Relief session RH-10"
+QString heardText(int seconds); // "5:00"
+QString outcomeText(JournalEntry::Outcome outcome);
+QString startedText(const QDateTime& startedAt); // "Sun 13 Dec 2026 06:00"
+QString scheduleText(const ScheduleProgress& progress); // what is left to learn

@@ -1,0 +1,221 @@
+#include "journal/UserFile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace userFile {
+namespace {
+const QString kFormat = QStringLiteral("Pravanta user");
+const QStringList kKinds = {"program", "technique", "relief", "prevention"};
+const QString kTime = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+
+// Reading stops at the first thing that is not as written; its name goes into the message.
+struct Damaged {
+    QString what;
+};
+
+QJsonValue need(const QJsonObject& object, const char* key, QJsonValue::Type type)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.type() != type) {
+        throw Damaged{QString::fromLatin1(key)};
+    }
+    return value;
+}
+
+QString textOf(const QJsonObject& object, const char* key)
+{
+    return need(object, key, QJsonValue::String).toString();
+}
+
+double numberOf(const QJsonObject& object, const char* key)
+{
+    return need(object, key, QJsonValue::Double).toDouble();
+}
+
+int wholeOf(const QJsonObject& object, const char* key)
+{
+    const double number = numberOf(object, key);
+    if (number != static_cast<int>(number)) {
+        throw Damaged{QString::fromLatin1(key)};
+    }
+    return static_cast<int>(number);
+}
+
+bool yesNoOf(const QJsonObject& object, const char* key)
+{
+    return need(object, key, QJsonValue::Bool).toBool();
+}
+
+// A lifestyle answer: yes, no, or null when the question was left unanswered.
+QJsonValue answer(const std::optional<bool>& value)
+{
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+std::optional<bool> answerOf(const QJsonObject& object, const char* key)
+{
+    if (object.value(QLatin1String(key)).isNull()) {
+        return std::nullopt;
+    }
+    return yesNoOf(object, key);
+}
+
+template <std::size_t N> QJsonArray numbers(const std::array<int, N>& values)
+{
+    QJsonArray array;
+    for (int value : values) {
+        array.append(value);
+    }
+    return array;
+}
+
+template <std::size_t N> std::array<int, N> numbersOf(const QJsonObject& object, const char* key)
+{
+    const QJsonArray array = need(object, key, QJsonValue::Array).toArray();
+    if (array.size() != static_cast<qsizetype>(N)) {
+        throw Damaged{QString::fromLatin1(key)};
+    }
+    std::array<int, N> values{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const double number = array.at(static_cast<qsizetype>(i)).toDouble(0.5);
+        if (number != static_cast<int>(number)) {
+            throw Damaged{QString::fromLatin1(key)};
+        }
+        values[i] = static_cast<int>(number);
+    }
+    return values;
+}
+
+QJsonObject userObject(const UserRecord& user)
+{
+    return {{"userNo", static_cast<double>(user.userNo)}, {"userName", user.userName},
+        {"firstName", user.firstName}, {"lastName", user.lastName},
+        {"registeredOn", user.registeredOn.toString(Qt::ISODate)}, {"birthDate", user.birthDate},
+        {"gender", user.gender}, {"vehicle", user.vehicle},
+        {"workingPosition", user.workingPosition}, {"travelTime", user.travelTime},
+        {"pollution", answer(user.pollution)}, {"exercise", answer(user.exercise)},
+        {"mentalStrain", user.mentalStrain}, {"bgMusic", user.bgMusic},
+        {"bgMusicClip", user.bgMusicClip}, {"bgMusicClipName", user.bgMusicClipName}};
+}
+
+UserRecord userOf(const QJsonObject& object)
+{
+    UserRecord user;
+    user.userNo = static_cast<qint64>(numberOf(object, "userNo"));
+    user.userName = textOf(object, "userName");
+    if (user.userName.trimmed().isEmpty()) {
+        throw Damaged{QStringLiteral("userName")};
+    }
+    user.firstName = textOf(object, "firstName");
+    user.lastName = textOf(object, "lastName");
+    user.registeredOn = QDate::fromString(textOf(object, "registeredOn"), Qt::ISODate);
+    user.birthDate = textOf(object, "birthDate");
+    user.gender = textOf(object, "gender");
+    user.vehicle = textOf(object, "vehicle");
+    user.workingPosition = textOf(object, "workingPosition");
+    user.travelTime = numberOf(object, "travelTime");
+    user.pollution = answerOf(object, "pollution");
+    user.exercise = answerOf(object, "exercise");
+    user.mentalStrain = textOf(object, "mentalStrain");
+    user.bgMusic = yesNoOf(object, "bgMusic");
+    user.bgMusicClip = textOf(object, "bgMusicClip");
+    user.bgMusicClipName = textOf(object, "bgMusicClipName");
+    return user;
+}
+
+JournalEntry entryOf(const QJsonObject& object)
+{
+    JournalEntry entry;
+    const int kind = kKinds.indexOf(textOf(object, "kind"));
+    entry.startedAt = QDateTime::fromString(textOf(object, "startedAt"), kTime);
+    entry.seconds = wholeOf(object, "seconds");
+    const QString outcome = textOf(object, "outcome");
+    if (kind < 0 || !entry.startedAt.isValid() || entry.seconds < 0 ||
+        (outcome != u"ended" && outcome != u"stopped")) {
+        throw Damaged{QStringLiteral("journal")};
+    }
+    entry.kind = static_cast<JournalEntry::Kind>(kind);
+    entry.item = textOf(object, "item");
+    entry.outcome =
+        outcome == u"ended" ? JournalEntry::Outcome::Ended : JournalEntry::Outcome::Stopped;
+    return entry;
+}
+} // namespace
+
+QByteArray write(const UserArchive& archive)
+{
+    QJsonArray journal;
+    for (const JournalEntry& entry : archive.journal) {
+        journal.append(
+            QJsonObject{{"kind", kKinds[static_cast<int>(entry.kind)]}, {"item", entry.item},
+                {"startedAt", entry.startedAt.toString(kTime)}, {"seconds", entry.seconds},
+                {"outcome", entry.outcome == JournalEntry::Outcome::Ended ? "ended" : "stopped"}});
+    }
+    QJsonObject preferences;
+    for (auto preference = archive.preferences.cbegin(); preference != archive.preferences.cend();
+         ++preference) {
+        preferences.insert(preference.key(), preference.value());
+    }
+    const QJsonObject file{{"format", kFormat}, {"version", kVersion},
+        {"user", userObject(archive.user)}, {"passwordHash", archive.passwordHash},
+        {"program",
+            QJsonObject{{"createdOn", archive.program.createdOn},
+                {"levels", numbers(archive.program.levels)},
+                {"answers", numbers(archive.program.answers)}}},
+        {"journal", journal}, {"preferences", preferences}};
+    return QJsonDocument(file).toJson(QJsonDocument::Indented);
+}
+
+std::variant<UserArchive, QString> read(const QByteArray& bytes)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const QJsonObject file = document.object();
+    if (error.error != QJsonParseError::NoError || !document.isObject() ||
+        file.value(QLatin1String("format")).toString() != kFormat) {
+        return QStringLiteral("This file is not a Pravanta user file.");
+    }
+    const QJsonValue version = file.value(QLatin1String("version"));
+    if (!version.isDouble() || version.toDouble() < 1) {
+        return QStringLiteral("This user file is damaged: its version cannot be read.");
+    }
+    if (version.toDouble() > kVersion) {
+        return QStringLiteral("This user file was saved by a newer version of Pravanta and "
+                              "cannot be read by this one. Nothing has been changed.");
+    }
+    try {
+        UserArchive archive;
+        archive.user = userOf(need(file, "user", QJsonValue::Object).toObject());
+        archive.passwordHash = textOf(file, "passwordHash");
+        // Only a hash of the kind this program makes: a file cannot bring a clear password in.
+        if (!archive.passwordHash.startsWith(QLatin1String("$argon2id$"))) {
+            throw Damaged{QStringLiteral("passwordHash")};
+        }
+        const QJsonObject program = need(file, "program", QJsonValue::Object).toObject();
+        archive.program.createdOn = textOf(program, "createdOn");
+        archive.program.levels = numbersOf<19>(program, "levels");
+        archive.program.answers = numbersOf<16>(program, "answers");
+        for (const QJsonValue entry : need(file, "journal", QJsonValue::Array).toArray()) {
+            if (!entry.isObject()) {
+                throw Damaged{QStringLiteral("journal")};
+            }
+            archive.journal.append(entryOf(entry.toObject()));
+        }
+        const QJsonObject preferences = need(file, "preferences", QJsonValue::Object).toObject();
+        for (auto preference = preferences.begin(); preference != preferences.end(); ++preference) {
+            if (!preference->isString()) {
+                throw Damaged{QStringLiteral("preferences")};
+            }
+            archive.preferences.insert(preference.key(), preference->toString());
+        }
+        return archive;
+    } catch (const Damaged& damaged) {
+        return QStringLiteral("This user file is damaged (%1 cannot be read). Nothing has been "
+                              "changed.")
+            .arg(damaged.what);
+    }
+}
+
+} // namespace userFile

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <variant>
+
+#include <QByteArray>
+#include <QString>
+
+#include "platform/UserStore.h"
+
+// A user file: one user, whole, as JSON, to move to another computer or keep as a backup. It
+// holds the details, the answers and the program, the practice journal, the user's preferences,
+// and the password's salted hash (never the password), so that the account moves with its owner.
+namespace userFile {
+
+// The version this program writes, and the newest it reads.
+constexpr int kVersion = 1;
+
+QByteArray write(const UserArchive& archive);
+
+// The user of a file, or what is wrong with it in words for the user.
+std::variant<UserArchive, QString> read(const QByteArray& bytes);
+
+} // namespace userFile

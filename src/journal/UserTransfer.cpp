@@ -1,0 +1,110 @@
+#include "journal/UserTransfer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include "journal/UserFile.h"
+
+namespace userTransfer {
+namespace {
+void warn(Dialogs& dialogs, const QString& text, QWidget* owner)
+{
+    Dialogs::Message message{text};
+    message.icon = Dialogs::Icon::Exclamation;
+    dialogs.ask(message, owner);
+}
+
+// A file name made of the user name, with nothing a folder could take for a path.
+QString suggestedName(const QString& userName)
+{
+    QString name = userName;
+    for (QChar& c : name) {
+        if (!c.isLetterOrNumber() && c != u'-' && c != u'_') {
+            c = u'_';
+        }
+    }
+    return QDir::home().filePath(name + QStringLiteral(".pravanta.json"));
+}
+} // namespace
+
+bool exportUser(UserStore& store, Dialogs& dialogs, const QString& userName, QWidget* owner)
+{
+    const std::optional<UserArchive> archive = store.archive(userName);
+    if (!archive) {
+        warn(dialogs, QStringLiteral("Your data cannot be read from the list of registered users."),
+            owner);
+        return false;
+    }
+    const QString path = dialogs.chooseFile(Dialogs::FileUse::Save,
+        QStringLiteral("Save your data"), suggestedName(userName), kFilter, owner);
+    if (path.isEmpty()) {
+        return false;
+    }
+    // Written aside and put in place whole, so a full disk never leaves half a file.
+    QSaveFile file(path);
+    const QByteArray bytes = userFile::write(*archive);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        warn(dialogs,
+            QStringLiteral("Your data could not be saved in %1.")
+                .arg(QDir::toNativeSeparators(path)),
+            owner);
+        return false;
+    }
+    dialogs.tell(
+        QStringLiteral("Your data has been saved in %1.").arg(QDir::toNativeSeparators(path)),
+        owner);
+    return true;
+}
+
+QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner)
+{
+    const QString path = dialogs.chooseFile(Dialogs::FileUse::Open,
+        QStringLiteral("Add a user from a file"), QDir::homePath(), kFilter, owner);
+    if (path.isEmpty()) {
+        return QString();
+    }
+    QFile file(path);
+    // A user file is small; anything far larger is not one.
+    constexpr qint64 kLargest = 64 * 1024 * 1024;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargest) {
+        warn(dialogs,
+            QStringLiteral("The file %1 cannot be read.").arg(QDir::toNativeSeparators(path)),
+            owner);
+        return QString();
+    }
+    const auto read = userFile::read(file.readAll());
+    if (const QString* problem = std::get_if<QString>(&read)) {
+        warn(dialogs, *problem, owner);
+        return QString();
+    }
+    const UserArchive& archive = std::get<UserArchive>(read);
+    const QString& name = archive.user.userName;
+    UserStore::Outcome outcome = store.restore(archive, false);
+    if (outcome == UserStore::Outcome::NameTaken) {
+        Dialogs::Message question{
+            QStringLiteral("A user named %1 is already registered here. Replace that user, "
+                           "with all of their practice, by the one in the file?")
+                .arg(name)};
+        question.buttons = Dialogs::Buttons::YesNo;
+        question.icon = Dialogs::Icon::Question;
+        question.defaultButton = 2;
+        if (dialogs.ask(question, owner) != Dialogs::Answer::Yes) {
+            return QString();
+        }
+        outcome = store.restore(archive, true);
+    }
+    if (outcome != UserStore::Outcome::Saved) {
+        warn(dialogs,
+            QStringLiteral("%1 could not be added: the list of registered users cannot be "
+                           "changed.")
+                .arg(name),
+            owner);
+        return QString();
+    }
+    dialogs.tell(
+        QStringLiteral("%1 has been added. Log in with the password of %1.").arg(name), owner);
+    return name;
+}
+
+} // namespace userTransfer

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Dialogs.h"
+#include "platform/UserStore.h"
+
+class QWidget;
+
+// Saving a user to a user file and adding one from a file, with every question and message the
+// user meets on the way.
+namespace userTransfer {
+
+inline const QString kFilter = QStringLiteral("Pravanta user files (*.json);;All files (*)");
+
+// Asks where to save, and saves the user there; true when saved.
+bool exportUser(UserStore& store, Dialogs& dialogs, const QString& userName, QWidget* owner);
+
+// Asks for a user file and adds its user, replacing a user of the same name only when the user
+// says so. The name added, or empty when nothing was added.
+QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner);
+
+} // namespace userTransfer

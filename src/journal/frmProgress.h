@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include <QPointer>
+
+#include "app/Forms.h"
+#include "journal/ProgressReport.h"
+#include "platform/DesignTable.h"
+
+class CalendarView;
+class QTableWidget;
+struct Services;
+
+// The current user's progress: twelve weeks of practice as a calendar, this week and last, the
+// day of the learning schedule reached with what it has left to learn, and the latest practices;
+// it prints them, and saves all of the user's data in a user file.
+class frmProgress : public Screen {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmProgress";
+    static constexpr int kLatest = 20;
+
+    frmProgress(Forms& forms, Services& services);
+
+protected:
+    void createControls(QWidget* window) override;
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    ScheduleProgress scheduleReached() const;
+    void showLatest();
+    void chkStreak_Toggled(bool on);
+    void cmdPrint_Click();
+    void cmdExport_Click();
+
+    Services& services_;
+    DesignedControls controls_;
+    QPointer<CalendarView> calendar_;
+    QPointer<QTableWidget> latest_;
+    std::optional<ProgressFigures> figures_; // while loaded
+};

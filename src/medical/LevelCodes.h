@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The level codes the rule table gives a technique, and what each means to the one practising:
+// 100 bars the technique; 200, 300 and 400 allow it once, three times or twice, or, for a posture
+// held rather than repeated, for 15, 60 or 30 seconds.
+
+// The text that bars a technique from the program.
+inline const QString NotAllowed = QStringLiteral("Not Allowed.");
+
+enum class Practice { Repetitions, Seconds };
+
+// The text of a level code for a technique practised as `practice`; empty for a code that has
+// none.
+inline QString LevelText(int code, Practice practice)
+{
+    const bool seconds = practice == Practice::Seconds;
+    switch (code) {
+    case 100:
+        return NotAllowed;
+    case 200:
+        return seconds ? QStringLiteral("15 Seconds.") : QStringLiteral("1 Repetition.");
+    case 300:
+        return seconds ? QStringLiteral("60 Seconds.") : QStringLiteral("3 Repetitions.");
+    case 400:
+        return seconds ? QStringLiteral("30 Seconds.") : QStringLiteral("2 Repetitions.");
+    default:
+        return QString();
+    }
+}

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "app/Session.h"
+#include "journal/PracticeRecorder.h"
+#include "journal/Progress.h"
+#include "platform/SqliteUserStore.h"
+#include "program/LearningSchedule.h"
+#include "support/MemoryGrid.h"
+
+namespace {
+
+using Kind = JournalEntry::Kind;
+using Outcome = JournalEntry::Outcome;
+
+// A user practises on three days; after a restart the store gives back those days, their
+// minutes and the schedule day reached.
+TEST(JournalRestartTest, ThreeDaysOfPracticeAreThereAfterARestart)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString path = temp.filePath("users.sqlite");
+    QDateTime now;
+    const auto listen = [](PracticeRecorder& recorder, int seconds) {
+        for (qint64 at = 0; at <= seconds * 1000; at += 500) {
+            recorder.heard(at);
+        }
+        recorder.mediumEnded(seconds * 1000);
+    };
+    {
+        SqliteUserStore store(path);
+        PracticeRecorder recorder(store, [&now] { return now; });
+        // Friday: the program's first two techniques, then stopped.
+        now = QDateTime(QDate(2026, 12, 11), QTime(7, 0));
+        recorder.start("ASHA", Kind::Program, {});
+        recorder.start("ASHA", Kind::Technique, "Janusanchalana Type III");
+        listen(recorder, 180);
+        recorder.finish(Outcome::Ended);
+        recorder.start("ASHA", Kind::Technique, "Chakrasana Type III");
+        listen(recorder, 60);
+        recorder.finishAll(Outcome::Stopped);
+        // Saturday, late: a session that runs past midnight.
+        now = QDateTime(QDate(2026, 12, 12), QTime(23, 50));
+        recorder.start("ASHA", Kind::Prevention, "PH-30");
+        listen(recorder, 1800);
+        recorder.finish(Outcome::Ended);
+        // Sunday: Chakrasana to its end this time.
+        now = QDateTime(QDate(2026, 12, 13), QTime(6, 30));
+        recorder.start("ASHA", Kind::Program, {});
+        recorder.start("ASHA", Kind::Technique, "Chakrasana Type III");
+        listen(recorder, 120);
+        recorder.finishAll(Outcome::Ended);
+    }
+
+    SqliteUserStore store(path);
+    const QDate today(2026, 12, 13);
+    const PracticeCalendar calendar(today,
+        store.journal("ASHA", QDateTime(PracticeCalendar::firstDay(today), QTime()),
+            QDateTime(today.addDays(1), QTime())));
+    EXPECT_EQ(calendar.minutes(QDate(2026, 12, 11)), 4);
+    EXPECT_EQ(calendar.minutes(QDate(2026, 12, 12)), 30);
+    EXPECT_EQ(calendar.minutes(QDate(2026, 12, 13)), 2);
+    EXPECT_EQ(calendar.week(0).practices, 3);
+    EXPECT_EQ(calendar.streak(), 3);
+
+    Session session;
+    for (int slot = 9; slot <= 21; ++slot) {
+        session.ProgramRecord[slot] = 200;
+    }
+    MemoryGrid schedule(30, 6);
+    BuildScheduleGrid(schedule, PProgram(session));
+    const ScheduleProgress progress =
+        scheduleProgress(scheduleDays(schedule), store.endedItems("ASHA", Kind::Technique));
+    EXPECT_EQ(progress.text(), "Day 3 of 6");
+    EXPECT_EQ(progress.next, QStringList({"Tadasana", "Tiryak Tadasana"}));
+}
+
+} // namespace

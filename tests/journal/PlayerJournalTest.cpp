@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+
+#include "home/frmWelcome.h"
+#include "playback/frmAsanaVideo.h"
+#include "support/Doubles.h"
+
+namespace {
+
+using Kind = JournalEntry::Kind;
+using Outcome = JournalEntry::Outcome;
+
+// What the technique player writes in the journal as the user plays.
+class PlayerJournalTest : public ::testing::Test {
+protected:
+    PlayerJournalTest()
+    {
+        rig.session.AppPath = QStringLiteral("/opt/pravanta");
+        rig.session.CurrentUserName = QStringLiteral("ASHA");
+        rig.addScreen<frmAsanaVideo>();
+        rig.addScreen<frmWelcome>();
+        const char* captions[] = {"Omkar Chanting", "Tadasana", "Shavasana"};
+        for (int i = 1; i <= 3; ++i) {
+            rig.session.PlaylistFiles[i] = QStringLiteral("\\Courses\\Course7\\item%1.avi").arg(i);
+            rig.session.PlaylistCaptions[i] = QString::fromLatin1(captions[i - 1]);
+        }
+    }
+    ~PlayerJournalTest() override { processEvents(); }
+
+    frmAsanaVideo& player() { return rig.forms.get<frmAsanaVideo>(); }
+    FakeMediaPlayer& media() { return *rig.media.made.last(); }
+    // Plays the open medium for `seconds` of its `length`, reporting each half second.
+    void listen(int seconds, int length)
+    {
+        for (qint64 at = 0; at <= seconds * 1000; at += 500) {
+            media().advance(at, length * 1000);
+        }
+    }
+    QList<JournalEntry> journal() const
+    {
+        QList<JournalEntry> entries;
+        for (const auto& [user, entry] : rig.users.journalEntries) {
+            EXPECT_EQ(user, "ASHA");
+            entries << entry;
+        }
+        return entries;
+    }
+
+    TestRig rig;
+};
+
+TEST_F(PlayerJournalTest, AWholeProgramPlayedToItsEndIsEndedWithEveryTechnique)
+{
+    player().PlayAsana();
+    listen(120, 120);
+    media().finish();
+    listen(30, 30);
+    media().finish();
+    listen(60, 60);
+    media().finish();
+
+    const QList<JournalEntry> entries = journal();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[0].kind, Kind::Program);
+    EXPECT_EQ(entries[0].outcome, Outcome::Ended);
+    EXPECT_EQ(entries[0].seconds, 210);
+    const QStringList items = {"Omkar Chanting", "Tadasana", "Shavasana"};
+    const int seconds[] = {120, 30, 60};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(entries[i + 1].kind, Kind::Technique);
+        EXPECT_EQ(entries[i + 1].item, items[i]);
+        EXPECT_EQ(entries[i + 1].outcome, Outcome::Ended);
+        EXPECT_EQ(entries[i + 1].seconds, seconds[i]);
+    }
+    EXPECT_FALSE(rig.forms.isLoaded(QStringLiteral("frmAsanaVideo")));
+}
+
+TEST_F(PlayerJournalTest, AProgramStoppedHalfWayKeepsWhatWasHeardPausesLeftOut)
+{
+    player().PlayAsana();
+    listen(120, 120);
+    media().finish();
+    listen(10, 30);
+    // A minute's pause: the position stands still.
+    player().control<QAbstractButton>(QStringLiteral("cmdPause"))->click();
+    for (int i = 0; i < 120; ++i) {
+        media().advance(10000, 30000);
+    }
+    player().control<QAbstractButton>(QStringLiteral("cmdPause"))->click();
+    for (qint64 at = 10500; at <= 15000; at += 500) {
+        media().advance(at, 30000);
+    }
+    player().control<QAbstractButton>(QStringLiteral("imgExitOvr"))->click();
+
+    const QList<JournalEntry> entries = journal();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0].outcome, Outcome::Stopped);
+    EXPECT_EQ(entries[0].seconds, 135);
+    EXPECT_EQ(entries[1].outcome, Outcome::Ended);
+    EXPECT_EQ(entries[1].seconds, 120);
+    EXPECT_EQ(entries[2].item, "Tadasana");
+    EXPECT_EQ(entries[2].outcome, Outcome::Stopped);
+    EXPECT_EQ(entries[2].seconds, 15);
+}
+
+TEST_F(PlayerJournalTest, SessionsAreRecordedByTheirCodeAndEndAfterTheirLastFile)
+{
+    player().playCourse1(15, QStringLiteral("h")); // three files
+    for (int file = 0; file < 3; ++file) {
+        listen(300, 300);
+        media().finish();
+    }
+    player().playCourse(10, QStringLiteral("h"));
+    listen(5, 600);
+    player().playCourse(45, QStringLiteral("h")); // not in the catalogue: nothing plays
+
+    const QList<JournalEntry> entries = journal();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].kind, Kind::Prevention);
+    EXPECT_EQ(entries[0].item, "PH-15");
+    EXPECT_EQ(entries[0].outcome, Outcome::Ended);
+    EXPECT_EQ(entries[0].seconds, 900);
+    // Starting another session stops the one that was playing.
+    EXPECT_EQ(entries[1].kind, Kind::Relief);
+    EXPECT_EQ(entries[1].item, "RH-10");
+    EXPECT_EQ(entries[1].outcome, Outcome::Stopped);
+    EXPECT_EQ(entries[1].seconds, 5);
+}
+
+TEST_F(PlayerJournalTest, NoUserOrAUserTooYoungRecordsNothing)
+{
+    rig.session.CurrentUserName.clear();
+    player().playCourse(10, QStringLiteral("h"));
+    listen(5, 600);
+    player().unload();
+    rig.session.CurrentUserName = QStringLiteral("ASHA");
+    rig.session.TooYoungUser = true;
+    player().playCourse(10, QStringLiteral("h"));
+    listen(5, 600);
+    player().unload();
+    EXPECT_TRUE(rig.users.journalEntries.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "journal/Progress.h"
+#include "journal/UserFile.h"
+#include "platform/SqliteUserStore.h"
+
+namespace {
+
+using Kind = JournalEntry::Kind;
+using Outcome = JournalEntry::Outcome;
+
+JournalEntry practice(
+    Kind kind, const QString& item, const QDateTime& at, int seconds, Outcome outcome)
+{
+    JournalEntry entry;
+    entry.kind = kind;
+    entry.item = item;
+    entry.startedAt = at;
+    entry.seconds = seconds;
+    entry.outcome = outcome;
+    return entry;
+}
+
+UserArchive someone()
+{
+    UserArchive archive;
+    archive.user.userName = QStringLiteral("ASHA O'NEIL");
+    archive.user.firstName = QStringLiteral("Asha");
+    archive.user.lastName = QStringLiteral("Rao \"R\"");
+    archive.user.registeredOn = QDate(2026, 11, 2);
+    archive.user.birthDate = QStringLiteral("4/7/1980");
+    archive.user.gender = QStringLiteral("2");
+    archive.user.vehicle = QStringLiteral("3");
+    archive.user.workingPosition = QStringLiteral("1");
+    archive.user.travelTime = 2;
+    archive.user.pollution = true;
+    archive.user.mentalStrain = QStringLiteral("4");
+    archive.user.bgMusicClipName = QStringLiteral("\\MediBgMusic.wav");
+    archive.passwordHash =
+        QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$Oql01dCOqyd46HFBQ8aMhw$"
+                       "DdDvHe/F2lwz52iVgPqL6evpVBOdsXIWiQ1eF+FYxmQ"); // "old store pw"
+    archive.program.createdOn = QStringLiteral(" 11/2/2026");
+    for (int k = 0; k < 19; ++k) {
+        archive.program.levels[static_cast<size_t>(k)] = k % 3 ? 200 : 100;
+    }
+    for (int q = 0; q < 16; ++q) {
+        archive.program.answers[static_cast<size_t>(q)] = 3 * q + 4;
+    }
+    const QDateTime friday(QDate(2026, 12, 11), QTime(7, 0));
+    archive.journal = {practice(Kind::Program, "", friday, 600, Outcome::Ended),
+        practice(Kind::Technique, "Tadasana", friday, 120, Outcome::Ended),
+        practice(Kind::Prevention, "PH-15", QDateTime(QDate(2026, 12, 12), QTime(23, 50)), 900,
+            Outcome::Stopped),
+        practice(Kind::Relief, "RH-10", QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 300,
+            Outcome::Ended)};
+    archive.preferences = {{"ShowStreak", "True"}};
+    return archive;
+}
+
+// The file of someone() with one change made to its JSON.
+QByteArray changed(const std::function<void(QJsonObject&)>& change)
+{
+    QJsonObject file = QJsonDocument::fromJson(userFile::write(someone())).object();
+    change(file);
+    return QJsonDocument(file).toJson();
+}
+
+TEST(UserFileTest, AUserComesBackWholeFromItsFile)
+{
+    const QByteArray bytes = userFile::write(someone());
+    EXPECT_FALSE(bytes.contains("old store pw"));
+    const auto read = userFile::read(bytes);
+    ASSERT_TRUE(std::holds_alternative<UserArchive>(read)) << std::get<QString>(read).toStdString();
+    EXPECT_EQ(std::get<UserArchive>(read), someone());
+}
+
+TEST(UserFileTest, AMalformedOrNewerFileIsRefusedWithAPlainMessage)
+{
+    const QString notOurs = "This file is not a Pravanta user file.";
+    const QString newer = "This user file was saved by a newer version of Pravanta and cannot be "
+                          "read by this one. Nothing has been changed.";
+    const auto damaged = [](const char* what) {
+        return QStringLiteral("This user file is damaged (%1 cannot be read). Nothing has been "
+                              "changed.")
+            .arg(QLatin1String(what));
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString message;
+    };
+    const Case cases[] = {
+        {"empty", "", notOurs},
+        {"not JSON", "Name,Password\nASHA,secret\n", notOurs},
+        {"cut short", userFile::write(someone()).left(300), notOurs},
+        {"a list", "[1, 2]", notOurs},
+        {"another format", changed([](QJsonObject& f) { f["format"] = "Other"; }), notOurs},
+        {"newer", changed([](QJsonObject& f) { f["version"] = 2; }), newer},
+        {"version as text", changed([](QJsonObject& f) { f["version"] = "1"; }),
+            "This user file is damaged: its version cannot be read."},
+        {"no user", changed([](QJsonObject& f) { f.remove("user"); }), damaged("user")},
+        {"no user name", changed([](QJsonObject& f) {
+             QJsonObject user = f["user"].toObject();
+             user["userName"] = "  ";
+             f["user"] = user;
+         }),
+            damaged("userName")},
+        {"a clear password", changed([](QJsonObject& f) { f["passwordHash"] = "secret"; }),
+            damaged("passwordHash")},
+        {"eighteen levels", changed([](QJsonObject& f) {
+             QJsonObject program = f["program"].toObject();
+             QJsonArray levels = program["levels"].toArray();
+             levels.removeLast();
+             program["levels"] = levels;
+             f["program"] = program;
+         }),
+            damaged("levels")},
+        {"an unknown practice", changed([](QJsonObject& f) {
+             QJsonArray journal = f["journal"].toArray();
+             QJsonObject entry = journal[0].toObject();
+             entry["kind"] = "nap";
+             journal[0] = entry;
+             f["journal"] = journal;
+         }),
+            damaged("journal")},
+        {"a preference not in words", changed([](QJsonObject& f) {
+             f["preferences"] = QJsonObject{{"ShowStreak", true}};
+         }),
+            damaged("preferences")},
+        {"seconds in fractions", changed([](QJsonObject& f) {
+             QJsonArray journal = f["journal"].toArray();
+             QJsonObject entry = journal[1].toObject();
+             entry["seconds"] = 1.5;
+             journal[1] = entry;
+             f["journal"] = journal;
+         }),
+            damaged("seconds")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto read = userFile::read(c.bytes);
+        ASSERT_TRUE(std::holds_alternative<QString>(read));
+        EXPECT_EQ(std::get<QString>(read), c.message);
+    }
+}
+
+class UserMoveTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(temp.isValid()); }
+    QTemporaryDir temp;
+};
+
+TEST_F(UserMoveTest, ExportedAndImportedOnAFreshHomeTheUserLogsInAndSeesTheSameProgress)
+{
+    QByteArray file;
+    {
+        SqliteUserStore here(temp.filePath("here/users.sqlite"));
+        ASSERT_EQ(here.restore(someone(), false), UserStore::Outcome::Saved);
+        const std::optional<UserArchive> archive = here.archive("ASHA O'NEIL");
+        ASSERT_TRUE(archive);
+        file = userFile::write(*archive);
+    }
+    SqliteUserStore there(temp.filePath("there/users.sqlite"));
+    const auto read = userFile::read(file);
+    ASSERT_TRUE(std::holds_alternative<UserArchive>(read));
+    ASSERT_EQ(there.restore(std::get<UserArchive>(read), false), UserStore::Outcome::Saved);
+
+    EXPECT_TRUE(there.checkPassword("ASHA O'NEIL", "old store pw"));
+    std::optional<UserArchive> moved = there.archive("ASHA O'NEIL");
+    ASSERT_TRUE(moved);
+    for (JournalEntry& entry : moved->journal) {
+        entry.entryNo = 0; // numbered afresh by the new store
+    }
+    EXPECT_EQ(*moved, someone());
+    const QDate today(2026, 12, 13);
+    const auto calendar = [today](UserStore& store) {
+        return PracticeCalendar(today,
+            store.journal("ASHA O'NEIL", QDateTime(PracticeCalendar::firstDay(today), QTime()),
+                QDateTime(today.addDays(1), QTime())))
+            .describe();
+    };
+    SqliteUserStore here(temp.filePath("here/users.sqlite"));
+    EXPECT_EQ(calendar(there), calendar(here));
+    EXPECT_EQ(there.endedItems("ASHA O'NEIL", Kind::Technique), QStringList{"Tadasana"});
+}
+
+TEST_F(UserMoveTest, AUserOfTheSameNameIsReplacedOnlyWhenAskedAndThenWhole)
+{
+    SqliteUserStore store(temp.filePath("users.sqlite"));
+    UserArchive first = someone();
+    ASSERT_EQ(store.restore(first, false), UserStore::Outcome::Saved);
+    UserArchive second = someone();
+    second.user.lastName = QStringLiteral("IYER");
+    second.journal.resize(1);
+
+    EXPECT_EQ(store.restore(second, false), UserStore::Outcome::NameTaken);
+    EXPECT_EQ(store.user("ASHA O'NEIL")->lastName, first.user.lastName);
+    EXPECT_EQ(store.archive("ASHA O'NEIL")->journal.size(), 4);
+
+    EXPECT_EQ(store.restore(second, true), UserStore::Outcome::Saved);
+    EXPECT_EQ(store.user("ASHA O'NEIL")->lastName, "IYER");
+    EXPECT_EQ(store.archive("ASHA O'NEIL")->journal.size(), 1);
+    EXPECT_EQ(store.userNames(), QStringList{"ASHA O'NEIL"});
+}
+
+TEST_F(UserMoveTest, ANameThatDiffersOnlyInCaseIsTheSameUser)
+{
+    SqliteUserStore store(temp.filePath("users.sqlite"));
+    ASSERT_EQ(store.restore(someone(), false), UserStore::Outcome::Saved);
+    UserArchive other = someone();
+    other.user.userName = QStringLiteral("Asha O'Neil");
+
+    EXPECT_EQ(store.restore(other, false), UserStore::Outcome::NameTaken);
+    EXPECT_EQ(store.userNames(), QStringList{"ASHA O'NEIL"});
+    EXPECT_EQ(store.restore(other, true), UserStore::Outcome::Saved);
+    EXPECT_EQ(store.userNames(), QStringList{"Asha O'Neil"});
+    EXPECT_EQ(store.archive("Asha O'Neil")->journal.size(), 4);
+}
+
+} // namespace

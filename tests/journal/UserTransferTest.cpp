@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "journal/UserFile.h"
+#include "journal/UserTransfer.h"
+#include "support/Doubles.h"
+
+namespace {
+
+const QString kHash = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHQ$aGFzaGhhc2g");
+
+class UserTransferTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        UserRecord asha;
+        asha.userName = QStringLiteral("ASHA");
+        asha.firstName = QStringLiteral("Asha");
+        store.entries["ASHA"] = FakeUserStore::Entry{asha, kHash, StoredProgram{}};
+        JournalEntry entry;
+        entry.kind = JournalEntry::Kind::Relief;
+        entry.item = QStringLiteral("RH-10");
+        entry.startedAt = QDateTime(QDate(2026, 12, 12), QTime(7, 0));
+        store.completeEntry(store.beginEntry("ASHA", entry), 600, JournalEntry::Outcome::Ended);
+    }
+    QString file(const char* name) const { return temp.filePath(QString::fromLatin1(name)); }
+    QByteArray contents(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir temp;
+    FakeUserStore store;
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(UserTransferTest, SavedAndAddedBackTheUserIsWhole)
+{
+    dialogs.files << file("asha.json");
+    ASSERT_TRUE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
+    EXPECT_EQ(dialogs.shown.last().text, "Your data has been saved in " + file("asha.json") + ".");
+    const std::optional<UserArchive> saved = store.archive("ASHA");
+
+    FakeUserStore fresh;
+    dialogs.files << file("asha.json");
+    EXPECT_EQ(userTransfer::importUser(fresh, dialogs, nullptr), "ASHA");
+    EXPECT_EQ(dialogs.shown.last().text, "ASHA has been added. Log in with the password of ASHA.");
+    EXPECT_EQ(fresh.archive("ASHA"), saved);
+}
+
+TEST_F(UserTransferTest, AUserOfTheSameNameIsReplacedOnlyWhenTheUserSaysYes)
+{
+    dialogs.files << file("asha.json");
+    ASSERT_TRUE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
+    store.entries["ASHA"].user.lastName = QStringLiteral("kept");
+
+    dialogs.files << file("asha.json");
+    dialogs.answerNext(Dialogs::Answer::No);
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr), QString());
+    const Dialogs::Message question = dialogs.shown.last();
+    EXPECT_EQ(question.text,
+        "A user named ASHA is already registered here. Replace that user, "
+        "with all of their practice, by the one in the file?");
+    EXPECT_EQ(question.buttons, Dialogs::Buttons::YesNo);
+    EXPECT_EQ(question.defaultButton, 2);
+    EXPECT_EQ(store.entries["ASHA"].user.lastName, "kept");
+
+    dialogs.files << file("asha.json");
+    dialogs.answerNext(Dialogs::Answer::Yes);
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr), "ASHA");
+    EXPECT_EQ(store.entries["ASHA"].user.lastName, QString());
+}
+
+TEST_F(UserTransferTest, ABadFileOrACancelChangesNothing)
+{
+    QFile bad(file("bad.json"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("{\"format\": \"Pravanta user\", \"version\": 9}");
+    bad.close();
+    const auto before = store.entries.size();
+
+    dialogs.files << file("bad.json") << file("missing.json");
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr), QString());
+    EXPECT_EQ(dialogs.shown.last().text,
+        "This user file was saved by a newer version of Pravanta and cannot be read by this one. "
+        "Nothing has been changed.");
+    EXPECT_EQ(dialogs.shown.last().icon, Dialogs::Icon::Exclamation);
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr), QString());
+    EXPECT_EQ(dialogs.shown.last().text, "The file " + file("missing.json") + " cannot be read.");
+
+    const auto shown = dialogs.shown.size();
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr), QString()); // cancelled
+    EXPECT_FALSE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
+    EXPECT_EQ(dialogs.shown.size(), shown);
+    EXPECT_EQ(store.entries.size(), before);
+
+    // A folder that cannot take the file: a message, and no file.
+    dialogs.files << file("no folder/asha.json");
+    EXPECT_FALSE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
+    EXPECT_EQ(dialogs.shown.last().text,
+        "Your data could not be saved in " + file("no folder/asha.json") + ".");
+    EXPECT_FALSE(QFile::exists(file("no folder/asha.json")));
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "home/frmWelcome.h"
+#include "journal/CalendarView.h"
+#include "journal/UserFile.h"
+#include "journal/frmProgress.h"
+#include "support/Doubles.h"
+
+namespace {
+
+using Kind = JournalEntry::Kind;
+using Outcome = JournalEntry::Outcome;
+
+class ProgressScreenTest : public ::testing::Test {
+protected:
+    ProgressScreenTest()
+    {
+        rig.session.AppPath = QStringLiteral("/opt/pravanta");
+        rig.session.CurrentUserName = QStringLiteral("ASHA");
+        for (int k = 1; k <= 19; ++k) {
+            rig.session.UserAsanaRow[2 + k] = 200; // every technique allowed
+        }
+        rig.addScreen<frmProgress>();
+        rig.addScreen<frmWelcome>();
+    }
+    ~ProgressScreenTest() override { processEvents(); }
+
+    void practise(Kind kind, const QString& item, const QDateTime& at, int seconds,
+        Outcome outcome = Outcome::Ended, const QString& user = QStringLiteral("ASHA"))
+    {
+        JournalEntry entry;
+        entry.kind = kind;
+        entry.item = item;
+        entry.startedAt = at;
+        const qint64 entryNo = rig.users.beginEntry(user, entry);
+        rig.users.completeEntry(entryNo, seconds, outcome);
+    }
+    frmProgress& progress() { return rig.forms.get<frmProgress>(); }
+    QString label(const char* name)
+    {
+        return progress().control<QLabel>(QString::fromLatin1(name))->text();
+    }
+
+    TestRig rig; // today is Sunday 13 December 2026
+};
+
+TEST_F(ProgressScreenTest, ShowsTheDaysTheWeeksTheScheduleDayAndTheLatestPractices)
+{
+    // Three days of practice: a whole program on Friday, a session on Saturday and one today.
+    const QDateTime friday(QDate(2026, 12, 11), QTime(7, 0));
+    practise(Kind::Program, {}, friday, 600);
+    practise(Kind::Technique, "Janusanchalana Type III", friday, 180);
+    practise(Kind::Technique, "Chakrasana Type III", friday.addSecs(180), 100, Outcome::Stopped);
+    practise(Kind::Prevention, "PH-15", QDateTime(QDate(2026, 12, 12), QTime(23, 50)), 900);
+    practise(
+        Kind::Relief, "RH-10", QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 300, Outcome::Stopped);
+    practise(Kind::Relief, "RH-20", QDateTime(QDate(2026, 12, 1), QTime(6, 0)), 1200);
+    practise(Kind::Relief, "RH-60", friday, 3600, Outcome::Ended, "RAVI");
+
+    progress().show();
+    auto* calendar = progress().control<CalendarView>(QStringLiteral("picCalendar"));
+    ASSERT_TRUE(calendar);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(calendar);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->role(), QAccessible::Chart);
+    EXPECT_EQ(reader->text(QAccessible::Name), "Practice calendar, last 12 weeks");
+    EXPECT_EQ(reader->text(QAccessible::Description), calendar->accessibleDescription());
+    const QStringList weeks = calendar->accessibleDescription().split(u'\n');
+    ASSERT_EQ(weeks.size(), 12);
+    EXPECT_EQ(weeks[11],
+        "Week of 7 Dec 2026: 30 minutes; Fri 11 Dec 10 min, Sat 12 Dec 15 min, "
+        "Sun 13 Dec 5 min");
+    EXPECT_EQ(weeks[10], "Week of 30 Nov 2026: 20 minutes; Tue 1 Dec 20 min");
+    EXPECT_EQ(label("lblThisWeek"), "This week: 30 min in 3 sessions");
+    EXPECT_EQ(label("lblLastWeek"), "Last week: 20 min in 1 session");
+    EXPECT_EQ(label("lblScheduleDay"), "Learning schedule: Day 2 of 6");
+    EXPECT_EQ(label("lblNext"),
+        "Next to learn: Chakrasana Type I, Chakrasana Type II, Chakrasana Type III");
+
+    auto* latest = progress().control<QTableWidget>(QStringLiteral("tblLatest"));
+    ASSERT_EQ(latest->rowCount(), 6);
+    EXPECT_EQ(latest->item(0, 0)->text(), "Sun 13 Dec 2026 06:00");
+    EXPECT_EQ(latest->item(0, 1)->text(), "Relief session RH-10");
+    EXPECT_EQ(latest->item(0, 2)->text(), "5:00");
+    EXPECT_EQ(latest->item(0, 3)->text(), "Stopped");
+    EXPECT_EQ(latest->item(1, 1)->text(), "Prevention session PH-15");
+    EXPECT_EQ(latest->item(1, 3)->text(), "Played to the end");
+}
+
+TEST_F(ProgressScreenTest, OnlyTheLatestTwentyPracticesAreListed)
+{
+    for (int day = 0; day < 30; ++day) {
+        practise(Kind::Relief, QStringLiteral("RH-10"),
+            QDateTime(QDate(2026, 12, 13).addDays(-day), QTime(6, 0)), 600);
+    }
+    progress().show();
+    auto* latest = progress().control<QTableWidget>(QStringLiteral("tblLatest"));
+    ASSERT_EQ(latest->rowCount(), frmProgress::kLatest);
+    EXPECT_EQ(latest->item(0, 0)->text(), "Sun 13 Dec 2026 06:00");
+    EXPECT_EQ(latest->item(19, 0)->text(), "Tue 24 Nov 2026 06:00");
+}
+
+TEST_F(ProgressScreenTest, TheStreakIsShownOnlyWhenAskedFor)
+{
+    for (int day = 0; day < 3; ++day) {
+        practise(Kind::Relief, QStringLiteral("RH-10"),
+            QDateTime(QDate(2026, 12, 13).addDays(-day), QTime(6, 0)), 600);
+    }
+    progress().show();
+    auto* streak = progress().control<QLabel>(QStringLiteral("lblStreak"));
+    auto* option = progress().control<QCheckBox>(QStringLiteral("chkStreak"));
+    EXPECT_FALSE(option->isChecked());
+    EXPECT_FALSE(streak->isVisible());
+    option->click();
+    EXPECT_TRUE(streak->isVisible());
+    EXPECT_EQ(streak->text(), "3 days in a row");
+    // The choice is the user's, kept for the next showing; another user starts with it off.
+    EXPECT_EQ(rig.users.preference("ASHA", "ShowStreak"), "True");
+    progress().unload();
+    progress().show();
+    EXPECT_TRUE(progress().control<QCheckBox>(QStringLiteral("chkStreak"))->isChecked());
+    EXPECT_TRUE(progress().control<QLabel>(QStringLiteral("lblStreak"))->isVisible());
+    progress().unload();
+    rig.session.CurrentUserName = QStringLiteral("RAVI");
+    progress().show();
+    EXPECT_FALSE(progress().control<QCheckBox>(QStringLiteral("chkStreak"))->isChecked());
+}
+
+TEST_F(ProgressScreenTest, NoPracticeYetShowsAnEmptyCalendarAndDayOne)
+{
+    progress().show();
+    EXPECT_EQ(label("lblThisWeek"), "This week: 0 min in 0 sessions");
+    EXPECT_EQ(label("lblScheduleDay"), "Learning schedule: Day 1 of 6");
+    EXPECT_EQ(progress().control<QTableWidget>(QStringLiteral("tblLatest"))->rowCount(), 0);
+}
+
+TEST_F(ProgressScreenTest, PrintsWhatItShowsAsTextOnASheet)
+{
+    practise(Kind::Prevention, "PH-15", QDateTime(QDate(2026, 12, 12), QTime(23, 50)), 900);
+    practise(
+        Kind::Relief, "RH-10", QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 300, Outcome::Stopped);
+    progress().show();
+    progress().control<QAbstractButton>(QStringLiteral("cmdPrint"))->click();
+    ASSERT_EQ(rig.printing.printed.size(), 1);
+    const GridSheet& sheet = rig.printing.printed[0];
+    const auto row = [&sheet](int r) {
+        QStringList texts;
+        for (int c = 0; c < sheet.cols(); ++c) {
+            texts << sheet.at(r, c).text;
+        }
+        return texts;
+    };
+    EXPECT_EQ(row(0), QStringList({"Practice of ASHA", "", "", ""}));
+    EXPECT_EQ(row(1)[0], "As of 13 December 2026");
+    EXPECT_EQ(row(3), QStringList({"This week", "20 min in 2 sessions", "", ""}));
+    EXPECT_EQ(row(5), QStringList({"Learning schedule", "Day 1 of 6", "", ""}));
+    EXPECT_EQ(row(8)[0], "The last 12 weeks");
+    EXPECT_EQ(row(20),
+        QStringList(
+            {"Week of 7 Dec 2026", "20 minutes; Sat 12 Dec 15 min, Sun 13 Dec 5 min", "", ""}));
+    EXPECT_EQ(row(23), QStringList({"Started", "Practice", "Heard", "Result"}));
+    EXPECT_EQ(
+        row(24), QStringList({"Sun 13 Dec 2026 06:00", "Relief session RH-10", "5:00", "Stopped"}));
+    EXPECT_EQ(sheet.rows(), 26);
+    EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+
+    rig.printing.outcome = Printing::Outcome::Failed;
+    progress().control<QAbstractButton>(QStringLiteral("cmdPrint"))->click();
+    ASSERT_EQ(rig.dialogs.shown.size(), 1);
+    EXPECT_EQ(rig.dialogs.shown[0].text, "The progress could not be printed.");
+}
+
+TEST_F(ProgressScreenTest, SavesTheUsersDataWhereTheUserSays)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    UserRecord asha;
+    asha.userName = QStringLiteral("ASHA");
+    rig.users.entries["ASHA"] = FakeUserStore::Entry{
+        asha, QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA"), StoredProgram{}};
+    practise(Kind::Relief, "RH-10", QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 300);
+    rig.dialogs.files << temp.filePath("mine.json");
+    progress().show();
+    progress().control<QAbstractButton>(QStringLiteral("cmdExport"))->click();
+    EXPECT_EQ(rig.dialogs.fileTitles, QStringList{"Save your data"});
+    QFile saved(temp.filePath("mine.json"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const auto read = userFile::read(saved.readAll());
+    ASSERT_TRUE(std::holds_alternative<UserArchive>(read));
+    EXPECT_EQ(std::get<UserArchive>(read).journal.size(), 1);
+}
+
+TEST_F(ProgressScreenTest, TheHomeScreenButtonOpensItForALoggedInUserOnly)
+{
+    frmWelcome& home = rig.forms.get<frmWelcome>();
+    home.show();
+    auto* button = home.control<QAbstractButton>(QStringLiteral("imgProgressOvr"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->accessibleName(), "My Progress");
+    EXPECT_FALSE(button->toolTip().isEmpty());
+
+    rig.session.CurrentUserName.clear();
+    button->click();
+    ASSERT_EQ(rig.dialogs.shown.size(), 1);
+    EXPECT_EQ(rig.dialogs.shown[0].text, "Please register as new user first.");
+    EXPECT_FALSE(rig.forms.isLoaded(QStringLiteral("frmProgress")));
+
+    rig.session.CurrentUserName = QStringLiteral("ASHA");
+    button->click();
+    EXPECT_TRUE(progress().isVisible());
+    EXPECT_EQ(label("lblUser"), "Practice of ASHA");
+}
+
+} // namespace
