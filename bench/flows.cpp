@@ -319,9 +319,78 @@ public:
             schedule(number) && browserIdle() && !p_.ended;
     }
 
+    // The rest of a whole session after a first round, for its peak memory (with short media):
+    // the program played to its end, a home practice session played to its end, and a course
+    // page with its music on the home screen.
+    bool restOfSession()
+    {
+        p_.forms.show(QStringLiteral("frmPProgram"));
+        settle(300);
+        // The player says that the program is over and closes.
+        const int told = p_.dialogs.count;
+        if (!playToEnd([this] { p_.click("frmPProgram", "imgPlayOvr"); }) ||
+            p_.dialogs.count != told + 1) {
+            return fail("the program did not play to its end");
+        }
+        p_.dialogs.count = told;
+        p_.forms.show(QStringLiteral("frmPracticeSession"));
+        settle(300);
+        if (!playToEnd([this] {
+                p_.forms.call(
+                    QStringLiteral("frmAsanaVideo"), "playCourse", 10, QStringLiteral("h"));
+                p_.forms.showModal(QStringLiteral("frmAsanaVideo"));
+            })) {
+            return fail("the practice session did not play to its end");
+        }
+        p_.forms.unloadIfLoaded(QStringLiteral("frmPracticeSession"));
+        p_.session.BgMusicOn = true;
+        p_.forms.call(QStringLiteral("frmWelcome"), "ShowPage",
+            p_.session.AppPath + QStringLiteral("\\Courses\\Course7\\meditation\\index.htm"));
+        settle(3000);
+        return browserIdle() && !p_.ended;
+    }
+
     Figures figures;
 
 private:
+    // Runs `start`, which shows the technique player modally, until the player has closed or
+    // its media has stood at its end (or failed) for a second and a half; then leaves it.
+    bool playToEnd(const std::function<void()>& start)
+    {
+        const auto begun = Clock::now();
+        std::optional<Clock::time_point> still;
+        bool timedOut = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!p_.forms.isLoaded(QStringLiteral("frmAsanaVideo"))) {
+                return;
+            }
+            int status = 0;
+            for (QObject* child : p_.forms.screen(QStringLiteral("frmAsanaVideo"))
+                                      .window()
+                                      ->findChildren<QObject*>()) {
+                if (qstrcmp(child->metaObject()->className(), "QMediaPlayer") == 0) {
+                    status = child->property("mediaStatus").toInt();
+                }
+            }
+            // QMediaPlayer::EndOfMedia and InvalidMedia
+            if (status == 6 || status == 7) {
+                still = still.value_or(Clock::now());
+            } else {
+                still.reset();
+            }
+            timedOut = msSince(begun) > 300000;
+            if ((still && msSince(*still) > 1500) || timedOut) {
+                poll.stop();
+                p_.click("frmAsanaVideo", "imgExitOvr");
+            }
+        });
+        poll.start(50);
+        start();
+        poll.stop();
+        return !timedOut;
+    }
+
     bool fail(const char* what)
     {
         std::fprintf(stderr, "bench_flows: %s\n", what);
@@ -383,12 +452,17 @@ private:
         // What the save does before the event loop turns again: the prescription, the store,
         // and the screens it loads.
         figures.add("save_handler", number, msSince(start));
-        view(); // the home screen came with the save: its browser is watched from here on
         if (!waitFor([this] { return probe_.painted(); }, 60000)) {
             return fail("the program screen was not painted after Save");
         }
         figures.add("save_to_program", number, msSince(start, probe_.paintedAt()));
         probe_.disarm();
+        // The home screen makes its browser and background player once the program is drawn;
+        // the browser is watched from then on.
+        if (!waitFor([this] { return view() != nullptr; }, 60000)) {
+            return fail("the home screen made no browser after Save");
+        }
+        figures.add("save_to_home_complete", number, msSince(start));
         if (number == 1) {
             probe_.noteWindows = false;
             std::printf("web engine mapped before the first save: %s, after it: %s\n",
@@ -557,6 +631,53 @@ private:
     std::unique_ptr<LoadWatch> watch_;
 };
 
+// Peak resident memory (VmHWM) of a process in MiB; 0 when it cannot be read.
+double peakMiB(const QString& pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+        }
+    }
+    return 0;
+}
+
+// This process's peak and its helpers' (the web engine's processes), which are alive still:
+// "memory <what> <MiB>".
+void printPeakMemory()
+{
+    // Parents by process, from /proc/<pid>/stat: the name in parentheses, the state, the parent.
+    std::map<QString, QString> parents;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (entry.toInt() > 0 && stat.open(QIODevice::ReadOnly)) {
+            const QByteArray text = stat.readAll();
+            const QList<QByteArray> rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
+            parents[entry] = QString::fromLatin1(rest.value(1));
+        }
+    }
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    double helpers = 0;
+    int count = 0;
+    for (const auto& [pid, parent] : parents) {
+        for (QString up = parent; parents.count(up); up = parents[up]) {
+            if (up == self) {
+                helpers += peakMiB(pid);
+                ++count;
+                break;
+            }
+        }
+    }
+    const double own = peakMiB(self);
+    std::printf("memory program %.1f\n", own);
+    std::printf("memory helpers %.1f (%d processes)\n", helpers, count);
+    std::printf("memory whole %.1f\n", own + helpers);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -576,14 +697,20 @@ int main(int argc, char** argv)
 
     QString folder = QCoreApplication::applicationDirPath();
     int runs = 10;
+    bool session = false;
     const QStringList arguments = QCoreApplication::arguments();
-    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
-        if (arguments[i] == QLatin1String("--folder")) {
+    for (qsizetype i = 1; i < arguments.size(); i += 2) {
+        const bool valued = i + 1 < arguments.size();
+        if (arguments[i] == QLatin1String("--session")) {
+            session = true;
+            --i;
+        } else if (valued && arguments[i] == QLatin1String("--folder")) {
             folder = QDir(arguments[i + 1]).absolutePath();
-        } else if (arguments[i] == QLatin1String("--runs")) {
+        } else if (valued && arguments[i] == QLatin1String("--runs")) {
             runs = std::max(1, arguments[i + 1].toInt());
         } else {
-            std::fprintf(stderr, "usage: %s [--folder <program folder>] [--runs N]\n", argv[0]);
+            std::fprintf(
+                stderr, "usage: %s [--folder <program folder>] [--runs N] [--session]\n", argv[0]);
             return 2;
         }
     }
@@ -609,6 +736,13 @@ int main(int argc, char** argv)
             if (!bench.round(round)) {
                 result = 1;
                 break;
+            }
+        }
+        if (result == 0 && session) {
+            if (bench.restOfSession()) {
+                printPeakMemory();
+            } else {
+                result = 1;
             }
         }
         bench.figures.summary();

@@ -29,8 +29,14 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import startup  # noqa: E402  (the start-up measurement, beside this script)
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import program_folder  # noqa: E402  (the program folder with one-second media)
+
 LOGIN_TITLE = "Pravanta(Login)"
 BARE_TITLE = "Bare window"
+MOCKUP_TITLE = "Login mock-up"
+# The login against the mock-up of its own controls: time and memory.
+MOCKUP_GOALS = (1.15, 1.10)
 # How long the program stays at its login screen before the web engine check.
 LOGIN_DWELL = 2.0
 
@@ -47,6 +53,7 @@ FLOWS = (
     ("save_to_home_shown", "questionnaire Save -> home screen loaded, shown"),
     ("save_handler", "questionnaire Save -> its handler returned"),
     ("save_to_program", "questionnaire Save -> program screen painted"),
+    ("save_to_home_complete", "questionnaire Save -> home screen's browser and music made"),
     ("play_to_playing", "Play -> player playing"),
     ("play_to_sound", "Play -> first sound (position moving)"),
     ("schedule_to_loaded", "schedule click -> course page loaded"),
@@ -171,6 +178,51 @@ def run_flows(flows, program_folder, display_name, processes, rounds, offscreen,
     return fresh, figures, sorted(notes)
 
 
+# Peak memory of a whole session, the program and the web engine's processes together (MB).
+SESSION_MEMORY_GOAL = 250
+
+
+def whole_session(flows, build_folder, display_name, offscreen, timeout):
+    """One bench_flows process through a whole session on a copy of the program folder whose
+    media last a second: registration, questionnaire, program, the program played to its end,
+    a practice session played to its end, a course page with music. Prints its peak memory."""
+    with tempfile.TemporaryDirectory(prefix="speed-session-") as work:
+        folder = os.path.join(work, "program")
+        program_folder.main(build_folder, folder)
+        state_dir = os.path.join(work, "state")
+        environment = startup.clean_environment(display_name, state_dir)
+        if offscreen:
+            environment["QT_QPA_PLATFORM"] = "offscreen"
+        if "QTWEBENGINE_CHROMIUM_FLAGS" in os.environ:
+            environment["QTWEBENGINE_CHROMIUM_FLAGS"] = os.environ["QTWEBENGINE_CHROMIUM_FLAGS"]
+        try:
+            finished = subprocess.run(
+                [flows, "--folder", folder, "--runs", "1", "--session"], env=environment,
+                stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=timeout,
+                start_new_session=True)
+        except subprocess.TimeoutExpired as error:
+            raise startup.MeasureError(f"the whole session did not end in {timeout:g} s") from error
+    memory = {}
+    for line in finished.stdout.splitlines():
+        words = line.split()
+        if len(words) >= 3 and words[0] == "memory":
+            memory[words[1]] = (float(words[2]), " ".join(words[3:]))
+    if finished.returncode != 0 or "whole" not in memory:
+        tail = "\n".join((finished.stdout + finished.stderr).splitlines()[-20:])
+        raise startup.MeasureError(f"the whole session failed ({finished.returncode}):\n{tail}")
+    mib = 1024 * 1024 / 1e6
+    print("\nWhole session (registration, questionnaire, program played to its end, a practice "
+          "session,\na course page with music; one-second media), peak resident memory:")
+    for name, label in (("program", "the program's process"),
+                        ("helpers", "the web engine's processes"),
+                        ("whole", "together")):
+        value, note = memory[name]
+        print(f"  {label:<28} {value:8.1f} MiB = {value * mib:6.1f} MB {note}")
+    whole = memory["whole"][0] * mib
+    verdict = "met" if whole <= SESSION_MEMORY_GOAL else "NOT met"
+    print(f"  goal <= {SESSION_MEMORY_GOAL} MB: {verdict} (the sum of each process's own peak)")
+
+
 def stats(values):
     if not values:
         return f"{'-':>8} {'-':>8} {'-':>8}"
@@ -195,12 +247,32 @@ def report_flows(fresh, figures, notes, processes, rounds):
         print(f"  {label:<48} {shown}  ms")
 
 
+def report_startup(commands, results, runs):
+    """Each contender's times and peaks, then the program against the mock-up and the bare
+    window: medians of the per-run ratios."""
+    print(f"\n{runs} runs each, in turn\n")
+    print(f"  {'':<8} {'min':>9} {'median':>9} {'max':>9}")
+    for key, (program, title) in commands.items():
+        print(f"{key}: {program}  (window \"{title}\")")
+        print(startup.summary_row("shown", [t for t, _ in results[key]], "ms"))
+        print(startup.summary_row("peak RSS", [m for _, m in results[key]], "MiB"))
+    for other, goals in (("C", MOCKUP_GOALS), ("B", (startup.TIME_GOAL, startup.MEMORY_GOAL))):
+        print(f"\nmedian of per-run ratios A/{other}")
+        for index, (name, goal) in enumerate(zip(("time", "memory"), goals)):
+            ratio = statistics.median(
+                a[index] / b[index] for a, b in zip(results["A"], results[other]))
+            verdict = "met" if ratio <= goal else "NOT met"
+            print(f"  {name:<8} {ratio:6.3f}   goal <= {goal:.2f}: {verdict}")
+
+
 def parse_arguments():
     parser = argparse.ArgumentParser(
         description="Start-up against a bare window, the web engine check and the waits after "
                     "the login of Pravanta, in one run.")
     parser.add_argument("--program", required=True, help="the built program")
     parser.add_argument("--bare", required=True, help="the bare window (bench_bare_window)")
+    parser.add_argument("--mockup", required=True,
+                        help="the login screen's controls alone (bench_login_mockup)")
     parser.add_argument("--flows", required=True, help="the flows benchmark (bench_flows)")
     parser.add_argument("--runs", type=int, default=15, help="start-up runs of each (default 15)")
     parser.add_argument("--warmup", type=int, default=1,
@@ -218,7 +290,7 @@ def parse_arguments():
     arguments = parser.parse_args()
     if min(arguments.runs, arguments.processes, arguments.rounds) < 1 or arguments.warmup < 0:
         parser.error("--runs, --processes and --rounds must be at least 1, --warmup at least 0")
-    for program in (arguments.program, arguments.bare, arguments.flows):
+    for program in (arguments.program, arguments.bare, arguments.mockup, arguments.flows):
         if not os.access(program, os.X_OK):
             parser.error(f"{program} is not an executable file")
     if arguments.use_display and not os.environ.get("DISPLAY"):
@@ -234,7 +306,8 @@ def machine():
 
 def run(arguments):
     program = os.path.abspath(arguments.program)
-    commands = {"A": (program, LOGIN_TITLE), "B": (os.path.abspath(arguments.bare), BARE_TITLE)}
+    commands = {"A": (program, LOGIN_TITLE), "B": (os.path.abspath(arguments.bare), BARE_TITLE),
+                "C": (os.path.abspath(arguments.mockup), MOCKUP_TITLE)}
     print(f"Machine: {machine()}")
     xvfb = None
     if arguments.use_display:
@@ -244,15 +317,16 @@ def run(arguments):
     try:
         server = startup.connect(startup.load_xlib(), display_name, arguments.timeout)
         try:
-            print("\nStart to login screen shown (A: the program, B: a bare Qt Widgets window)")
-            results = {"A": [], "B": []}
+            print("\nStart to login screen shown (A: the program, B: a bare Qt Widgets window, "
+                  "C: the login screen's controls alone)")
+            results = {key: [] for key in commands}
             for run_number in range(arguments.warmup + arguments.runs):
                 for key, (path, title) in commands.items():
                     figures = startup.measure_once(server, path, title, display_name,
                                                    arguments.timeout)
                     if run_number >= arguments.warmup:
                         results[key].append(figures)
-            startup.report(commands, results, arguments.runs)
+            report_startup(commands, results, arguments.runs)
             check_web_engine(server, program, display_name, arguments.timeout)
         finally:
             server.close()
@@ -260,6 +334,8 @@ def run(arguments):
             os.path.abspath(arguments.flows), os.path.dirname(program), display_name,
             arguments.processes, arguments.rounds, arguments.flows_offscreen, timeout=600)
         report_flows(fresh, flows, notes, arguments.processes, arguments.rounds)
+        whole_session(os.path.abspath(arguments.flows), os.path.dirname(program), display_name,
+                      arguments.flows_offscreen, timeout=900)
         print(f"\nMachine afterwards: {machine()}")
     finally:
         if xvfb is not None:

@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QSlider>
+#include <QTimer>
 
 #include "app/Services.h"
 #include "app/SessionEnd.h"
 #include "home/BackgroundMusic.h"
 #include "home/MakersPages.h"
 #include "layout/ScreenAdaptation.h"
+#include "platform/AfterPaint.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -182,31 +184,12 @@ void frmWelcome::createControls(QWidget* window)
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
 
-    webshow_ = services_.browsers.create(window);
-    QWidget* area = webshow_ ? webshow_->widget() : nullptr;
-    if (!area) {
-        // Without the browser component the pages cannot show; say so where they would be.
-        auto* missing = new QLabel(
-            tr("The course pages cannot be shown: the browser component is not installed."),
-            window);
-        missing->setAlignment(Qt::AlignCenter);
-        missing->setWordWrap(true);
-        area = missing;
-    }
-    area->setObjectName(QStringLiteral("webshow"));
-    area->setAccessibleName(tr("Course pages"));
-    twips::setGeometry(area, kWebshow, services_.display);
-    area->hide();
-    if (webshow_) {
-        webshow_->setBeforeNavigate(
-            [this](const QString& address) { webshow_BeforeNavigate(address); });
-    }
-    // The browser goes with the window; a newer load may have made another one by then.
-    connect(window, &QObject::destroyed, this, [this, browser = webshow_] {
-        if (webshow_ == browser) {
-            webshow_ = nullptr;
-        }
-    });
+    // webshow's place, laid out with the other controls; the browser takes it once the screens
+    // shown with this one are on the screen (completeLoad).
+    webshowPlace_ = new QWidget(window);
+    webshowPlace_->setObjectName(QStringLiteral("webshow"));
+    twips::setGeometry(webshowPlace_, kWebshow, services_.display);
+    webshowPlace_->hide();
 
     auto* volume = new QSlider(Qt::Horizontal, window);
     volume->setObjectName(QStringLiteral("sldVolume"));
@@ -241,8 +224,6 @@ void frmWelcome::createControls(QWidget* window)
 void frmWelcome::Form_Load()
 {
     controls_.widget(QStringLiteral("lblTopImages"))->hide();
-    // The one background player: made now, never shown.
-    services_.media.background();
     showUserState();
     auto* volume = control<QSlider>(QStringLiteral("sldVolume"));
     const QSignalBlocker quiet(volume);
@@ -256,8 +237,58 @@ void frmWelcome::Form_Load()
         }
     }
 
-    ShowPage(indexPage());
     adaptScreen(name(), window(), controls_, services_.display);
+
+    // The browser and the background player take a moment to start: the screens the user waits
+    // for (the program after a save) are drawn first, then they come, unless asked for sooner.
+    // Only while this load's window is the screen's: an unloaded window lingers a moment.
+    QTimer::singleShot(0, window(), [this, loaded = window()] {
+        afterPendingPaints(loaded, [this, loaded] {
+            if (window() == loaded) {
+                completeLoad();
+            }
+        });
+    });
+}
+
+void frmWelcome::completeLoad()
+{
+    if (!webshowPlace_) {
+        return;
+    }
+    QWidget* const place = webshowPlace_;
+    webshowPlace_ = nullptr;
+    webshow_ = services_.browsers.create(window());
+    QWidget* area = webshow_ ? webshow_->widget() : nullptr;
+    if (!area) {
+        // Without the browser component the pages cannot show; say so where they would be.
+        auto* missing = new QLabel(
+            tr("The course pages cannot be shown: the browser component is not installed."),
+            window());
+        missing->setAlignment(Qt::AlignCenter);
+        missing->setWordWrap(true);
+        area = missing;
+    }
+    area->setObjectName(QStringLiteral("webshow"));
+    area->setAccessibleName(tr("Course pages"));
+    area->setGeometry(place->geometry());
+    area->setVisible(!place->isHidden());
+    area->stackUnder(place);
+    delete place;
+    if (webshow_) {
+        webshow_->setBeforeNavigate(
+            [this](const QString& address) { webshow_BeforeNavigate(address); });
+    }
+    // The browser goes with the window; a newer load may have made another one by then.
+    connect(window(), &QObject::destroyed, this, [this, browser = webshow_] {
+        if (webshow_ == browser) {
+            webshow_ = nullptr;
+        }
+    });
+
+    // The one background player: made now, never shown.
+    services_.media.background();
+    ShowPage(indexPage());
 }
 
 void frmWelcome::Form_Activate()
@@ -277,6 +308,7 @@ void frmWelcome::Form_KeyUp(int key)
 void frmWelcome::ShowPage(const QString& target)
 {
     load();
+    completeLoad();
     if (QWidget* area = control(QStringLiteral("webshow"))) {
         area->show();
     }
@@ -288,6 +320,7 @@ void frmWelcome::ShowPage(const QString& target)
 void frmWelcome::SetOffline(bool offline)
 {
     load();
+    completeLoad();
     if (webshow_) {
         webshow_->setOffline(offline);
     }

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include <QPointer>
+
 #include "app/Forms.h"
 #include "home/MakersPages.h"
 #include "platform/DesignTable.h"
@@ -54,6 +56,9 @@ private:
     void sldVolume_Change(int position);
     void webshow_BeforeNavigate(const QString& address);
 
+    // The rest of the load: webshow's browser, the background player and the course index.
+    // Runs once per load, when the screens have been drawn or when a page is asked for first.
+    void completeLoad();
     QString indexPage() const;
     void closeScreens(std::initializer_list<const char*> screens);
     void showAndFocus(const char* screen);
@@ -64,6 +69,8 @@ private:
     Services& services_;
     DesignedControls controls_;
     Browser* webshow_ = nullptr;
+    QPointer<QWidget> webshowPlace_; // until completeLoad
+
     MakersPages pages_;
     // The last volume given to the background player; kept while the screen comes and goes.
     int VolumeLevel = 0;

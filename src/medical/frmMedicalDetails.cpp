@@ -396,7 +396,7 @@ void frmMedicalDetails::imgSaveOvr_Click()
     // The user's program is kept, so a returning user gets it back.
     forms().call(QStringLiteral("frmGeneralDetails"), "SavePrescription");
     if (!session.BgMusicOn) {
-        if (MediaPlayer* music = services_.media.background()) {
+        if (MediaPlayer* music = services_.media.backgroundIfMade()) {
             music->Stop();
         }
     }

@@ -24,6 +24,7 @@ public:
 
     MediaPlayer* create(QWidget* parent) override;
     MediaPlayer* background() override;
+    MediaPlayer* backgroundIfMade() override { return background_; }
     Movie* createMovie(QWidget* parent) override;
 
 private:

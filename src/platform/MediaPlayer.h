@@ -73,6 +73,9 @@ public:
     // The one background player of the run, for music and spoken clips; made on first use.
     // nullptr when media cannot be played.
     virtual MediaPlayer* background() = 0;
+    // The background player if it has been made already, else nullptr: for stopping music
+    // without starting the media components just to find that none plays.
+    virtual MediaPlayer* backgroundIfMade() = 0;
 
     // A new movie whose widget belongs to `parent`, or nullptr when movies cannot be played.
     virtual Movie* createMovie(QWidget* parent) = 0;

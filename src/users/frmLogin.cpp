@@ -5,12 +5,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "app/Services.h"
 #include "app/SessionEnd.h"
 #include "app/frmAbout.h"
 #include "journal/UserTransfer.h"
 #include "layout/ScreenAdaptation.h"
+#include "platform/AfterPaint.h"
 #include "platform/Twips.h"
 #include "users/Capitals.h"
 #include "users/UserRows.h"
@@ -124,6 +126,16 @@ frmLogin::frmLogin(Forms& forms, Services& services)
 {
 }
 
+std::span<const ControlDesign> frmLogin::design()
+{
+    return kDesign;
+}
+
+QSizeF frmLogin::designSize()
+{
+    return {kWidth, kHeight};
+}
+
 const QStringList& frmLogin::courseEntries()
 {
     static const QStringList entries = {
@@ -159,7 +171,7 @@ void frmLogin::createControls(QWidget* window)
     window->setWindowTitle(QStringLiteral("Pravanta(Login)"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ =
-        DesignedControls(window, kDesign, services_.display, HoverPair::Hover::SwapPictures);
+        DesignedControls(window, design(), services_.display, HoverPair::Hover::SwapPictures);
 
     // A chosen course is played as it reads; typing cannot make the box read something else.
     controls_.get<QComboBox>(QStringLiteral("cmbRegCourse"))->lineEdit()->setReadOnly(true);
@@ -200,16 +212,35 @@ void frmLogin::Form_Load()
     courses->setCurrentIndex(-1);
     courses->setEditText(QStringLiteral("Regular Courses..."));
 
+    controls_.get<QComboBox>(QStringLiteral("UserName"))->setEditText(QString());
+    adaptScreen(name(), window(), controls_, services_.display);
+    // The list of users is in its drop-down, not on the screen: the user store opens once the
+    // screen has been drawn.
+    // Only while this load's window is the screen's: an unloaded window lingers a moment.
+    QTimer::singleShot(0, window(), [this, loaded = window()] {
+        afterPendingPaints(loaded, [this, loaded] {
+            if (window() == loaded) {
+                fillUserNames();
+            }
+        });
+    });
+}
+
+void frmLogin::fillUserNames()
+{
     auto* users = controls_.get<QComboBox>(QStringLiteral("UserName"));
+    // A name typed meanwhile stays; a list filled meanwhile (a user added from a file) is
+    // filled afresh.
+    const QString typed = users->currentText();
+    users->clear();
     users->addItems(services_.users.userNames());
     users->setCurrentIndex(-1);
-    users->setEditText(QString());
+    users->setEditText(typed);
     const QString problem = services_.users.problem();
     if (!problem.isEmpty() && !storeProblemTold_) {
         storeProblemTold_ = true;
         services_.dialogs.tell(problem, window());
     }
-    adaptScreen(name(), window(), controls_, services_.display);
 }
 
 void frmLogin::Form_KeyUp(int key)

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <QSizeF>
+
 #include "app/Forms.h"
 #include "platform/DesignTable.h"
 #include "platform/UserStore.h"
@@ -28,6 +30,10 @@ public:
     };
     static std::optional<Course> courseOf(const QString& entry);
 
+    // The screen's controls as designed, and its size in twips.
+    static std::span<const ControlDesign> design();
+    static QSizeF designSize();
+
 protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
@@ -35,6 +41,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The registered users in the user list, and a problem of the store told once a run.
+    void fillUserNames();
     void imgOK1_Click();
     void imgEdit1_Click();
     void imgPlay1_Click();

@@ -110,7 +110,8 @@ TEST_F(BadMediaTest, BackgroundMusicOnABadClipIsSilentAndTheSwitchStillWorks)
     rig.session.BgMusicOn = true;
     auto& home = rig.forms.get<frmWelcome>();
     home.show();
-    ASSERT_NE(home.webshow(), nullptr);
+    // The browser comes once the screen has been drawn.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home.webshow() != nullptr; }, 5000));
     MediaPlayer* music = loader.background();
     ASSERT_NE(music, nullptr) << "the media plugin is not built beside the program";
     const struct {

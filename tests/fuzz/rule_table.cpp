@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include <QBuffer>
@@ -17,44 +17,39 @@
 
 namespace {
 
+// Lines are views into the input: copying them would cost more than reading the table.
 struct Line {
-    std::string text; // the whole line
+    std::string_view text; // the whole line
     bool cut = false; // the budget ran out inside it
 };
 
-std::vector<Line> plainLines(const std::string& bytes)
+std::vector<Line> plainLines(std::string_view bytes)
 {
     const std::size_t end = std::min<std::size_t>(bytes.size(), RuleTable::ByteBudget);
     const bool crEnds = bytes.find('\r') < end;
     std::vector<Line> lines;
-    Line line;
-    bool started = false;
+    std::size_t start = 0;
     for (std::size_t i = 0; i < end && lines.size() < RuleTable::Cells; ++i) {
         const char b = bytes[i];
         if (crEnds ? b == '\r' : b == '\n') {
-            lines.push_back(line);
-            line = Line{};
-            started = false;
+            lines.push_back({bytes.substr(start, i - start)});
             if (b == '\r' && i + 1 < end && bytes[i + 1] == '\n') {
                 ++i;
             }
-        } else {
-            line.text += b;
-            started = true;
+            start = i + 1;
         }
     }
-    if (started && lines.size() < RuleTable::Cells) {
-        line.cut = bytes.size() > end;
-        lines.push_back(line);
+    if (start < end && lines.size() < RuleTable::Cells) {
+        lines.push_back({bytes.substr(start, end - start), bytes.size() > end});
     }
     return lines;
 }
 
-std::optional<qint16> plainLevelCode(std::string text)
+std::optional<qint16> plainLevelCode(std::string_view text)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.back())) {
-        text.pop_back();
+        text.remove_suffix(1);
     }
     std::size_t begin = 0;
     while (begin < text.size() && blank(text[begin])) {
@@ -89,8 +84,9 @@ void require(bool condition)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    QByteArray contents(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    QByteArray contents =
+        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer device(&contents);
     device.open(QIODevice::ReadOnly);
 
@@ -116,9 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 require(!text && value == qint16{0});
                 continue;
             }
-            const std::string kept = lines[n].text.substr(0, RuleTable::TextCap);
+            const std::string_view kept = lines[n].text.substr(0, RuleTable::TextCap);
             require(text &&
-                *text == QString::fromLatin1(kept.data(), static_cast<qsizetype>(kept.size())));
+                *text == QLatin1StringView(kept.data(), static_cast<qsizetype>(kept.size())));
             require(value == (lines[n].cut ? std::nullopt : plainLevelCode(lines[n].text)));
         }
     }

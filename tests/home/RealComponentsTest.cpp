@@ -43,8 +43,9 @@ TEST_F(RealComponentsTest, AFollowedLinkOfTheCourseIndexPicksItsClip)
     rig.session.CurrentBgMusicClip = QStringLiteral("\\YoganidraBgMusic.wav");
     auto& home = rig.forms.get<frmWelcome>();
     home.show();
+    // The browser comes once the screen has been drawn.
+    ASSERT_TRUE(waitFor([&] { return home.webshow() != nullptr; }, 5000));
     QWidget* view = home.control(QStringLiteral("webshow"));
-    ASSERT_NE(home.webshow(), nullptr);
     ASSERT_TRUE(waitFor(
         [&] {
             return view->property("title").toString() == QStringLiteral("Pravanta course contents");

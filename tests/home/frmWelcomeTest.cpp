@@ -6,6 +6,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "home/frmWelcome.h"
 #include "support/Doubles.h"
@@ -36,6 +37,16 @@ protected:
         }
     }
     frmWelcome& home() { return rig.forms.get<frmWelcome>(); }
+    // Shows the home screen and waits for the rest of its load, which follows its first paint.
+    void showHome()
+    {
+        home().show();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] {
+                return home().webshow() || home().control<QLabel>(QStringLiteral("webshow"));
+            },
+            5000));
+    }
     QAbstractButton* button(const char* name)
     {
         return home().control<QAbstractButton>(QString::fromLatin1(name));
@@ -58,7 +69,7 @@ protected:
 
 TEST_F(WelcomeTest, LoadShowsTheCourseIndexInWebshow)
 {
-    home().show();
+    showHome();
     EXPECT_EQ(home().window()->windowTitle(), QStringLiteral("Welcome"));
     ASSERT_EQ(rig.browsers.made.size(), 1);
     EXPECT_EQ(rig.browsers.made[0]->navigations,
@@ -68,12 +79,31 @@ TEST_F(WelcomeTest, LoadShowsTheCourseIndexInWebshow)
     EXPECT_FALSE(home().control(QStringLiteral("lblTopImages"))->isVisible());
 }
 
+TEST_F(WelcomeTest, TheBrowserAndTheMusicComeOnceTheScreensShownWithItAreDrawn)
+{
+    // As the questionnaire's save shows it, with the program screen in front.
+    home().show();
+    Screen& program = rig.forms.screen(QStringLiteral("frmPProgram"));
+    program.show();
+    EXPECT_TRUE(rig.browsers.made.isEmpty());
+    EXPECT_EQ(rig.media.backgroundPlayer(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.browsers.made.isEmpty(); }, 5000));
+    EXPECT_TRUE(program.window()->windowHandle()->isExposed());
+    EXPECT_TRUE(home().window()->windowHandle()->isExposed());
+    EXPECT_NE(rig.media.backgroundPlayer(), nullptr);
+    ASSERT_EQ(rig.browsers.made.size(), 1);
+    EXPECT_EQ(rig.browsers.made[0]->navigations,
+        QStringList{QStringLiteral("/opt/pravanta\\Courses\\index.htm")});
+    EXPECT_EQ(home().control(QStringLiteral("webshow")), rig.browsers.made[0]);
+}
+
 TEST_F(WelcomeTest, ShowPageLoadsTheScreenFirstAndNavigates)
 {
     home().ShowPage(QStringLiteral("/opt/pravanta\\Courses\\credits.htm"));
     ASSERT_EQ(rig.browsers.made.size(), 1);
-    EXPECT_EQ(rig.browsers.made[0]->navigations.last(),
-        QStringLiteral("/opt/pravanta\\Courses\\credits.htm"));
+    EXPECT_EQ(rig.browsers.made[0]->navigations,
+        (QStringList{QStringLiteral("/opt/pravanta\\Courses\\index.htm"),
+            QStringLiteral("/opt/pravanta\\Courses\\credits.htm")}));
     home().SetOffline(false);
     EXPECT_FALSE(rig.browsers.made[0]->offline());
 }
@@ -81,7 +111,7 @@ TEST_F(WelcomeTest, ShowPageLoadsTheScreenFirstAndNavigates)
 TEST_F(WelcomeTest, WithoutABrowserItSaysSoAndKeepsWorking)
 {
     rig.browsers.available = false;
-    home().show();
+    showHome();
     auto* notice = home().control<QLabel>(QStringLiteral("webshow"));
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->text().contains(QStringLiteral("browser")));
@@ -92,7 +122,7 @@ TEST_F(WelcomeTest, WithoutABrowserItSaysSoAndKeepsWorking)
 TEST_F(WelcomeTest, ATooYoungUserCannotReachTheProgramOrThePracticeSessions)
 {
     rig.session.TooYoungUser = true;
-    home().show();
+    showHome();
     EXPECT_FALSE(button("imgPProgram")->isEnabled());
     EXPECT_FALSE(button("imgPracticeSession")->isEnabled());
     EXPECT_TRUE(button("imgYoga")->isEnabled());
@@ -101,14 +131,14 @@ TEST_F(WelcomeTest, ATooYoungUserCannotReachTheProgramOrThePracticeSessions)
 TEST_F(WelcomeTest, EveryShowingShowsTheRestrictionsAndTheMusicAsTheyAreNow)
 {
     rig.session.BgMusicOn = true;
-    home().show();
+    showHome();
     EXPECT_TRUE(button("imgFurtherProgram")->isEnabled());
     EXPECT_TRUE(shows("imgMusicOn"));
 
     // Shown again while loaded: after a too-young registration, after the player stopped the music.
     rig.session.TooYoungUser = true;
     rig.session.BgMusicOn = false;
-    home().show();
+    showHome();
     for (const char* name : {"imgPProgram", "imgPracticeSession", "imgFurtherProgram"}) {
         EXPECT_FALSE(button(name)->isEnabled()) << name;
     }
@@ -116,13 +146,13 @@ TEST_F(WelcomeTest, EveryShowingShowsTheRestrictionsAndTheMusicAsTheyAreNow)
     EXPECT_FALSE(shows("imgMusicOn"));
 
     rig.session.TooYoungUser = false;
-    home().show();
+    showHome();
     EXPECT_TRUE(button("imgPProgram")->isEnabled());
 }
 
 TEST_F(WelcomeTest, EscapeAsksBeforeEndingAndExitDoesNot)
 {
-    home().show();
+    showHome();
     rig.dialogs.answerNext(Dialogs::Answer::Cancel);
     QTest::keyRelease(home().window(), Qt::Key_Escape);
     ASSERT_EQ(rig.dialogs.shown.size(), 1);
@@ -145,10 +175,10 @@ TEST_F(WelcomeTest, YogaReturnsToTheIndex)
 
 TEST_F(WelcomeTest, AnUnloadedHomeScreenMakesANewBrowserWhenShownAgain)
 {
-    home().show();
+    showHome();
     home().unload();
     home().ShowPage(QStringLiteral("/opt/pravanta\\Courses\\index.htm"));
-    home().show();
+    showHome();
     processEvents();
     ASSERT_EQ(rig.browsers.made.size(), 2);
     EXPECT_EQ(home().webshow(), rig.browsers.made[1]);
@@ -163,7 +193,7 @@ protected:
         rig.users.entries[QStringLiteral("asha")].user.userName = QStringLiteral("asha");
         rig.session.BgMusicOn = true;
         rig.session.CurrentBgMusicClip = QStringLiteral("\\YoganidraBgMusic.wav");
-        home().show();
+        showHome();
     }
     const UserRecord& stored() { return rig.users.entries[QStringLiteral("asha")].user; }
 };
@@ -320,14 +350,14 @@ TEST_F(MusicTest, TheVolumeControlSetsThePlayerAndKeepsItsPlace)
     EXPECT_EQ(music().volume(), -10000);
     volume->setValue(4);
     home().unload();
-    home().show();
+    showHome();
     EXPECT_EQ(home().control<QSlider>(QStringLiteral("sldVolume"))->value(), 4);
     EXPECT_EQ(music().volume(), -600);
 }
 
 TEST_F(WelcomeTest, LoadWithMusicOffShowsTheOffPictureOnly)
 {
-    home().show();
+    showHome();
     EXPECT_NE(rig.media.backgroundPlayer(), nullptr);
     EXPECT_FALSE(rig.media.backgroundPlayer()->isVisible());
     EXPECT_TRUE(shows("imgMusicOff"));
@@ -337,7 +367,7 @@ TEST_F(WelcomeTest, LoadWithMusicOffShowsTheOffPictureOnly)
 TEST_F(WelcomeTest, HomeStopsTheMusicAndGoesBackToTheLogin)
 {
     rig.session.BgMusicOn = true;
-    home().show();
+    showHome();
     rig.forms.show(QStringLiteral("frmPProgram"));
     button("imgHomeOvr")->click();
     EXPECT_EQ(rig.media.backgroundPlayer()->stops, 1);
@@ -349,7 +379,7 @@ TEST_F(WelcomeTest, HomeStopsTheMusicAndGoesBackToTheLogin)
 
 TEST_F(WelcomeTest, WithoutAUserTheProgramAndPracticeAreRefused)
 {
-    home().show();
+    showHome();
     for (const char* name : {"imgPProgramOvr", "imgPracticeSessionOvr"}) {
         rig.dialogs.shown.clear();
         button(name)->click();
@@ -365,7 +395,7 @@ TEST_F(WelcomeTest, WithoutAUserTheProgramAndPracticeAreRefused)
 TEST_F(WelcomeTest, TheProgramAndThePracticeSessionsTakeTurns)
 {
     rig.session.CurrentUserName = QStringLiteral("asha");
-    home().show();
+    showHome();
     rig.forms.show(QStringLiteral("frmAsanaVideo"));
     button("imgPProgramOvr")->click();
     EXPECT_TRUE(visible("frmPProgram"));
@@ -379,7 +409,7 @@ TEST_F(WelcomeTest, TheProgramAndThePracticeSessionsTakeTurns)
 
 TEST_F(WelcomeTest, TheFurtherProgramAsksForAUserThenTheMedicalDetails)
 {
-    home().show();
+    showHome();
     button("imgFurtherProgramOvr")->click();
     ASSERT_EQ(rig.dialogs.shown.size(), 1);
     EXPECT_EQ(rig.dialogs.shown[0].text,
@@ -401,7 +431,7 @@ TEST_F(WelcomeTest, TheFurtherProgramAsksForAUserThenTheMedicalDetails)
 
 TEST_F(WelcomeTest, HelpOpensTheHelpFileOwnedByTheHomeScreen)
 {
-    home().show();
+    showHome();
     button("imgHelpOvr")->click();
     ASSERT_EQ(rig.help.requests.size(), 1);
     EXPECT_EQ(rig.help.requests[0].file, QStringLiteral("/opt/pravanta\\help.chm"));
@@ -413,7 +443,7 @@ TEST_F(WelcomeTest, HelpOpensTheHelpFileOwnedByTheHomeScreen)
 
 TEST_F(WelcomeTest, TheMakersPagesAreTheCourseFoldersOwnUnlessSetOtherwise)
 {
-    home().show();
+    showHome();
     webshow().setOffline(true);
     button("imgCreditsOvr")->click();
     EXPECT_EQ(webshow().navigations.last(), QStringLiteral("/opt/pravanta\\Courses\\credits.htm"));
@@ -435,7 +465,7 @@ TEST_F(WelcomeTest, TheMakersPagesAreTheCourseFoldersOwnUnlessSetOtherwise)
     settings.setValue(QStringLiteral("MakersPages/Credits"),
         QStringLiteral("https://pravanta.example/credits.htm"));
     settings.sync();
-    home().show();
+    showHome();
     EXPECT_EQ(button("imgURL")->text(), QStringLiteral("https://pravanta.example/"));
     button("imgURLOvr")->click();
     EXPECT_EQ(webshow().navigations.last(), QStringLiteral("https://pravanta.example/"));

@@ -320,6 +320,15 @@ TEST_F(MedicalDetailsTest, ASaveHandsTheFreshPrescriptionToTheProgramScreen)
     EXPECT_EQ(rig.programEnds, 0);
 }
 
+TEST_F(MedicalDetailsTest, ASaveWithNoMusicMadeYetLeavesTheMediaComponentsUnstarted)
+{
+    screen().show();
+    answerAll();
+    click("imgSave");
+    EXPECT_TRUE(rig.session.FreshPrescription);
+    EXPECT_EQ(rig.media.backgroundPlayer(), nullptr);
+}
+
 TEST_F(MedicalDetailsTest, MusicThatIsOnKeepsPlayingThroughTheSave)
 {
     rig.session.BgMusicOn = true;

@@ -44,6 +44,8 @@ protected:
         rig.addScreen<ProgramScreen>();
         // The practice screen is opened from the home screen, which stays open behind it.
         rig.forms.show(QStringLiteral("frmWelcome"));
+        // Its browser comes once it has been drawn.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !rig.browsers.made.isEmpty(); }, 5000));
     }
     ~PracticeSessionTest() override { processEvents(); }
 

@@ -110,6 +110,7 @@ public:
 
     MediaPlayer* create(QWidget* parent) override;
     MediaPlayer* background() override;
+    MediaPlayer* backgroundIfMade() override { return background_; }
     Movie* createMovie(QWidget* parent) override;
 
     FakeMediaPlayer* backgroundPlayer() const { return background_; }

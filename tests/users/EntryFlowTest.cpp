@@ -283,7 +283,8 @@ TEST(EntryOnARealStore, ARegisteredUserLogsInAgainAndFindsTheirProgram)
     auto& login = rig.forms.get<frmLogin>();
     login.show();
     auto* names = login.control<QComboBox>("UserName");
-    ASSERT_EQ(names->count(), 1);
+    // The list is filled once the screen has been drawn.
+    ASSERT_TRUE(QTest::qWaitFor([names] { return names->count() == 1; }, 5000));
     names->setCurrentIndex(0);
     EXPECT_EQ(names->currentText(), "O'NEIL");
     QTest::keyClicks(login.control<QLineEdit>("txtPassWord1"), "Om 108");

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <QRadioButton>
 #include <QTimer>
@@ -97,9 +98,16 @@ protected:
         ravi.gender = "1";
         ravi.bgMusic = false;
         rig.users.entries["RAVI"] = {ravi, "ravi", std::nullopt};
-        login().show();
+        showLogin();
     }
     frmLogin& login() { return rig.forms.get<frmLogin>(); }
+    // Shows the login screen and waits for its user list, which it fills once it is drawn.
+    void showLogin()
+    {
+        login().show();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return users()->count() == qsizetype(rig.users.entries.size()); }, 5000));
+    }
     QComboBox* users() { return login().control<QComboBox>(QStringLiteral("UserName")); }
     void enter(const QString& name, const QString& typed)
     {
@@ -249,8 +257,19 @@ TEST_F(LoginTest, TheUserListIsFilledFromTheStoreOnEveryLoad)
     registered.userName = "ZOE";
     rig.users.entries["ZOE"] = {registered, "z", std::nullopt};
     login().unload();
-    login().show();
+    showLogin();
     EXPECT_EQ(users()->count(), 3);
+}
+
+TEST_F(LoginTest, TheUserListIsFilledOnceTheScreenHasBeenDrawnAndKeepsWhatWasTyped)
+{
+    login().unload();
+    login().show();
+    EXPECT_EQ(users()->count(), 0);
+    users()->setEditText(QStringLiteral("AS"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return users()->count() == 2; }, 5000));
+    EXPECT_TRUE(login().window()->windowHandle()->isExposed());
+    EXPECT_EQ(users()->currentText(), QStringLiteral("AS"));
 }
 
 TEST_F(LoginTest, ALoginIsRefusedPlainlyUntilNameAndPasswordMatch)
@@ -390,9 +409,9 @@ TEST_F(LoginTest, AProblemWithTheStoredUsersIsToldOnceARun)
 {
     rig.users.problemText = "The list of registered users could not be read.";
     login().unload();
-    login().show();
+    showLogin();
     login().unload();
-    login().show();
+    showLogin();
     EXPECT_EQ(messages(), QStringList{"The list of registered users could not be read."});
 }
 

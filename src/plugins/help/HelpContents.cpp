@@ -24,12 +24,17 @@ QString unescape(QString text)
     return text;
 }
 
-// The value of attribute `name` in the text of one tag, quoted either way or not at all.
-QString attribute(const QString& tag, const QString& name)
+// Finds attribute `name` in the text of one tag, quoted either way or not at all.
+QRegularExpression attributePattern(const QString& name)
 {
-    const QRegularExpression pattern(
+    return QRegularExpression(
         QStringLiteral(R"re((?:^|\s)%1\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))re").arg(name),
         QRegularExpression::CaseInsensitiveOption);
+}
+
+// The value of the attribute that `pattern` finds in the text of one tag.
+QString attribute(const QString& tag, const QRegularExpression& pattern)
+{
     const QRegularExpressionMatch match = pattern.match(tag);
     if (!match.hasMatch()) {
         return QString();
@@ -83,8 +88,13 @@ QList<HelpTopic> ReadHelpContents(const QByteArray& sitemap)
                 }
             }
         } else if (inObject && !closing) {
-            const QString name = attribute(tag.captured(3), QStringLiteral("name"));
-            const QString value = attribute(tag.captured(3), QStringLiteral("value"));
+            // Made once: a contents file has a few parameters per topic, and thousands of topics.
+            static const QRegularExpression nameAttribute =
+                attributePattern(QStringLiteral("name"));
+            static const QRegularExpression valueAttribute =
+                attributePattern(QStringLiteral("value"));
+            const QString name = attribute(tag.captured(3), nameAttribute);
+            const QString value = attribute(tag.captured(3), valueAttribute);
             if (name.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0) {
                 topic.name = value.trimmed();
             } else if (name.compare(QLatin1String("Local"), Qt::CaseInsensitive) == 0) {
