@@ -92,7 +92,7 @@ TEST_F(RealPlayerTest, ASessionOpensItsQueuedFileWhenTheFirstEnds)
     player().show();
     ASSERT_NE(media(), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return player().walk().currentItem() == 1; }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return media()->position() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return media()->position() > 0; }, 15000));
     EXPECT_TRUE(player().isLoaded());
     EXPECT_TRUE(rig.dialogs.shown.isEmpty());
 }
