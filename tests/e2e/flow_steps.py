@@ -103,7 +103,10 @@ def follow_player():
         if shown and (not seen or seen[-1] != shown):
             seen.append(shown)
         return next((w for w in windows() if w.getRoleName() == "alert"), None)
-    until(over, "the end of the walk", timeout=120)
+    try:
+        until(over, "the end of the walk", timeout=120)
+    except Failure as failure:
+        raise Failure(f"{failure}; the player showed {seen}, last {details.name!r}") from None
     message, box = alert()
     press(box, "OK")
     return seen, message

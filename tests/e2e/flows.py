@@ -25,7 +25,8 @@ SECOND_USER = ("Bob", "Iyer", "bob", "b0b pw")
 
 def start_program(program, work, run):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-               LANG="C.UTF-8", QT_LOGGING_RULES="qt.webenginecontext.info=false")
+               LANG="C.UTF-8",
+               QT_LOGGING_RULES="qt.webenginecontext.info=false\npravanta.media.debug=true")
     if os.geteuid() == 0:
         # Chromium refuses to run as root inside its sandbox; build machines often are root.
         env["QTWEBENGINE_CHROMIUM_FLAGS"] = "--no-sandbox"
@@ -80,6 +81,12 @@ def main(program, work):
             third, _ = steps.read_program(USER, from_home=True)
             steps.same_program(program_table, third)
             steps.exit_program()
+    except Exception:
+        # What the program said is the best witness of a step that did not come.
+        for log in sorted(Path(work).glob("program-*.log")):
+            lines = log.read_text(errors="replace").splitlines()
+            print(f"--- the last lines of {log.name}:", *lines[-60:], sep="\n", file=sys.stderr)
+        raise
     finally:
         bus.terminate()
     print("end-to-end flows passed")

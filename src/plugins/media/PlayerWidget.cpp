@@ -2,8 +2,13 @@
 
 #include <cmath>
 
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QVideoSink>
+
+// What the player is told and what it answers, for finding a stalled item:
+// QT_LOGGING_RULES="pravanta.media.debug=true".
+Q_LOGGING_CATEGORY(mediaLog, "pravanta.media", QtWarningMsg)
 
 namespace {
 
@@ -31,12 +36,25 @@ PlayerWidget::PlayerWidget(MediaPlugin::MediaLocator locate, QWidget* parent)
 
     connect(
         player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+            qCDebug(mediaLog) << "status" << status << "at" << player_->position() << "of"
+                              << player_->duration();
+            if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia) {
+                progressTimer_.stop();
+            }
             if (status == QMediaPlayer::EndOfMedia) {
                 ended();
             }
         });
+    connect(player_, &QMediaPlayer::playbackStateChanged, this,
+        [](QMediaPlayer::PlaybackState state) { qCDebug(mediaLog) << "state" << state; });
+    connect(player_, &QMediaPlayer::errorOccurred, this,
+        [](QMediaPlayer::Error error, const QString& text) {
+            qCDebug(mediaLog) << "error" << error << text;
+        });
     connect(player_, &QMediaPlayer::positionChanged, this, &PlayerWidget::tellPosition);
     connect(player_, &QMediaPlayer::durationChanged, this, &PlayerWidget::tellPosition);
+    progressTimer_.setInterval(1000);
+    connect(&progressTimer_, &QTimer::timeout, this, &PlayerWidget::checkProgress);
     // Queued: the sink announces a new size while it still holds its own lock, and asking it for
     // the size from inside that announcement would wait forever.
     connect(videoSink(), &QVideoSink::videoSizeChanged, this, &PlayerWidget::fitVideo,
@@ -88,13 +106,43 @@ void PlayerWidget::replace(std::optional<QUrl> file, bool start)
 
 void PlayerWidget::load(const std::optional<QUrl>& file, bool start)
 {
+    qCDebug(mediaLog) << "load" << (file ? file->toString() : QStringLiteral("nothing"))
+                      << (start ? "and play" : "");
+    progressTimer_.stop();
     if (!file) {
         player_->stop();
         return;
     }
+    current_ = *file;
     player_->setSource(*file);
     if (!file->isEmpty() && start) {
         player_->play();
+        stallWatch_.restart();
+        progressTimer_.start();
+    }
+}
+
+void PlayerWidget::checkProgress()
+{
+    const bool playing = !replacing_ && player_->playbackState() == QMediaPlayer::PlayingState;
+    const qint64 position = player_->position();
+    switch (stallWatch_.tick(playing, position)) {
+    case StallWatch::Action::Wait:
+        return;
+    case StallWatch::Action::Reopen:
+        qCWarning(mediaLog) << "stuck at" << position << "ms; opening" << current_ << "again";
+        player_->stop();
+        player_->setSource(QUrl());
+        player_->setSource(current_);
+        player_->setPosition(position);
+        player_->play();
+        return;
+    case StallWatch::Action::GiveUp:
+        qCWarning(mediaLog) << "stuck at" << position << "ms; passing over" << current_;
+        progressTimer_.stop();
+        player_->stop();
+        ended();
+        return;
     }
 }
 

@@ -4,10 +4,12 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QVideoWidget>
 
 #include "platform/MediaPlayer.h"
 #include "platform/MediaPlugin.h"
+#include "plugins/media/StallWatch.h"
 
 // A course media player on Qt Multimedia: the widget shows the video, and the player lives as
 // long as it.
@@ -44,6 +46,9 @@ private:
     void replace(std::optional<QUrl> file, bool start);
     void load(const std::optional<QUrl>& file, bool start);
     void ended();
+    // Once a second while a file plays: a file that stopped moving is opened again where it
+    // stood, and one that will not move at all is passed over as if it had ended.
+    void checkProgress();
     void tellPosition();
     void fitVideo();
 
@@ -53,6 +58,10 @@ private:
     QMediaPlayer* player_;
     EndOfStream endOfStream_;
     PositionChanged positionChanged_;
+    // The file playing now, opened again when it gets stuck.
+    QUrl current_;
+    QTimer progressTimer_;
+    StallWatch stallWatch_;
     // Counts Open and Stop calls: an end of stream that was overtaken by one is not reported.
     quint64 generation_ = 0;
     // A video is being paused before it is replaced.
