@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -27,11 +28,24 @@ protected:
         if (event->type() == QEvent::WindowActivate && owner_ && owner_->window() == this) {
             owner_->Form_Activate();
         }
+        if (event->type() == QEvent::WindowDeactivate) {
+            pressed_.clear();
+        }
         return QWidget::event(event);
     }
-    void keyReleaseEvent(QKeyEvent* event) override
+    void keyPressEvent(QKeyEvent* event) override
     {
         if (!event->isAutoRepeat()) {
+            pressed_.insert(event->key());
+        }
+        QWidget::keyPressEvent(event);
+    }
+    // Only a key pressed on this screen is the screen's when it is released. A box in front that
+    // closes on the press (Esc does) leaves the release to the screen that comes to the front,
+    // which must not take it for its own: Esc on the home screen asks to end the session.
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        if (!event->isAutoRepeat() && pressed_.remove(event->key())) {
             screen_.Form_KeyUp(event->key());
         }
     }
@@ -49,6 +63,7 @@ protected:
 private:
     Screen& screen_;
     QPointer<Screen> owner_;
+    QSet<int> pressed_;
 };
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
 #include <QSettings>
 #include <QSlider>
@@ -154,7 +155,7 @@ TEST_F(WelcomeTest, EscapeAsksBeforeEndingAndExitDoesNot)
 {
     showHome();
     rig.dialogs.answerNext(Dialogs::Answer::Cancel);
-    QTest::keyRelease(home().window(), Qt::Key_Escape);
+    QTest::keyClick(home().window(), Qt::Key_Escape);
     ASSERT_EQ(rig.dialogs.shown.size(), 1);
     EXPECT_EQ(rig.dialogs.shown[0].text, QStringLiteral("This will end the Pravanta Session."));
     EXPECT_EQ(rig.dialogs.shown[0].title, QStringLiteral("End Pravanta Session?"));
@@ -163,6 +164,18 @@ TEST_F(WelcomeTest, EscapeAsksBeforeEndingAndExitDoesNot)
     button("imgExitOvr")->click();
     EXPECT_EQ(rig.dialogs.shown.size(), 1);
     EXPECT_EQ(rig.programEnds, 1);
+}
+
+TEST_F(WelcomeTest, AnEscapeThatClosedABoxInFrontAsksNothingWhenReleasedHere)
+{
+    showHome();
+    QDialog box(home().window());
+    box.show();
+    QTest::keyPress(&box, Qt::Key_Escape);
+    ASSERT_FALSE(box.isVisible());
+    QTest::keyRelease(home().window(), Qt::Key_Escape);
+    EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+    EXPECT_EQ(rig.programEnds, 0);
 }
 
 TEST_F(WelcomeTest, YogaReturnsToTheIndex)

@@ -247,7 +247,7 @@ TEST_F(AsanaVideoTest, TransportShowsTimesPausesBySpaceAndSeeks)
     EXPECT_TRUE(media().paused());
     EXPECT_EQ(pause->text(), QStringLiteral("Resume"));
     EXPECT_EQ(pause->accessibleName(), QStringLiteral("Resume"));
-    QTest::keyRelease(player().window(), Qt::Key_Space);
+    QTest::keyClick(player().window(), Qt::Key_Space);
     EXPECT_FALSE(media().paused());
     EXPECT_EQ(pause->text(), QStringLiteral("Pause"));
 

@@ -124,7 +124,7 @@ protected:
     }
     QComboBox* courses() { return login().control<QComboBox>(QStringLiteral("cmbRegCourse")); }
     QLineEdit* password() { return login().control<QLineEdit>(QStringLiteral("txtPassWord1")); }
-    void releaseEscape() { QTest::keyRelease(login().window(), Qt::Key_Escape); }
+    void pressEscape() { QTest::keyClick(login().window(), Qt::Key_Escape); }
 
     TestRig rig;
 };
@@ -185,7 +185,7 @@ TEST_F(LoginTest, EscapeAsksWithAnEmptyPromptAndCancelLeavesTheScreenAsItWas)
 {
     QTest::keyClicks(password(), QStringLiteral("secret"));
     rig.dialogs.answerNext(Dialogs::Answer::Cancel);
-    releaseEscape();
+    pressEscape();
     ASSERT_EQ(rig.dialogs.shown.size(), 1);
     EXPECT_EQ(rig.dialogs.shown[0].text, QString());
     EXPECT_EQ(rig.dialogs.shown[0].title, QStringLiteral("End Pravanta Session?"));
@@ -240,7 +240,7 @@ TEST_F(LoginTest, TypedAndPastedUserNamesLogInAsTheirCapitals)
 TEST_F(LoginTest, EscapeAndOkEndTheProgram)
 {
     rig.dialogs.answerNext(Dialogs::Answer::Ok);
-    releaseEscape();
+    pressEscape();
     EXPECT_EQ(rig.programEnds, 1);
     EXPECT_FALSE(login().isLoaded());
 }
