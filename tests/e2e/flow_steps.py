@@ -4,7 +4,7 @@ import os
 import time
 from pathlib import Path
 
-from atspi import (Failure, alert, choose, click_cell, find, focus, gone, key, labelled, press,
+from atspi import (Failure, alert, choose, click_cell, find, gone, key, key_in, labelled, press,
                    set_text, tab_to, table_text, type_keys, until, window, windows)
 
 
@@ -95,8 +95,8 @@ def rate_feeling(answer):
     """Answers "How do you feel?" at the keyboard: a number key, or Escape to skip it."""
     box = window("How do you feel?")
     find(box, "push button", "5 Very stressed")
-    focus(find(box, "push button", "1 Calm"))
-    key(answer)
+    find(box, "push button", "1 Calm")
+    key_in("How do you feel?", answer)
     gone("How do you feel?")
 
 
