@@ -9,24 +9,31 @@ const QColor kColors[CalendarView::kShades] = {QColor(0xEB, 0xED, 0xF0), QColor(
     QColor(0x40, 0xC4, 0x63), QColor(0x21, 0x6E, 0x39)};
 const char* const kLegend[CalendarView::kShades] = {"none", "1-14 min", "15-29 min", "30+ min"};
 
-// A screen reader meets the calendar as a chart, named, with the weeks in words as its
-// description, rather than as an unnamed filler.
+// A screen reader meets the calendar (and the feeling trend beside it) as a chart, named, with
+// the weeks in words as its description, rather than as an unnamed filler.
 QAccessibleInterface* calendarFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("CalendarView") && object->isWidgetType()) {
+    if ((className == QLatin1String("CalendarView") ||
+            className == QLatin1String("FeelingTrendView")) &&
+        object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
     }
     return nullptr;
 }
 } // namespace
 
-CalendarView::CalendarView(QWidget* parent) : QWidget(parent)
+void CalendarView::readAsCharts()
 {
     static const bool installed = [] {
         QAccessible::installFactory(calendarFactory);
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+CalendarView::CalendarView(QWidget* parent) : QWidget(parent)
+{
+    readAsCharts();
     setAccessibleName(tr("Practice calendar, last %1 weeks").arg(PracticeCalendar::kWeeks));
 }
 

@@ -19,6 +19,9 @@ public:
     static constexpr int kShadeFrom[kShades] = {0, 1, 15, 30};
     static int shade(int minutes);
 
+    // Lets a screen reader meet the calendar and the feeling trend as charts.
+    static void readAsCharts();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

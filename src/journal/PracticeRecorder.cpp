@@ -6,7 +6,8 @@ PracticeRecorder::PracticeRecorder(UserStore& store, Now now) : store_(store), n
 {
 }
 
-void PracticeRecorder::start(const QString& userName, JournalEntry::Kind kind, const QString& item)
+void PracticeRecorder::start(
+    const QString& userName, JournalEntry::Kind kind, const QString& item, int feelBefore)
 {
     if (userName.isEmpty()) {
         return;
@@ -14,6 +15,7 @@ void PracticeRecorder::start(const QString& userName, JournalEntry::Kind kind, c
     JournalEntry entry;
     entry.kind = kind;
     entry.item = item;
+    entry.feelBefore = feelBefore;
     const QDateTime now = now_();
     // Kept to the second, as the store keeps it.
     entry.startedAt =
@@ -62,9 +64,11 @@ void PracticeRecorder::finish(JournalEntry::Outcome outcome)
     }
 }
 
-void PracticeRecorder::finishAll(JournalEntry::Outcome outcome)
+qint64 PracticeRecorder::finishAll(JournalEntry::Outcome outcome)
 {
+    const qint64 outermost = open_.isEmpty() ? 0 : open_.first().entryNo;
     while (!open_.isEmpty()) {
         finish(outcome);
     }
+    return outermost;
 }

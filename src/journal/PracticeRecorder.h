@@ -26,16 +26,19 @@ public:
     PracticeRecorder(UserStore& store, Now now);
 
     // Starts a practice inside the ones still open. An empty user name (nobody logged in, or a
-    // user too young for the program) records nothing.
-    void start(const QString& userName, JournalEntry::Kind kind, const QString& item);
+    // user too young for the program) records nothing. `feelBefore` is how stressed the user
+    // said they felt before it (0: not said).
+    void start(
+        const QString& userName, JournalEntry::Kind kind, const QString& item, int feelBefore = 0);
     // The playing medium is at `position` milliseconds.
     void heard(qint64 position);
     // The medium played to its end, `duration` milliseconds long; the next one starts afresh.
     void mediumEnded(qint64 duration);
     // Completes the innermost open practice.
     void finish(JournalEntry::Outcome outcome);
-    // Completes every open practice, innermost first.
-    void finishAll(JournalEntry::Outcome outcome);
+    // Completes every open practice, innermost first. Gives the entry number of the outermost,
+    // or 0 when none was open or written.
+    qint64 finishAll(JournalEntry::Outcome outcome);
 
     bool recording() const { return !open_.isEmpty(); }
 

@@ -125,6 +125,20 @@ UserRecord userOf(const QJsonObject& object)
     return user;
 }
 
+// How the user felt (1 to 5), kept only where they said it: a file without it, as files were
+// written before ratings, reads as not said.
+int feelingOf(const QJsonObject& object, const char* key)
+{
+    if (!object.contains(QLatin1String(key))) {
+        return 0;
+    }
+    const int rating = wholeOf(object, key);
+    if (rating < 1 || rating > 5) {
+        throw Damaged{QString::fromLatin1(key)};
+    }
+    return rating;
+}
+
 JournalEntry entryOf(const QJsonObject& object)
 {
     JournalEntry entry;
@@ -140,6 +154,8 @@ JournalEntry entryOf(const QJsonObject& object)
     entry.item = textOf(object, "item");
     entry.outcome =
         outcome == u"ended" ? JournalEntry::Outcome::Ended : JournalEntry::Outcome::Stopped;
+    entry.feelBefore = feelingOf(object, "feelBefore");
+    entry.feelAfter = feelingOf(object, "feelAfter");
     return entry;
 }
 } // namespace
@@ -148,10 +164,16 @@ QByteArray write(const UserArchive& archive)
 {
     QJsonArray journal;
     for (const JournalEntry& entry : archive.journal) {
-        journal.append(
-            QJsonObject{{"kind", kKinds[static_cast<int>(entry.kind)]}, {"item", entry.item},
-                {"startedAt", entry.startedAt.toString(kTime)}, {"seconds", entry.seconds},
-                {"outcome", entry.outcome == JournalEntry::Outcome::Ended ? "ended" : "stopped"}});
+        QJsonObject written{{"kind", kKinds[static_cast<int>(entry.kind)]}, {"item", entry.item},
+            {"startedAt", entry.startedAt.toString(kTime)}, {"seconds", entry.seconds},
+            {"outcome", entry.outcome == JournalEntry::Outcome::Ended ? "ended" : "stopped"}};
+        if (entry.feelBefore > 0) {
+            written.insert(QLatin1String("feelBefore"), entry.feelBefore);
+        }
+        if (entry.feelAfter > 0) {
+            written.insert(QLatin1String("feelAfter"), entry.feelAfter);
+        }
+        journal.append(written);
     }
     QJsonObject preferences;
     for (auto preference = archive.preferences.cbegin(); preference != archive.preferences.cend();

@@ -9,6 +9,8 @@
 #include "app/ProgramRecord.h"
 #include "app/Services.h"
 #include "journal/CalendarView.h"
+#include "journal/Feeling.h"
+#include "journal/FeelingTrendView.h"
 #include "journal/Progress.h"
 #include "journal/ProgressReport.h"
 #include "journal/UserTransfer.h"
@@ -91,7 +93,9 @@ constexpr ControlDesign kDesign[] = {
 };
 
 constexpr QRectF kCalendar(240, 600, 5640, 2640);
-constexpr QRectF kLatestTable(240, 3660, 10320, 4020);
+constexpr QRectF kLatestTable(240, 3660, 10320, 2760);
+constexpr QRectF kTrend(240, 6540, 6000, 1140);
+constexpr QRectF kAskFeeling(6480, 6540, 4080, 300);
 constexpr QRectF kStreak(6120, 2760, 2160, 300);
 
 // The user's preference that shows the streak.
@@ -134,6 +138,19 @@ void frmProgress::createControls(QWidget* window)
         chkStreak_Toggled(on);
     });
 
+    trend_ = new FeelingTrendView(window);
+    trend_->setObjectName(QStringLiteral("picFeelings"));
+    twips::setGeometry(trend_, kTrend, services_.display);
+
+    // On unless the user turns it off; kept with the user.
+    auto* ask = new QCheckBox(tr("Ask how I feel"), window);
+    ask->setObjectName(QStringLiteral("chkAskFeeling"));
+    ask->setToolTip(tr("Before and after a program or a session, ask how stressed I feel."));
+    twips::setGeometry(ask, kAskFeeling, services_.display);
+    connect(ask, &QCheckBox::toggled, this, [this](bool on) {
+        feeling::setAsked(services_.users, services_.session.CurrentUserName, on);
+    });
+
     connect(controls_.get<QAbstractButton>(QStringLiteral("cmdClose")), &QAbstractButton::clicked,
         this, &Screen::unload);
     connect(controls_.get<QAbstractButton>(QStringLiteral("cmdPrint")), &QAbstractButton::clicked,
@@ -173,6 +190,10 @@ void frmProgress::Form_Load()
     option->setChecked(streak);
     chkStreak_Toggled(streak);
     showLatest();
+    trend_->setTrend(feeling::trend(services_.users.latestRated(user, kTrendPairs)));
+    auto* ask = control<QCheckBox>(QStringLiteral("chkAskFeeling"));
+    const QSignalBlocker still(ask);
+    ask->setChecked(feeling::asked(services_.users, user));
 }
 
 void frmProgress::Form_Unload()

@@ -9,17 +9,20 @@
 #include "platform/DesignTable.h"
 
 class CalendarView;
+class FeelingTrendView;
 class QTableWidget;
 struct Services;
 
 // The current user's progress: twelve weeks of practice as a calendar, this week and last, the
-// day of the learning schedule reached with what it has left to learn, and the latest practices;
+// day of the learning schedule reached with what it has left to learn, the latest practices, and
+// how stressed the user felt before and after their latest programs and sessions;
 // it prints them, and saves all of the user's data in a user file.
 class frmProgress : public Screen {
     Q_OBJECT
 public:
     static constexpr const char* Name = "frmProgress";
     static constexpr int kLatest = 20;
+    static constexpr int kTrendPairs = 10; // before-and-after ratings in the trend
 
     frmProgress(Forms& forms, Services& services);
 
@@ -39,5 +42,6 @@ private:
     DesignedControls controls_;
     QPointer<CalendarView> calendar_;
     QPointer<QTableWidget> latest_;
+    QPointer<FeelingTrendView> trend_;
     std::optional<ProgressFigures> figures_; // while loaded
 };

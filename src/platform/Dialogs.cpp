@@ -1,6 +1,10 @@
 #include "platform/Dialogs.h"
 
+#include <QBoxLayout>
+#include <QDialog>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -34,6 +38,27 @@ Dialogs::Answer Dialogs::escapeAnswer(Buttons buttons)
 }
 
 namespace {
+// Answered by the number of a choice on the keyboard, as well as by its button.
+class OneKeyBox : public QDialog {
+public:
+    OneKeyBox(QWidget* owner, int choices) : QDialog(owner), choices_(choices) { }
+    int choices() const { return choices_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int n = event->key() - Qt::Key_0;
+        if (n >= 1 && n <= choices_) {
+            done(n);
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+
+private:
+    int choices_;
+};
+
 QMessageBox::StandardButton standardButton(Dialogs::Answer answer)
 {
     switch (answer) {
@@ -102,4 +127,37 @@ QString MessageBoxDialogs::chooseFile(FileUse use, const QString& title, const Q
 {
     return use == FileUse::Open ? QFileDialog::getOpenFileName(owner, title, suggested, filter)
                                 : QFileDialog::getSaveFileName(owner, title, suggested, filter);
+}
+
+int Dialogs::chooseOne(
+    const QString&, const QString&, const QStringList&, const QStringList&, QWidget*)
+{
+    return 0;
+}
+
+int MessageBoxDialogs::chooseOne(const QString& title, const QString& question,
+    const QStringList& choices, const QStringList& tips, QWidget* owner)
+{
+    OneKeyBox box(owner, static_cast<int>(qMin<qsizetype>(choices.size(), 9)));
+    box.setObjectName(QStringLiteral("dlgChooseOne"));
+    box.setWindowTitle(title);
+    box.setAccessibleName(title);
+    auto* layout = new QVBoxLayout(&box);
+    auto* asked = new QLabel(question, &box);
+    asked->setWordWrap(true);
+    layout->addWidget(asked);
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    for (int n = 1; n <= box.choices(); ++n) {
+        const QString& choice = choices[n - 1];
+        auto* button = new QPushButton(QStringLiteral("%1 %2").arg(n).arg(choice), &box);
+        button->setObjectName(QStringLiteral("cmdChoice%1").arg(n));
+        button->setAutoDefault(false);
+        button->setAccessibleName(button->text());
+        button->setToolTip(tips.value(n - 1));
+        row->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, &box, [&box, n] { box.done(n); });
+    }
+    // Esc rejects the box, which gives 0: nothing chosen.
+    return box.exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -33,6 +34,13 @@ public:
     virtual QString chooseFile(FileUse use, const QString& title, const QString& suggested,
         const QString& filter, QWidget* owner = nullptr);
 
+    // A one-key choice among `choices` (at most nine, the first answered by the key 1, the next
+    // by 2, ...) under `question`, in a box titled `title`; each choice's tooltip is from
+    // `tips`. Gives the number of the choice, or 0 when the user skips it with Esc, and from a
+    // Dialogs that cannot ask.
+    virtual int chooseOne(const QString& title, const QString& question, const QStringList& choices,
+        const QStringList& tips, QWidget* owner = nullptr);
+
     // A plain message with the program's title and an OK button.
     void tell(const QString& text, QWidget* owner = nullptr) { ask(Message{text}, owner); }
 
@@ -47,4 +55,6 @@ public:
     Answer ask(const Message& message, QWidget* owner = nullptr) override;
     QString chooseFile(FileUse use, const QString& title, const QString& suggested,
         const QString& filter, QWidget* owner = nullptr) override;
+    int chooseOne(const QString& title, const QString& question, const QStringList& choices,
+        const QStringList& tips, QWidget* owner = nullptr) override;
 };

@@ -15,9 +15,10 @@
 
 namespace {
 // The layout of the store, kept in PRAGMA user_version. Stores made before it was kept read 0:
-// the three user tables. 1 adds the practice journal, 2 each user's preferences. A store of a
-// higher number was made by a newer program, and this one only reads it.
-constexpr int kSchemaVersion = 2;
+// the three user tables. 1 adds the practice journal, 2 each user's preferences, 3 how stressed
+// the user felt before and after a practice. A store of a higher number was made by a newer
+// program, and this one only reads it.
+constexpr int kSchemaVersion = 3;
 
 const QStringList& userColumns()
 {
@@ -70,10 +71,12 @@ QStringList createStatements()
                        "UserName TEXT PRIMARY KEY NOT NULL,%1)")
             .arg(columnList(answerColumns(), QStringLiteral("INTEGER"))),
         // Version 1: the practice journal.
-        QStringLiteral("Create table if not exists Journal ("
-                       "EntryNo INTEGER PRIMARY KEY AUTOINCREMENT,UserName TEXT NOT NULL,"
-                       "Kind TEXT NOT NULL,Item TEXT NOT NULL,StartedAt TEXT NOT NULL,"
-                       "Seconds INTEGER NOT NULL,Outcome TEXT NOT NULL)"),
+        QStringLiteral(
+            "Create table if not exists Journal ("
+            "EntryNo INTEGER PRIMARY KEY AUTOINCREMENT,UserName TEXT NOT NULL,"
+            "Kind TEXT NOT NULL,Item TEXT NOT NULL,StartedAt TEXT NOT NULL,"
+            "Seconds INTEGER NOT NULL,Outcome TEXT NOT NULL,"
+            "FeelBefore INTEGER NOT NULL DEFAULT 0,FeelAfter INTEGER NOT NULL DEFAULT 0)"),
         QStringLiteral("Create index if not exists JournalByUser on Journal (UserName,StartedAt)"),
         // Version 2: each user's preferences, by name.
         QStringLiteral("Create table if not exists Preferences (UserName TEXT NOT NULL,"
@@ -85,6 +88,13 @@ const QStringList& journalColumns()
 {
     static const QStringList columns = {
         "EntryNo", "UserName", "Kind", "Item", "StartedAt", "Seconds", "Outcome"};
+    return columns;
+}
+
+// Version 3: the ratings, added to a journal made before.
+const QStringList& feelingColumns()
+{
+    static const QStringList columns = {"FeelBefore", "FeelAfter"};
     return columns;
 }
 
@@ -370,6 +380,7 @@ SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
     };
     bool userTablesMissing = false;
     bool missing = false;
+    bool feelingsMissing = false;
     for (const auto& [table, columns] : tables) {
         Statement info(connection_, QStringLiteral("PRAGMA table_info(%1)").arg(table), {});
         if (!info.ok()) {
@@ -391,7 +402,18 @@ SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
                 return Layout::Unusable; // some other table of that name: not ours to change
             }
         }
+        if (table == QLatin1String("Journal")) {
+            const int kept =
+                static_cast<int>(std::count_if(feelingColumns().cbegin(), feelingColumns().cend(),
+                    [&found](const QString& column) { return found.contains(column.toLower()); }));
+            if (kept != 0 && kept != feelingColumns().size()) {
+                return Layout::Unusable;
+            }
+            feelingsMissing = kept == 0;
+            missing = missing || feelingsMissing;
+        }
     }
+    feelings_ = !feelingsMissing;
     if (!missing && version == kSchemaVersion) {
         return Layout::Usable;
     }
@@ -409,11 +431,24 @@ SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
             return failed;
         }
     }
+    for (const QString& column : feelingsMissing ? feelingColumns() : QStringList()) {
+        if (!Statement(connection_,
+                QStringLiteral("Alter table Journal add column %1 INTEGER NOT NULL DEFAULT 0")
+                    .arg(column),
+                {})
+                 .ok()) {
+            return failed;
+        }
+    }
     if (!Statement(connection_, QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion), {})
              .ok()) {
         return failed;
     }
-    return transaction.commit() ? Layout::Usable : failed;
+    if (!transaction.commit()) {
+        return failed;
+    }
+    feelings_ = true;
+    return Layout::Usable;
 }
 
 void SqliteUserStore::disconnect()
@@ -772,10 +807,12 @@ qint64 SqliteUserStore::beginEntry(const QString& userName, const JournalEntry& 
         return 0;
     }
     Statement insert(connection_,
-        QStringLiteral("Insert into Journal (UserName,Kind,Item,StartedAt,Seconds,Outcome) "
-                       "values (?,?,?,?,?,?)"),
+        QStringLiteral("Insert into Journal "
+                       "(UserName,Kind,Item,StartedAt,Seconds,Outcome,FeelBefore) "
+                       "values (?,?,?,?,?,?,?)"),
         {text(userName), kindNames()[static_cast<int>(entry.kind)], text(entry.item),
-            timeText(entry.startedAt), entry.seconds, outcomeName(JournalEntry::Outcome::Stopped)});
+            timeText(entry.startedAt), entry.seconds, outcomeName(JournalEntry::Outcome::Stopped),
+            entry.feelBefore});
     return insert.ok() ? insert.query().lastInsertId().toLongLong() : 0;
 }
 
@@ -795,7 +832,9 @@ QList<JournalEntry> SqliteUserStore::entries(const QString& select, const QVaria
         return entries;
     }
     Statement rows(connection_,
-        QStringLiteral("Select EntryNo,Kind,Item,StartedAt,Seconds,Outcome from Journal ") + select,
+        QStringLiteral("Select EntryNo,Kind,Item,StartedAt,Seconds,Outcome,%1 from Journal ")
+                .arg(feelings_ ? QStringLiteral("FeelBefore,FeelAfter") : QStringLiteral("0,0")) +
+            select,
         values);
     QSqlQuery& row = rows.query();
     while (rows.ok() && row.next()) {
@@ -807,7 +846,8 @@ QList<JournalEntry> SqliteUserStore::entries(const QString& select, const QVaria
         entries.append({row.value(0).toLongLong(), static_cast<JournalEntry::Kind>(kind),
             row.value(2).toString(), started, row.value(4).toInt(),
             row.value(5).toString() == QLatin1String("ended") ? JournalEntry::Outcome::Ended
-                                                              : JournalEntry::Outcome::Stopped});
+                                                              : JournalEntry::Outcome::Stopped,
+            row.value(6).toInt(), row.value(7).toInt()});
     }
     return entries;
 }
@@ -823,6 +863,24 @@ QList<JournalEntry> SqliteUserStore::journal(
 QList<JournalEntry> SqliteUserStore::latestEntries(const QString& userName, int count)
 {
     return entries(QStringLiteral("where UserName=? order by StartedAt desc,EntryNo desc limit ?"),
+        {text(userName), count});
+}
+
+bool SqliteUserStore::setFeelAfter(qint64 entryNo, int rating)
+{
+    return writable() && entryNo > 0 &&
+        Statement(connection_, QStringLiteral("Update Journal set FeelAfter=? where EntryNo=?"),
+            {rating, entryNo})
+            .rowsAffected() == 1;
+}
+
+QList<JournalEntry> SqliteUserStore::latestRated(const QString& userName, int count)
+{
+    if (!feelings_) {
+        return {};
+    }
+    return entries(QStringLiteral("where UserName=? and FeelBefore>0 and FeelAfter>0 "
+                                  "order by StartedAt desc,EntryNo desc limit ?"),
         {text(userName), count});
 }
 
@@ -910,10 +968,11 @@ UserStore::Outcome SqliteUserStore::restore(const UserArchive& archive, bool rep
     for (const JournalEntry& entry : archive.journal) {
         written = written &&
             Statement(connection_,
-                QStringLiteral("Insert into Journal (UserName,Kind,Item,StartedAt,Seconds,Outcome) "
-                               "values (?,?,?,?,?,?)"),
+                QStringLiteral("Insert into Journal (UserName,Kind,Item,StartedAt,Seconds,"
+                               "Outcome,FeelBefore,FeelAfter) values (?,?,?,?,?,?,?,?)"),
                 {name, kindNames()[static_cast<int>(entry.kind)], text(entry.item),
-                    timeText(entry.startedAt), entry.seconds, outcomeName(entry.outcome)})
+                    timeText(entry.startedAt), entry.seconds, outcomeName(entry.outcome),
+                    entry.feelBefore, entry.feelAfter})
                 .ok();
     }
     return written && transaction.commit() ? Outcome::Saved : Outcome::Failed;

@@ -65,6 +65,10 @@ struct JournalEntry {
     QDateTime startedAt; // local time, to the second
     int seconds = 0; // heard, pauses excluded
     Outcome outcome = Outcome::Stopped;
+    // How stressed the user felt before and after, 1 (calm) to 5 (very stressed); 0 when not
+    // asked or not answered. Only a whole program and a ready-made session are rated.
+    int feelBefore = 0;
+    int feelAfter = 0;
 
     bool operator==(const JournalEntry&) const = default;
 };
@@ -123,6 +127,10 @@ public:
         const QString& userName, const QDateTime& from, const QDateTime& to) = 0;
     // The user's last `count` entries, newest first.
     virtual QList<JournalEntry> latestEntries(const QString& userName, int count) = 0;
+    // Sets how stressed the user felt after the practice of entry `entryNo` (see JournalEntry).
+    virtual bool setFeelAfter(qint64 entryNo, int rating) = 0;
+    // The user's last `count` entries rated both before and after, newest first.
+    virtual QList<JournalEntry> latestRated(const QString& userName, int count) = 0;
     // The items of this kind the user has played to their end at least once.
     virtual QStringList endedItems(const QString& userName, JournalEntry::Kind kind) = 0;
 

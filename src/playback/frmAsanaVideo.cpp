@@ -10,6 +10,7 @@
 #include "layout/ScreenAdaptation.h"
 #include "platform/Twips.h"
 #include "playback/PracticePictures.h"
+#include "playback/SessionCatalogue.h"
 
 namespace {
 constexpr double kWidth = 9600;
@@ -260,12 +261,14 @@ void frmAsanaVideo::PlayAsana()
     if (QWidget* emblem = control(QStringLiteral("imgVideo"))) {
         emblem->show();
     }
+    journal_.finishAll(JournalEntry::Outcome::Stopped);
+    const bool something = !services_.session.PlaylistFiles[1].isEmpty();
+    const int before = something ? feelingNow(feeling::When::Before) : 0;
     const QString caption = walk_.playProgram();
     setCaption("lblDetails", caption);
     showWhatPlays(caption);
-    journal_.finishAll(JournalEntry::Outcome::Stopped);
-    if (!services_.session.PlaylistFiles[1].isEmpty()) {
-        journal_.start(practisingUser(), JournalEntry::Kind::Program, QString());
+    if (something) {
+        journal_.start(practisingUser(), JournalEntry::Kind::Program, QString(), before);
         journal_.start(
             practisingUser(), JournalEntry::Kind::Technique, services_.session.PlaylistCaptions[1]);
     }
@@ -298,6 +301,8 @@ void frmAsanaVideo::playSession(PracticeSession::Kind kind, int minutes, const Q
         emblem->show();
     }
     journal_.finishAll(JournalEntry::Outcome::Stopped);
+    const int before =
+        sessionCatalogue::find(kind, place, minutes) ? feelingNow(feeling::When::Before) : 0;
     if (const PracticeSession* session = walk_.playSession(kind, place, minutes)) {
         setCaption("lblHeading", session->heading);
         setCaption("lblDetails", session->composition);
@@ -305,7 +310,7 @@ void frmAsanaVideo::playSession(PracticeSession::Kind kind, int minutes, const Q
         journal_.start(practisingUser(),
             kind == PracticeSession::Kind::Relief ? JournalEntry::Kind::Relief
                                                   : JournalEntry::Kind::Prevention,
-            session->code.isEmpty() ? session->heading : session->code);
+            session->code.isEmpty() ? session->heading : session->code, before);
     }
 }
 
@@ -333,16 +338,18 @@ void frmAsanaVideo::MediaPlayer1_EndOfStream()
         journal_.finish(JournalEntry::Outcome::Ended);
         journal_.start(practisingUser(), JournalEntry::Kind::Technique, step.caption);
         break;
-    case TechniqueWalk::Step::Kind::ProgramOver:
-        journal_.finishAll(JournalEntry::Outcome::Ended);
+    case TechniqueWalk::Step::Kind::ProgramOver: {
+        const qint64 practice = journal_.finishAll(JournalEntry::Outcome::Ended);
         services_.dialogs.tell(QStringLiteral("Now your pesonal program is over."), window());
+        rateAfter(practice);
         unload();
         break;
+    }
     case TechniqueWalk::Step::Kind::SessionFile:
         break;
     case TechniqueWalk::Step::Kind::Nothing:
         // A session's last file has ended.
-        journal_.finishAll(JournalEntry::Outcome::Ended);
+        rateAfter(journal_.finishAll(JournalEntry::Outcome::Ended));
         break;
     }
 }
@@ -391,8 +398,24 @@ QString frmAsanaVideo::practisingUser() const
     return services_.session.TooYoungUser ? QString() : services_.session.CurrentUserName;
 }
 
+int frmAsanaVideo::feelingNow(feeling::When when)
+{
+    return feeling::ask(services_.users, services_.dialogs, practisingUser(), when, window());
+}
+
+void frmAsanaVideo::rateAfter(qint64 practice)
+{
+    if (practice == 0) {
+        return;
+    }
+    if (const int after = feelingNow(feeling::When::After)) {
+        services_.users.setFeelAfter(practice, after);
+    }
+}
+
 void frmAsanaVideo::imgExitOvr_Click()
 {
+    rateAfter(journal_.finishAll(JournalEntry::Outcome::Stopped));
     unload();
     const QString program = QStringLiteral("frmPProgram");
     if (forms().isLoaded(program) && forms().screen(program).isVisible()) {

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "app/Forms.h"
+#include "journal/Feeling.h"
 #include "journal/PracticeRecorder.h"
 #include "platform/DesignTable.h"
 #include "playback/TechniqueWalk.h"
@@ -53,6 +54,10 @@ private:
     void imgExitOvr_Click();
     // Who the journal records: nobody when no one is logged in or the user is too young.
     QString practisingUser() const;
+    // How stressed the practising user feels, asked when they want to be; 0 when not said.
+    int feelingNow(feeling::When when);
+    // Asks how the user feels after the practice of journal entry `practice`, and keeps it.
+    void rateAfter(qint64 practice);
 
     Services& services_;
     DesignedControls controls_;

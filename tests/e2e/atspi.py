@@ -5,6 +5,7 @@ controls are found by role and accessible name, pressed or toggled through their
 typed into with real key presses once they hold the keyboard focus.
 """
 
+import re
 import subprocess
 import time
 
@@ -120,6 +121,17 @@ def focused(acc):
 
 def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
+
+
+def key_in(title, *names):
+    """Presses keys in the window with this title. There is no window manager to give a new box
+    the keyboard, so the window is given the X input focus first: the keys go nowhere else."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
+                           capture_output=True, text=True).stdout.split()
+    if not found:
+        raise Failure(f"no window {title!r} to type in")
+    subprocess.run(["xdotool", "windowfocus", "--sync", found[-1]], check=True)
+    key(*names)
 
 
 def focus(acc):

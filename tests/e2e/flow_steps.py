@@ -4,8 +4,8 @@ import os
 import time
 from pathlib import Path
 
-from atspi import (Failure, alert, choose, click_cell, find, gone, key, labelled, press, set_text,
-                   tab_to, table_text, type_keys, until, window, windows)
+from atspi import (Failure, alert, choose, click_cell, find, gone, key, key_in, labelled, press,
+                   set_text, tab_to, table_text, type_keys, until, window, windows)
 
 
 def check_login_screen():
@@ -91,6 +91,15 @@ def read_program(user, from_home=False):
     return rows, [name for name, _ in techniques]
 
 
+def rate_feeling(answer):
+    """Answers "How do you feel?" at the keyboard: a number key, or Escape to skip it."""
+    box = window("How do you feel?")
+    find(box, "push button", "5 Very stressed")
+    find(box, "push button", "1 Calm")
+    key_in("How do you feel?", answer)
+    gone("How do you feel?")
+
+
 def follow_player():
     """Follows the technique player from its first item until the walk's last word; returns
     what "Now playing" showed, in order, and the closing message."""
@@ -119,12 +128,14 @@ PLAYER_CAPTIONS = {"Omkar (5 Times)": "Omkar Chanting"}
 def play_program(techniques):
     """Plays the whole program: every technique in the table's order, then the last word."""
     press(window("Personalised Program"), "Click Here To  Play The Entire Program.")
+    rate_feeling("4")
     seen, message = follow_player()
     expected = [PLAYER_CAPTIONS.get(name, name) for name in techniques]
     if seen != expected:
         raise Failure(f"the player walked {seen}, not the program {expected}")
     if message != "Now your pesonal program is over.":
         raise Failure(f"the program ended with {message!r}")
+    rate_feeling("2")
     gone("Asana Video")
 
 
@@ -147,6 +158,7 @@ def practice_session(pid):
     screen = window("Practice Sessions")
     press(screen, "Relief Sessions")
     press(screen, "RH - 10 Minutes")
+    rate_feeling("Escape")
     player = window("Asana Video")
     opened = []
 
@@ -159,6 +171,7 @@ def practice_session(pid):
     until(both_played, "the session's two sounds", timeout=60)
     find(player, "label", "Now playing: Home - Relief in 10 Minutes (Audio Only)")
     press(player, "Click Here To Exit From Asana Video.")
+    rate_feeling("Escape")
     gone("Asana Video")
     gone("Practice Sessions")
 
@@ -191,9 +204,13 @@ def progress_shows(techniques):
                  for name in techniques}
     if not expected <= practised:
         raise Failure(f"the latest practices miss {expected - practised}: {rows}")
+    # The program was rated 4 before and 2 after; the session, skipped, is not in the trend.
+    trend = find(screen, "chart", "How stressed I felt, before and after").description
+    if not trend.endswith(": 4 before, 2 after") or "\n" in trend:
+        raise Failure(f"the feeling trend reads {trend!r}")
     press(screen, "Close")
     gone("Progress")
-    return week, day, rows
+    return week, day, rows, trend
 
 
 def help_opens():

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 
 #include "home/frmWelcome.h"
+#include "journal/Feeling.h"
 #include "playback/frmAsanaVideo.h"
 #include "support/Doubles.h"
 
@@ -128,6 +129,70 @@ TEST_F(PlayerJournalTest, SessionsAreRecordedByTheirCodeAndEndAfterTheirLastFile
     EXPECT_EQ(entries[1].seconds, 5);
 }
 
+TEST_F(PlayerJournalTest, HowTheUserFeltIsKeptWithTheProgramAndTheSessionNotWithTechniques)
+{
+    // The program: 4 before, 2 after. The session: 5 before, skipped with Esc after.
+    rig.dialogs.choices = {4, 2, 5, 0};
+    player().PlayAsana();
+    for (int item = 0; item < 3; ++item) {
+        listen(30, 30);
+        media().finish();
+    }
+    ASSERT_EQ(rig.dialogs.questions.size(), 2);
+    EXPECT_EQ(rig.dialogs.questions[0], feeling::question(feeling::When::Before));
+    EXPECT_EQ(rig.dialogs.questions[1], feeling::question(feeling::When::After));
+    player().playCourse1(15, QStringLiteral("h"));
+    for (int file = 0; file < 3; ++file) {
+        listen(300, 300);
+        media().finish();
+    }
+    EXPECT_EQ(rig.dialogs.questions.size(), 4);
+
+    const QList<JournalEntry> entries = journal();
+    ASSERT_EQ(entries.size(), 5);
+    EXPECT_EQ(entries[0].kind, Kind::Program);
+    EXPECT_EQ(entries[0].feelBefore, 4);
+    EXPECT_EQ(entries[0].feelAfter, 2);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(entries[i].feelBefore, 0);
+        EXPECT_EQ(entries[i].feelAfter, 0);
+    }
+    EXPECT_EQ(entries[4].kind, Kind::Prevention);
+    EXPECT_EQ(entries[4].feelBefore, 5);
+    EXPECT_EQ(entries[4].feelAfter, 0);
+}
+
+TEST_F(PlayerJournalTest, AProgramStoppedWithExitIsAskedAfterToo)
+{
+    rig.dialogs.choices = {0, 3};
+    player().PlayAsana();
+    listen(10, 30);
+    player().control<QAbstractButton>(QStringLiteral("imgExitOvr"))->click();
+    const QList<JournalEntry> entries = journal();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].outcome, Outcome::Stopped);
+    EXPECT_EQ(entries[0].feelBefore, 0);
+    EXPECT_EQ(entries[0].feelAfter, 3);
+}
+
+TEST_F(PlayerJournalTest, NobodyIsAskedWhoTurnedItOffOrForASingleTechniqueOrAMissingSession)
+{
+    player().PlayAsana1(
+        QStringLiteral("\\Courses\\Course7\\item1.avi"), QStringLiteral("Tadasana"));
+    listen(5, 30);
+    player().unload();
+    player().playCourse(45, QStringLiteral("h"));
+    player().unload();
+    rig.users.setPreference(
+        QStringLiteral("ASHA"), feeling::kAskPreference, QStringLiteral("False"));
+    player().playCourse(10, QStringLiteral("h"));
+    listen(600, 600);
+    media().finish();
+    EXPECT_TRUE(rig.dialogs.questions.isEmpty());
+    ASSERT_EQ(journal().size(), 1);
+    EXPECT_EQ(journal()[0].item, "RH-10");
+}
+
 TEST_F(PlayerJournalTest, NoUserOrAUserTooYoungRecordsNothing)
 {
     rig.session.CurrentUserName.clear();
@@ -140,6 +205,7 @@ TEST_F(PlayerJournalTest, NoUserOrAUserTooYoungRecordsNothing)
     listen(5, 600);
     player().unload();
     EXPECT_TRUE(rig.users.journalEntries.isEmpty());
+    EXPECT_TRUE(rig.dialogs.questions.isEmpty());
 }
 
 } // namespace

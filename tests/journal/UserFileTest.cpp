@@ -58,7 +58,11 @@ UserArchive someone()
             Outcome::Stopped),
         practice(Kind::Relief, "RH-10", QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 300,
             Outcome::Ended)};
-    archive.preferences = {{"ShowStreak", "True"}};
+    // How the user felt: both ratings of the program, only the one before of the session.
+    archive.journal[0].feelBefore = 4;
+    archive.journal[0].feelAfter = 2;
+    archive.journal[2].feelBefore = 3;
+    archive.preferences = {{"ShowStreak", "True"}, {"AskFeeling", "False"}};
     return archive;
 }
 
@@ -70,6 +74,18 @@ QByteArray changed(const std::function<void(QJsonObject&)>& change)
     return QJsonDocument(file).toJson();
 }
 
+// The file of someone() with one value of its journal entry `index` set.
+QByteArray changedEntry(int index, const char* key, const QJsonValue& value)
+{
+    return changed([=](QJsonObject& f) {
+        QJsonArray journal = f["journal"].toArray();
+        QJsonObject entry = journal[index].toObject();
+        entry[QLatin1String(key)] = value;
+        journal[index] = entry;
+        f["journal"] = journal;
+    });
+}
+
 TEST(UserFileTest, AUserComesBackWholeFromItsFile)
 {
     const QByteArray bytes = userFile::write(someone());
@@ -77,6 +93,29 @@ TEST(UserFileTest, AUserComesBackWholeFromItsFile)
     const auto read = userFile::read(bytes);
     ASSERT_TRUE(std::holds_alternative<UserArchive>(read)) << std::get<QString>(read).toStdString();
     EXPECT_EQ(std::get<UserArchive>(read), someone());
+}
+
+TEST(UserFileTest, AFileFromBeforeRatingsReadsWithNoneGiven)
+{
+    const QByteArray before = changed([](QJsonObject& f) {
+        QJsonArray journal = f["journal"].toArray();
+        for (QJsonValueRef value : journal) {
+            QJsonObject entry = value.toObject();
+            entry.remove("feelBefore");
+            entry.remove("feelAfter");
+            value = entry;
+        }
+        f["journal"] = journal;
+    });
+    ASSERT_FALSE(before.contains("feel"));
+    const auto read = userFile::read(before);
+    ASSERT_TRUE(std::holds_alternative<UserArchive>(read)) << std::get<QString>(read).toStdString();
+    UserArchive unrated = someone();
+    for (JournalEntry& entry : unrated.journal) {
+        entry.feelBefore = 0;
+        entry.feelAfter = 0;
+    }
+    EXPECT_EQ(std::get<UserArchive>(read), unrated);
 }
 
 TEST(UserFileTest, AMalformedOrNewerFileIsRefusedWithAPlainMessage)
@@ -120,26 +159,14 @@ TEST(UserFileTest, AMalformedOrNewerFileIsRefusedWithAPlainMessage)
              f["program"] = program;
          }),
             damaged("levels")},
-        {"an unknown practice", changed([](QJsonObject& f) {
-             QJsonArray journal = f["journal"].toArray();
-             QJsonObject entry = journal[0].toObject();
-             entry["kind"] = "nap";
-             journal[0] = entry;
-             f["journal"] = journal;
-         }),
-            damaged("journal")},
+        {"an unknown practice", changedEntry(0, "kind", "nap"), damaged("journal")},
         {"a preference not in words", changed([](QJsonObject& f) {
              f["preferences"] = QJsonObject{{"ShowStreak", true}};
          }),
             damaged("preferences")},
-        {"seconds in fractions", changed([](QJsonObject& f) {
-             QJsonArray journal = f["journal"].toArray();
-             QJsonObject entry = journal[1].toObject();
-             entry["seconds"] = 1.5;
-             journal[1] = entry;
-             f["journal"] = journal;
-         }),
-            damaged("seconds")},
+        {"seconds in fractions", changedEntry(1, "seconds", 1.5), damaged("seconds")},
+        {"a rating beyond 5", changedEntry(0, "feelAfter", 6), damaged("feelAfter")},
+        {"a rating in words", changedEntry(2, "feelBefore", "calm"), damaged("feelBefore")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -134,6 +134,39 @@ TEST_F(ProgressScreenTest, TheStreakIsShownOnlyWhenAskedFor)
     EXPECT_FALSE(progress().control<QCheckBox>(QStringLiteral("chkStreak"))->isChecked());
 }
 
+TEST_F(ProgressScreenTest, TheFeelingTrendShowsTheLatestTenPairsAndTheQuestionCanBeTurnedOff)
+{
+    for (int day = 0; day < 12; ++day) {
+        JournalEntry entry;
+        entry.kind = Kind::Program;
+        entry.startedAt = QDateTime(QDate(2026, 12, 1).addDays(day), QTime(7, 0));
+        entry.feelBefore = 5;
+        const qint64 entryNo = rig.users.beginEntry("ASHA", entry);
+        rig.users.setFeelAfter(entryNo, 1 + day % 5);
+    }
+    practise(
+        Kind::Relief, QStringLiteral("RH-10"), QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 60);
+    progress().show();
+    auto* trend = progress().control<QWidget>(QStringLiteral("picFeelings"));
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(trend);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->role(), QAccessible::Chart);
+    const QStringList lines = chart->text(QAccessible::Description).split('\n');
+    ASSERT_EQ(lines.size(), frmProgress::kTrendPairs);
+    EXPECT_EQ(lines.first(), "Dec 3: 5 before, 3 after");
+    EXPECT_EQ(lines.last(), "Dec 12: 5 before, 2 after");
+    EXPECT_FALSE(trend->grab().isNull());
+
+    auto* ask = progress().control<QCheckBox>(QStringLiteral("chkAskFeeling"));
+    EXPECT_TRUE(ask->isChecked());
+    EXPECT_FALSE(ask->toolTip().isEmpty());
+    ask->click();
+    EXPECT_EQ(rig.users.preference("ASHA", "AskFeeling"), "False");
+    progress().unload();
+    progress().show();
+    EXPECT_FALSE(progress().control<QCheckBox>(QStringLiteral("chkAskFeeling"))->isChecked());
+}
+
 TEST_F(ProgressScreenTest, NoPracticeYetShowsAnEmptyCalendarAndDayOne)
 {
     progress().show();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/Dialogs.h"
@@ -80,6 +81,43 @@ TEST(MessageBoxDialogs, ClosingTheBoxAnswersCancel)
         Dialogs::Answer::Cancel);
     EXPECT_EQ(seen->text, QString());
     EXPECT_EQ(seen->defaultButton, QMessageBox::Ok);
+}
+
+TEST(MessageBoxDialogs, AOneKeyChoiceIsAnsweredByItsNumberAndSkippedWithEsc)
+{
+    MessageBoxDialogs dialogs;
+    const QStringList choices = {"Calm", "Relaxed", "Tense"};
+    const QStringList tips = {"I feel calm.", "I feel relaxed.", "I feel tense."};
+    const auto pressWhenShown = [](int key, QStringList* names, QString* tip) {
+        QTimer::singleShot(0, [key, names, tip] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            for (int n = 1; n <= 3; ++n) {
+                auto* button = box->findChild<QPushButton*>(QStringLiteral("cmdChoice%1").arg(n));
+                ASSERT_NE(button, nullptr);
+                *names << button->accessibleName();
+            }
+            *tip = box->findChild<QPushButton*>(QStringLiteral("cmdChoice2"))->toolTip();
+            QTest::keyClick(box, static_cast<Qt::Key>(key));
+        });
+    };
+    QStringList names;
+    QString tip;
+    pressWhenShown(Qt::Key_2, &names, &tip);
+    EXPECT_EQ(dialogs.chooseOne("How do you feel?", "How stressed?", choices, tips), 2);
+    EXPECT_EQ(names, (QStringList{"1 Calm", "2 Relaxed", "3 Tense"}));
+    EXPECT_EQ(tip, "I feel relaxed.");
+    pressWhenShown(Qt::Key_Escape, &names, &tip);
+    EXPECT_EQ(dialogs.chooseOne("How do you feel?", "How stressed?", choices, tips), 0);
+    // A number with no choice answers nothing; the box waits, and Esc then skips it.
+    QTimer::singleShot(0, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_7);
+        EXPECT_EQ(QApplication::activeModalWidget(), box);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialogs.chooseOne("How do you feel?", "How stressed?", choices, tips), 0);
 }
 
 TEST(Dialogs, EscapeAnswersCancelOrNoWhereOffered)

@@ -173,7 +173,7 @@ TEST_F(SqliteUserStoreTest, ANewUserStartsWithTheNewUserDefaults)
     EXPECT_EQ(program->levels, defaults);
     EXPECT_EQ(program->answers, (std::array<int, 16>{}));
     EXPECT_TRUE(store->problem().isEmpty());
-    EXPECT_EQ(userVersion(path()), 2);
+    EXPECT_EQ(userVersion(path()), 3);
 }
 
 TEST_F(SqliteUserStoreTest, ARegisteredUserComesBackAfterARestart)
@@ -371,7 +371,56 @@ TEST_F(SqliteUserStoreTest, AStoreFromBeforeVersionsIsUpgradedAndKeepsItsUsers)
             0);
         EXPECT_TRUE(store->setPreference("ASHA", "ShowStreak", "True"));
     }
-    EXPECT_EQ(userVersion(path()), 2);
+    EXPECT_EQ(userVersion(path()), 3);
+}
+
+TEST_F(SqliteUserStoreTest, AVersionTwoStoreGainsTheRatingsAndKeepsItsJournal)
+{
+    // A store as the program left it at version 2, with one practice in its journal.
+    ASSERT_TRUE(makeStoreBeforeVersions(path()));
+    ASSERT_TRUE(runSql(path(),
+        {"Create table Journal (EntryNo INTEGER PRIMARY KEY AUTOINCREMENT,UserName TEXT NOT NULL,"
+         "Kind TEXT NOT NULL,Item TEXT NOT NULL,StartedAt TEXT NOT NULL,"
+         "Seconds INTEGER NOT NULL,Outcome TEXT NOT NULL)",
+            "Create index JournalByUser on Journal (UserName,StartedAt)",
+            "Create table Preferences (UserName TEXT NOT NULL,Name TEXT NOT NULL,"
+            "Value TEXT NOT NULL,PRIMARY KEY (UserName,Name))",
+            "Insert into Journal (UserName,Kind,Item,StartedAt,Seconds,Outcome) values "
+            "('ASHA','relief','RH-10','2026-12-12T06:00:00',600,'ended')",
+            "Insert into Preferences values ('ASHA','ShowStreak','True')",
+            "PRAGMA user_version=2"}));
+    const QDateTime nine(QDate(2026, 12, 13), QTime(9, 0));
+    {
+        auto store = open();
+        EXPECT_TRUE(store->problem().isEmpty()) << store->problem().toStdString();
+        const QList<JournalEntry> kept = store->latestEntries("ASHA", 5);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(kept[0].item, "RH-10");
+        EXPECT_EQ(kept[0].seconds, 600);
+        EXPECT_EQ(kept[0].feelBefore, 0);
+        EXPECT_EQ(kept[0].feelAfter, 0);
+        EXPECT_EQ(store->preference("ASHA", "ShowStreak"), "True");
+        JournalEntry rated = practice(JournalEntry::Kind::Program, "", nine);
+        rated.feelBefore = 4;
+        const qint64 program = store->beginEntry("ASHA", rated);
+        ASSERT_GT(program, 0);
+        EXPECT_TRUE(store->setFeelAfter(program, 2));
+        EXPECT_FALSE(store->setFeelAfter(program + 1, 2));
+        // Rated before only: not a pair for the trend.
+        JournalEntry half = practice(JournalEntry::Kind::Relief, "RH-10", nine.addSecs(60));
+        half.feelBefore = 5;
+        ASSERT_GT(store->beginEntry("ASHA", half), 0);
+    }
+    EXPECT_EQ(userVersion(path()), 3);
+    auto store = open();
+    const QList<JournalEntry> pairs = store->latestRated("ASHA", 10);
+    ASSERT_EQ(pairs.size(), 1);
+    EXPECT_EQ(pairs[0].kind, JournalEntry::Kind::Program);
+    EXPECT_EQ(pairs[0].startedAt, nine);
+    EXPECT_EQ(pairs[0].feelBefore, 4);
+    EXPECT_EQ(pairs[0].feelAfter, 2);
+    EXPECT_EQ(store->latestEntries("ASHA", 1)[0].feelBefore, 5);
+    EXPECT_TRUE(store->latestRated("RAVI", 10).isEmpty());
 }
 
 TEST_F(SqliteUserStoreTest, AnUpgradeThatFailsHalfWayLeavesTheOldStoreWholeAndReadable)

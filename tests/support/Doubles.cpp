@@ -28,6 +28,13 @@ QString ScriptedDialogs::chooseFile(
     return files.isEmpty() ? QString() : files.takeFirst();
 }
 
+int ScriptedDialogs::chooseOne(
+    const QString&, const QString& question, const QStringList&, const QStringList&, QWidget*)
+{
+    questions << question;
+    return choices.isEmpty() ? 0 : choices.takeFirst();
+}
+
 TestRig::TestRig(FixedMetrics display)
     : display(display),
       forms([this] { ++programEnds; }), services{session, forms, dialogs, this->display, clock,

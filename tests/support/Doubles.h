@@ -33,6 +33,12 @@ public:
     QStringList files;
     QStringList fileTitles; // of every file dialog asked for
 
+    // One-key choices are answered from `choices`, front first; none left answers as Esc.
+    int chooseOne(const QString& title, const QString& question, const QStringList& choices,
+        const QStringList& tips, QWidget* owner = nullptr) override;
+    QList<int> choices;
+    QStringList questions; // of every one-key choice asked for
+
     QList<Message> shown;
 
 private:

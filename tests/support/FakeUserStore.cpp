@@ -149,6 +149,27 @@ QList<JournalEntry> FakeUserStore::latestEntries(const QString& userName, int co
     return all.mid(0, count);
 }
 
+bool FakeUserStore::setFeelAfter(qint64 entryNo, int rating)
+{
+    if (failWrites || entryNo < 1 || entryNo > journalEntries.size()) {
+        return false;
+    }
+    journalEntries[entryNo - 1].second.feelAfter = rating;
+    return true;
+}
+
+QList<JournalEntry> FakeUserStore::latestRated(const QString& userName, int count)
+{
+    QList<JournalEntry> rated;
+    for (const JournalEntry& entry :
+        latestEntries(userName, static_cast<int>(journalEntries.size()))) {
+        if (entry.feelBefore > 0 && entry.feelAfter > 0 && rated.size() < count) {
+            rated << entry;
+        }
+    }
+    return rated;
+}
+
 QStringList FakeUserStore::endedItems(const QString& userName, JournalEntry::Kind kind)
 {
     QStringList items;

@@ -33,6 +33,8 @@ public:
     QList<JournalEntry> journal(
         const QString& userName, const QDateTime& from, const QDateTime& to) override;
     QList<JournalEntry> latestEntries(const QString& userName, int count) override;
+    bool setFeelAfter(qint64 entryNo, int rating) override;
+    QList<JournalEntry> latestRated(const QString& userName, int count) override;
     QStringList endedItems(const QString& userName, JournalEntry::Kind kind) override;
     QString preference(const QString& userName, const QString& name) override;
     bool setPreference(const QString& userName, const QString& name, const QString& value) override;

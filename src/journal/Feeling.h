@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "platform/UserStore.h"
+
+class Dialogs;
+class QWidget;
+
+// "How do you feel?": before and after a whole program or a ready-made session the user may
+// rate how stressed they feel, 1 (calm) to 5 (very stressed), with one key, or skip it with Esc.
+// A user can turn the question off; it is on until they do.
+namespace feeling {
+constexpr int kCalm = 1;
+constexpr int kMostStressed = 5;
+
+// The preference that turns the question off ("False"); anything else leaves it on.
+inline const QString kAskPreference = QStringLiteral("AskFeeling");
+
+enum class When { Before, After };
+
+// The name of each rating, calm first, and what each means.
+const QStringList& names();
+const QStringList& tips();
+QString question(When when);
+
+// Whether `userName` is asked: somebody practising (not an empty name) who has not turned it off.
+bool asked(UserStore& users, const QString& userName);
+void setAsked(UserStore& users, const QString& userName, bool on);
+
+// Asks `userName` through `dialogs` when asked(): the rating, or 0 when not asked or skipped.
+int ask(UserStore& users, Dialogs& dialogs, const QString& userName, When when, QWidget* owner);
+
+// The practices whose ratings a trend shows: both given, oldest first (from the store's newest
+// first).
+QList<JournalEntry> trend(const QList<JournalEntry>& newestFirst);
+// The trend in words for a screen reader: "No ratings yet." or one pair a line, "Mar 3: 4 before,
+// 2 after".
+QString trendText(const QList<JournalEntry>& trend);
+} // namespace feeling

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include "platform/UserStore.h"
+
+// How stressed the user felt before and after their latest rated practices, oldest on the left:
+// for each a pair of bars, before in grey and after in green, the taller the more stressed. A
+// screen reader reads it as a chart whose description is the pairs in words.
+class FeelingTrendView : public QWidget {
+    Q_OBJECT
+public:
+    explicit FeelingTrendView(QWidget* parent = nullptr);
+
+    // The pairs to show, oldest first (see feeling::trend).
+    void setTrend(const QList<JournalEntry>& trend);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QList<JournalEntry> trend_;
+};
