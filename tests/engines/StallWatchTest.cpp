@@ -11,14 +11,15 @@ struct Tick {
     qint64 position;
 };
 
-// What the watch answers to each of a run of once-a-second looks at a player.
-std::vector<Action> answers(const std::vector<Tick>& ticks)
+// What the watch answers to each of a run of once-a-second looks at a player playing a file of
+// `duration` milliseconds.
+std::vector<Action> answers(const std::vector<Tick>& ticks, qint64 duration = 10'000)
 {
     StallWatch watch;
     watch.restart();
     std::vector<Action> said;
     for (const Tick& tick : ticks) {
-        said.push_back(watch.tick(tick.playing, tick.position));
+        said.push_back(watch.tick(tick.playing, tick.position, duration));
     }
     return said;
 }
@@ -36,7 +37,7 @@ TEST(StallWatch, AMovingOrPausedPlayerIsLeftAlone)
     }
 }
 
-TEST(StallWatch, AStuckFileIsOpenedAgainTwiceThenGivenUp)
+TEST(StallWatch, AFileStuckShortOfItsEndIsOpenedAgainTwiceThenGivenUp)
 {
     std::vector<Tick> stuck(3 * StallWatch::stillSeconds + 1, Tick{true, 75});
     const std::vector<Action> said = answers(stuck);
@@ -45,6 +46,21 @@ TEST(StallWatch, AStuckFileIsOpenedAgainTwiceThenGivenUp)
     expected[2 * StallWatch::stillSeconds] = Action::Reopen;
     expected[3 * StallWatch::stillSeconds] = Action::GiveUp;
     EXPECT_EQ(said, expected);
+}
+
+TEST(StallWatch, AFileStuckAtItsEndHasEnded)
+{
+    struct Case {
+        qint64 position;
+        qint64 duration;
+        Action said;
+    };
+    for (const Case& c : {Case{1000, 1000, Action::Ended}, Case{800, 1000, Action::Ended},
+             Case{700, 1000, Action::Reopen}, Case{0, 0, Action::Reopen}}) {
+        SCOPED_TRACE(c.position);
+        const std::vector<Tick> stuck(StallWatch::stillSeconds + 1, Tick{true, c.position});
+        EXPECT_EQ(answers(stuck, c.duration).back(), c.said);
+    }
 }
 
 TEST(StallWatch, AFileThatMovesAfterReopeningMustStandStillAgainBeforeItIsReopenedAgain)

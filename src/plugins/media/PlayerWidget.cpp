@@ -126,7 +126,7 @@ void PlayerWidget::checkProgress()
 {
     const bool playing = !replacing_ && player_->playbackState() == QMediaPlayer::PlayingState;
     const qint64 position = player_->position();
-    switch (stallWatch_.tick(playing, position)) {
+    switch (stallWatch_.tick(playing, position, player_->duration())) {
     case StallWatch::Action::Wait:
         return;
     case StallWatch::Action::Reopen:
@@ -137,8 +137,9 @@ void PlayerWidget::checkProgress()
         player_->setPosition(position);
         player_->play();
         return;
+    case StallWatch::Action::Ended:
     case StallWatch::Action::GiveUp:
-        qCWarning(mediaLog) << "stuck at" << position << "ms; passing over" << current_;
+        qCWarning(mediaLog) << "stuck at" << position << "ms; passing on from" << current_;
         progressTimer_.stop();
         player_->stop();
         ended();

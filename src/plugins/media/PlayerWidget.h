@@ -46,8 +46,8 @@ private:
     void replace(std::optional<QUrl> file, bool start);
     void load(const std::optional<QUrl>& file, bool start);
     void ended();
-    // Once a second while a file plays: a file that stopped moving is opened again where it
-    // stood, and one that will not move at all is passed over as if it had ended.
+    // Once a second while a file plays: a file stuck at its end has ended, one stuck short of it
+    // is opened again where it stood, and one that will not move at all is passed over.
     void checkProgress();
     void tellPosition();
     void fitVideo();

@@ -2,15 +2,19 @@
 
 #include <QtGlobal>
 
-// Tells a stuck player from a playing one. Now and then GStreamer stops a file for good just
-// after loading it (seen with videos on X): the player still says it plays, but its position
-// never moves again and its end never comes. Asked once a second, the watch answers what to do.
+// Tells a stuck player from a playing one. Now and then GStreamer loses a file's end (seen with
+// videos on X): the player still says it plays, but its position stands still, at the end or
+// short of it, and the end is never reported. Asked once a second, the watch answers what to do.
 class StallWatch {
 public:
-    enum class Action { Wait, Reopen, GiveUp };
+    // Wait: all is well. Ended: stuck at its end, the file is over. Reopen: stuck short of its
+    // end, it is opened again where it stood. GiveUp: it will not move, it is passed over.
+    enum class Action { Wait, Ended, Reopen, GiveUp };
 
     // Seconds a playing file may stand still before it counts as stuck.
-    static constexpr int stillSeconds = 4;
+    static constexpr int stillSeconds = 3;
+    // How near its end a stuck file counts as over.
+    static constexpr qint64 endMarginMs = 250;
     // Times a stuck file is opened again before it is given up.
     static constexpr int reopenings = 2;
 
@@ -22,7 +26,7 @@ public:
         reopened_ = 0;
     }
 
-    Action tick(bool playing, qint64 position)
+    Action tick(bool playing, qint64 position, qint64 duration)
     {
         if (!playing || position != last_) {
             last_ = position;
@@ -33,6 +37,9 @@ public:
             return Action::Wait;
         }
         still_ = 0;
+        if (duration > 0 && position >= duration - endMarginMs) {
+            return Action::Ended;
+        }
         return reopened_++ < reopenings ? Action::Reopen : Action::GiveUp;
     }
 
