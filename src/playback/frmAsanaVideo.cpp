@@ -282,6 +282,10 @@ void frmAsanaVideo::PlayAsana1(const QString& lStrFileName, const QString& lStrN
     walk_.playFile(lStrFileName);
     setCaption("lblDetails", lStrName);
     showWhatPlays(lStrName);
+    journal_.finishAll(JournalEntry::Outcome::Stopped);
+    if (!lStrFileName.isEmpty()) {
+        journal_.start(practisingUser(), JournalEntry::Kind::Technique, lStrName);
+    }
 }
 
 void frmAsanaVideo::playCourse(int lIntCount, const QString& lplace)

@@ -77,6 +77,21 @@ TEST_F(PlayerJournalTest, AWholeProgramPlayedToItsEndIsEndedWithEveryTechnique)
     EXPECT_FALSE(rig.forms.isLoaded(QStringLiteral("frmAsanaVideo")));
 }
 
+TEST_F(PlayerJournalTest, ASingleTechniqueIsKeptUnderItsCaption)
+{
+    player().PlayAsana1(
+        QStringLiteral("\\Courses\\Course7\\item2.avi"), QStringLiteral("Tadasana"));
+    listen(30, 30);
+    media().finish();
+
+    const QList<JournalEntry> entries = journal();
+    ASSERT_FALSE(entries.isEmpty());
+    EXPECT_EQ(entries[0].kind, Kind::Technique);
+    EXPECT_EQ(entries[0].item, QStringLiteral("Tadasana"));
+    EXPECT_EQ(entries[0].outcome, Outcome::Ended);
+    EXPECT_EQ(entries[0].seconds, 30);
+}
+
 TEST_F(PlayerJournalTest, AProgramStoppedHalfWayKeepsWhatWasHeardPausesLeftOut)
 {
     player().PlayAsana();
@@ -189,8 +204,9 @@ TEST_F(PlayerJournalTest, NobodyIsAskedWhoTurnedItOffOrForASingleTechniqueOrAMis
     listen(600, 600);
     media().finish();
     EXPECT_TRUE(rig.dialogs.questions.isEmpty());
-    ASSERT_EQ(journal().size(), 1);
-    EXPECT_EQ(journal()[0].item, "RH-10");
+    ASSERT_EQ(journal().size(), 2);
+    EXPECT_EQ(journal()[0].item, "Tadasana");
+    EXPECT_EQ(journal()[1].item, "RH-10");
 }
 
 TEST_F(PlayerJournalTest, NoUserOrAUserTooYoungRecordsNothing)
