@@ -180,6 +180,57 @@ def run_flows(flows, program_folder, display_name, processes, rounds, offscreen,
 
 # Peak memory of a whole session, the program and the web engine's processes together (MB).
 SESSION_MEMORY_GOAL = 250
+# How often the whole session's memory is sampled (s).
+SESSION_SAMPLE_SECONDS = 0.1
+
+
+def process_tree(root):
+    """The process and all its descendants, by pid."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+            except (OSError, IndexError, ValueError):
+                continue
+            children.setdefault(parent, []).append(int(entry))
+    found, waiting = [], [root]
+    while waiting:
+        pid = waiting.pop()
+        found.append(pid)
+        waiting.extend(children.get(pid, []))
+    return found
+
+
+def proportional_kib(pid):
+    """The process's proportional set size (its private pages, and its share of each page it
+    shares with others) in KiB; 0 once it has gone."""
+    try:
+        with open(f"/proc/{pid}/smaps_rollup") as rollup:
+            for line in rollup:
+                if line.startswith("Pss:"):
+                    return int(line.split()[1])
+    except (OSError, ValueError):
+        pass
+    return 0
+
+
+def sample_memory_until(process, deadline):
+    """Samples the process tree's memory until the process ends (TimeoutExpired after the
+    deadline, a time.monotonic() value); returns the largest sum of the
+    processes' proportional set sizes (MiB) and how many processes there were then. Summed so,
+    each page in memory counts once, however many processes map it."""
+    peak, count = 0, 0
+    while process.poll() is None:
+        if time.monotonic() > deadline:
+            raise subprocess.TimeoutExpired(process.args, 0)
+        pids = process_tree(process.pid)
+        total = sum(proportional_kib(pid) for pid in pids)
+        if total > peak:
+            peak, count = total, len(pids)
+        time.sleep(SESSION_SAMPLE_SECONDS)
+    return peak / 1024, count
 
 
 def whole_session(flows, build_folder, display_name, offscreen, timeout):
@@ -195,13 +246,23 @@ def whole_session(flows, build_folder, display_name, offscreen, timeout):
             environment["QT_QPA_PLATFORM"] = "offscreen"
         if "QTWEBENGINE_CHROMIUM_FLAGS" in os.environ:
             environment["QTWEBENGINE_CHROMIUM_FLAGS"] = os.environ["QTWEBENGINE_CHROMIUM_FLAGS"]
-        try:
-            finished = subprocess.run(
+        with tempfile.TemporaryFile("w+") as out, tempfile.TemporaryFile("w+") as err:
+            running = subprocess.Popen(
                 [flows, "--folder", folder, "--runs", "1", "--session"], env=environment,
-                stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=timeout,
+                stdin=subprocess.DEVNULL, stdout=out, stderr=err, text=True,
                 start_new_session=True)
-        except subprocess.TimeoutExpired as error:
-            raise startup.MeasureError(f"the whole session did not end in {timeout:g} s") from error
+            started = time.monotonic()
+            try:
+                proportional, processes = sample_memory_until(running, started + timeout)
+            except subprocess.TimeoutExpired as error:
+                running.kill()
+                running.wait()
+                raise startup.MeasureError(
+                    f"the whole session did not end in {timeout:g} s") from error
+            out.seek(0)
+            err.seek(0)
+            finished = subprocess.CompletedProcess(running.args, running.returncode, out.read(),
+                                                   err.read())
     memory = {}
     for line in finished.stdout.splitlines():
         words = line.split()
@@ -218,9 +279,15 @@ def whole_session(flows, build_folder, display_name, offscreen, timeout):
                         ("whole", "together")):
         value, note = memory[name]
         print(f"  {label:<28} {value:8.1f} MiB = {value * mib:6.1f} MB {note}")
-    whole = memory["whole"][0] * mib
+    print("  (each process's own peak resident size counts again the libraries it shares with "
+          "the others:\n   an upper bound)")
+    print(f"  {'in memory at the peak':<28} {proportional:8.1f} MiB = {proportional * mib:6.1f} MB "
+          f"({processes} processes)")
+    print(f"  (the largest sum of the processes' proportional set sizes, sampled every "
+          f"{SESSION_SAMPLE_SECONDS * 1000:g} ms:\n   a page they share counts once)")
+    whole = proportional * mib
     verdict = "met" if whole <= SESSION_MEMORY_GOAL else "NOT met"
-    print(f"  goal <= {SESSION_MEMORY_GOAL} MB: {verdict} (the sum of each process's own peak)")
+    print(f"  goal <= {SESSION_MEMORY_GOAL} MB in memory at the peak: {verdict}")
 
 
 def stats(values):
