@@ -354,7 +354,7 @@ int frmAsanaVideo::whereToStart()
     const QStringList tips = {
         QStringLiteral("1: Go on from %1.").arg(services_.session.PlaylistCaptions[stopped]),
         QStringLiteral("2: Play the whole program from its first item.")};
-    const int answer = services_.dialogs.chooseOne(QStringLiteral("Personal Program"),
+    const int answer = services_.dialogs.chooseOne(QStringLiteral("Continue your program?"),
         QStringLiteral("Your last program stopped at %1. Press 1 to continue where you stopped, "
                        "or 2 (or Esc) to start from the beginning.")
             .arg(services_.session.PlaylistCaptions[stopped]),
