@@ -72,3 +72,27 @@ qint64 PracticeRecorder::finishAll(JournalEntry::Outcome outcome)
     }
     return outermost;
 }
+
+QStringList stoppedProgram(const QList<JournalEntry>& oldestFirst, const QDate& today)
+{
+    qsizetype program = oldestFirst.size() - 1;
+    while (program >= 0 && oldestFirst[program].kind != JournalEntry::Kind::Program) {
+        --program;
+    }
+    if (program < 0) {
+        return {};
+    }
+    const JournalEntry& whole = oldestFirst[program];
+    const QDate started = whole.startedAt.date();
+    if (whole.outcome != JournalEntry::Outcome::Stopped || started > today ||
+        started < today.addDays(-1)) {
+        return {};
+    }
+    // Its techniques follow it, up to whatever was played next.
+    QStringList played;
+    for (qsizetype i = program + 1;
+         i < oldestFirst.size() && oldestFirst[i].kind == JournalEntry::Kind::Technique; ++i) {
+        played << oldestFirst[i].item;
+    }
+    return played;
+}

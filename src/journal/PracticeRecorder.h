@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "platform/UserStore.h"
 
@@ -55,3 +56,8 @@ private:
     QList<Open> open_;
     std::optional<qint64> lastPosition_;
 };
+
+// Where the user left their personal program: when the last whole program in `oldestFirst` (a
+// stretch of the user's journal) started `today` or the day before and was stopped part-way,
+// the captions of the techniques it played, in the order played; otherwise none.
+QStringList stoppedProgram(const QList<JournalEntry>& oldestFirst, const QDate& today);

@@ -25,15 +25,18 @@ void TechniqueWalk::open(const QString& path)
     }
 }
 
-QString TechniqueWalk::playProgram()
+QString TechniqueWalk::playProgram(int item)
 {
-    const QString& first = session_.PlaylistFiles[1];
-    // An empty list plays nothing rather than asking the player for the program folder.
-    if (!first.isEmpty()) {
-        open(session_.AppPath + first);
+    if (!session_.PlaylistFiles.contains(item) || session_.PlaylistFiles[item].isEmpty()) {
+        item = 1;
     }
-    CurrentItem = 1;
-    return session_.PlaylistCaptions[1];
+    const QString& file = session_.PlaylistFiles[item];
+    // An empty list plays nothing rather than asking the player for the program folder.
+    if (!file.isEmpty()) {
+        open(session_.AppPath + file);
+    }
+    CurrentItem = item;
+    return session_.PlaylistCaptions[item];
 }
 
 void TechniqueWalk::playFile(const QString& file)
@@ -49,12 +52,16 @@ const PracticeSession* TechniqueWalk::playSession(
         player_->setAutoSize(false);
     }
     CurrentItem = 0;
+    sessionFirst_.clear();
+    sessionPlaying_ = false;
     const PracticeSession* found = sessionCatalogue::find(kind, place, minutes);
     if (!found) {
         return nullptr;
     }
     const QString folder = session_.AppPath + QStringLiteral("\\courses");
-    open(folder + found->files.first());
+    sessionFirst_ = folder + found->files.first();
+    sessionPlaying_ = true;
+    open(sessionFirst_);
     // The queue holds eleven files after the first; a longer session would stop there.
     for (int i = 1; i < found->files.size() && CourseQueue.contains(i - 1); ++i) {
         CourseQueue[i - 1] = folder + found->files[i];
@@ -100,6 +107,7 @@ TechniqueWalk::Step TechniqueWalk::nextSessionFile()
         player_->setAutoSize(false);
     }
     if (!CourseQueue.contains(CurrentItem) || CourseQueue[CurrentItem].isEmpty()) {
+        sessionPlaying_ = false;
         return {};
     }
     if (player_) {
@@ -108,6 +116,71 @@ TechniqueWalk::Step TechniqueWalk::nextSessionFile()
     open(CourseQueue[CurrentItem]);
     ++CurrentItem;
     return {Step::Kind::SessionFile, QString()};
+}
+
+bool TechniqueWalk::canStep() const
+{
+    if (PlayingProgram) {
+        return session_.PlaylistFiles.contains(CurrentItem) &&
+            !session_.PlaylistFiles[CurrentItem].isEmpty();
+    }
+    return PlayingCourse && sessionPlaying_;
+}
+
+TechniqueWalk::Step TechniqueWalk::next()
+{
+    return canStep() ? endOfStream() : Step();
+}
+
+TechniqueWalk::Step TechniqueWalk::previous()
+{
+    if (!canStep()) {
+        return {};
+    }
+    // A session counts its files from 0, the playlist its items from 1.
+    const int first = PlayingProgram ? 1 : 0;
+    return playAt(qMax(first, CurrentItem - 1));
+}
+
+TechniqueWalk::Step TechniqueWalk::repeat()
+{
+    return canStep() ? playAt(CurrentItem) : Step();
+}
+
+TechniqueWalk::Step TechniqueWalk::playAt(int index)
+{
+    if (player_) {
+        player_->setAutoStart(true);
+    }
+    CurrentItem = index;
+    if (PlayingProgram) {
+        open(session_.AppPath + session_.PlaylistFiles[index]);
+        return {Step::Kind::ProgramItem, session_.PlaylistCaptions[index]};
+    }
+    if (player_) {
+        player_->setAutoSize(false);
+    }
+    open(index == 0 ? sessionFirst_ : CourseQueue[index - 1]);
+    return {Step::Kind::SessionFile, QString()};
+}
+
+int TechniqueWalk::resumeItem(const QStringList& played) const
+{
+    // The items each caption can stand for, given those the caption before it could.
+    QList<int> could;
+    for (qsizetype i = 0; i < played.size(); ++i) {
+        QList<int> now;
+        for (int item = 1;
+             session_.PlaylistFiles.contains(item) && !session_.PlaylistFiles[item].isEmpty();
+             ++item) {
+            const bool follows = i == 0 || could.contains(item - 1) || could.contains(item + 1);
+            if (follows && session_.PlaylistCaptions[item] == played[i]) {
+                now << item;
+            }
+        }
+        could = now;
+    }
+    return could.isEmpty() ? 0 : could.first();
 }
 
 bool isSoundOnly(const QString& path)

@@ -45,6 +45,8 @@ constexpr ControlDesign kDesign[] = {
         .top = 1440,
         .width = 8880,
         .height = 4800,
+        .toolTip = "Keys: Space pauses or resumes, P plays the previous item, R repeats this item, "
+                   "N plays the next item, Left and Right go back or ahead ten seconds.",
         .accessibleName = "Player"},
     {.name = "cmdPause",
         .kind = K::Button,
@@ -52,7 +54,9 @@ constexpr ControlDesign kDesign[] = {
         .top = 6420,
         .width = 1200,
         .height = 420,
-        .text = "Pause"},
+        .text = "Pause",
+        .toolTip = "Pause or go on (Space).",
+        .accessibleName = "Pause"},
     {.name = "lblElapsed",
         .kind = K::Label,
         .left = 1680,
@@ -76,6 +80,33 @@ constexpr ControlDesign kDesign[] = {
         .width = 900,
         .height = 300,
         .text = "Volume"},
+    {.name = "cmdPrevious",
+        .kind = K::Button,
+        .left = 3960,
+        .top = 7020,
+        .width = 1200,
+        .height = 420,
+        .text = "Previous",
+        .toolTip = "Back to the previous item; on the first, start it again (P).",
+        .accessibleName = "Previous"},
+    {.name = "cmdRepeat",
+        .kind = K::Button,
+        .left = 5280,
+        .top = 7020,
+        .width = 1200,
+        .height = 420,
+        .text = "Repeat",
+        .toolTip = "Play this item again from its start (R).",
+        .accessibleName = "Repeat"},
+    {.name = "cmdNext",
+        .kind = K::Button,
+        .left = 6600,
+        .top = 7020,
+        .width = 1200,
+        .height = 420,
+        .text = "Next",
+        .toolTip = "On to the next item; on the last, the end (N).",
+        .accessibleName = "Next"},
     {.name = "imgExit",
         .kind = K::HoverPair,
         .left = 8040,
@@ -94,6 +125,8 @@ constexpr QRectF kVolume(1320, 7020, 2400, 420);
 
 // The volume control's positions 0 to 10; the top one is full volume.
 constexpr int kLoudest = 10;
+// How far the arrow keys move in the media, in milliseconds.
+constexpr int kSeekStep = 10000;
 
 QString clockText(qint64 milliseconds)
 {
@@ -147,7 +180,7 @@ void frmAsanaVideo::createControls(QWidget* window)
     position->setObjectName(QStringLiteral("sldPosition"));
     position->setAccessibleName(QStringLiteral("Position"));
     position->setRange(0, 0);
-    position->setSingleStep(5000);
+    position->setSingleStep(kSeekStep);
     position->setPageStep(30000);
     // A drag seeks once, where it is let go.
     position->setTracking(false);
@@ -198,6 +231,12 @@ void frmAsanaVideo::createControls(QWidget* window)
         this, &frmAsanaVideo::cmdPause_Click);
     connect(controls_.get<QAbstractButton>(QStringLiteral("imgExitOvr")), &QAbstractButton::clicked,
         this, &frmAsanaVideo::imgExitOvr_Click);
+    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdPrevious")),
+        &QAbstractButton::clicked, this, &frmAsanaVideo::cmdPrevious_Click);
+    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdRepeat")), &QAbstractButton::clicked,
+        this, &frmAsanaVideo::cmdRepeat_Click);
+    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdNext")), &QAbstractButton::clicked,
+        this, &frmAsanaVideo::cmdNext_Click);
 }
 
 void frmAsanaVideo::Form_Load()
@@ -219,8 +258,29 @@ void frmAsanaVideo::Form_Unload()
 
 void frmAsanaVideo::Form_KeyUp(int key)
 {
-    if (key == Qt::Key_Space) {
+    switch (key) {
+    case Qt::Key_Space:
         cmdPause_Click();
+        break;
+    case Qt::Key_P:
+        cmdPrevious_Click();
+        break;
+    case Qt::Key_R:
+        cmdRepeat_Click();
+        break;
+    case Qt::Key_N:
+        cmdNext_Click();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        // A slider with the focus has taken the arrow itself: the volume, or the position by
+        // the same ten seconds.
+        if (!qobject_cast<QAbstractSlider*>(window()->focusWidget())) {
+            seekBy(key == Qt::Key_Left ? -kSeekStep : kSeekStep);
+        }
+        break;
+    default:
+        break;
     }
 }
 
@@ -263,15 +323,43 @@ void frmAsanaVideo::PlayAsana()
     }
     journal_.finishAll(JournalEntry::Outcome::Stopped);
     const bool something = !services_.session.PlaylistFiles[1].isEmpty();
+    const int from = something ? whereToStart() : 1;
     const int before = something ? feelingNow(feeling::When::Before) : 0;
-    const QString caption = walk_.playProgram();
+    const QString caption = walk_.playProgram(from);
     setCaption("lblDetails", caption);
     showWhatPlays(caption);
     if (something) {
         journal_.start(practisingUser(), JournalEntry::Kind::Program, QString(), before);
-        journal_.start(
-            practisingUser(), JournalEntry::Kind::Technique, services_.session.PlaylistCaptions[1]);
+        journal_.start(practisingUser(), JournalEntry::Kind::Technique, caption);
     }
+}
+
+int frmAsanaVideo::whereToStart()
+{
+    const QString user = practisingUser();
+    if (user.isEmpty()) {
+        return 1;
+    }
+    const QDate today = services_.clock.today();
+    const int stopped = walk_.resumeItem(
+        stoppedProgram(services_.users.journal(
+                           user, today.addDays(-1).startOfDay(), today.addDays(1).startOfDay()),
+            today));
+    // Stopped in the first item, going on is starting again: nothing to ask.
+    if (stopped <= 1) {
+        return 1;
+    }
+    const QStringList choices = {
+        QStringLiteral("Continue where you stopped"), QStringLiteral("Start from the beginning")};
+    const QStringList tips = {
+        QStringLiteral("1: Go on from %1.").arg(services_.session.PlaylistCaptions[stopped]),
+        QStringLiteral("2: Play the whole program from its first item.")};
+    const int answer = services_.dialogs.chooseOne(QStringLiteral("Continue your program?"),
+        QStringLiteral("Your last program stopped at %1. Press 1 to continue where you stopped, "
+                       "or 2 (or Esc) to start from the beginning.")
+            .arg(services_.session.PlaylistCaptions[stopped]),
+        choices, tips, window());
+    return answer == 1 ? stopped : 1;
 }
 
 void frmAsanaVideo::PlayAsana1(const QString& lStrFileName, const QString& lStrName)
@@ -334,15 +422,21 @@ void frmAsanaVideo::showWhatPlays(const QString& name)
 void frmAsanaVideo::MediaPlayer1_EndOfStream()
 {
     journal_.mediumEnded(player_ ? player_->duration() : 0);
-    const TechniqueWalk::Step step = walk_.endOfStream();
+    followStep(walk_.endOfStream(), JournalEntry::Outcome::Ended);
+}
+
+// Shows and records where the walk went; the item it left ends in the journal as `left`.
+void frmAsanaVideo::followStep(const TechniqueWalk::Step& step, JournalEntry::Outcome left)
+{
     switch (step.kind) {
     case TechniqueWalk::Step::Kind::ProgramItem:
         setCaption("lblDetails", step.caption);
         showWhatPlays(step.caption);
-        journal_.finish(JournalEntry::Outcome::Ended);
+        journal_.finish(left);
         journal_.start(practisingUser(), JournalEntry::Kind::Technique, step.caption);
         break;
     case TechniqueWalk::Step::Kind::ProgramOver: {
+        journal_.finish(left);
         const qint64 practice = journal_.finishAll(JournalEntry::Outcome::Ended);
         services_.dialogs.tell(QStringLiteral("Now your pesonal program is over."), window());
         rateAfter(practice);
@@ -355,6 +449,43 @@ void frmAsanaVideo::MediaPlayer1_EndOfStream()
         // A session's last file has ended.
         rateAfter(journal_.finishAll(JournalEntry::Outcome::Ended));
         break;
+    }
+}
+
+// Previous, Repeat or Next: the item left is stopped, unless the walk stays on it.
+void frmAsanaVideo::userStep(TechniqueWalk::Step (TechniqueWalk::*move)())
+{
+    if (!walk_.canStep()) {
+        return;
+    }
+    const int from = walk_.currentItem();
+    const TechniqueWalk::Step step = (walk_.*move)();
+    if (step.kind == TechniqueWalk::Step::Kind::ProgramItem && walk_.currentItem() == from) {
+        showWhatPlays(step.caption);
+        return;
+    }
+    followStep(step, JournalEntry::Outcome::Stopped);
+}
+
+void frmAsanaVideo::cmdPrevious_Click()
+{
+    userStep(&TechniqueWalk::previous);
+}
+
+void frmAsanaVideo::cmdRepeat_Click()
+{
+    userStep(&TechniqueWalk::repeat);
+}
+
+void frmAsanaVideo::cmdNext_Click()
+{
+    userStep(&TechniqueWalk::next);
+}
+
+void frmAsanaVideo::seekBy(qint64 milliseconds)
+{
+    if (player_) {
+        player_->seek(qMax<qint64>(0, player_->position() + milliseconds));
     }
 }
 

@@ -16,7 +16,8 @@ struct Services;
 
 // The technique player: the one screen that plays instruction media. Callers prepare it with one
 // of its public operations and then show it modally; it plays the personal program item by item
-// or a ready-made session file by file, and lets the user pause, seek and set the volume.
+// or a ready-made session file by file, and lets the user pause, seek, step between items and
+// set the volume, with buttons or keys.
 class frmAsanaVideo : public Screen {
     Q_OBJECT
 public:
@@ -48,6 +49,15 @@ private:
     void setCaption(const char* label, const QString& text);
     void showWhatPlays(const QString& name);
     void MediaPlayer1_EndOfStream();
+    void followStep(const TechniqueWalk::Step& step, JournalEntry::Outcome left);
+    void userStep(TechniqueWalk::Step (TechniqueWalk::*move)());
+    void cmdPrevious_Click();
+    void cmdRepeat_Click();
+    void cmdNext_Click();
+    void seekBy(qint64 milliseconds);
+    // The playlist item the personal program starts from: 1, or where the user's last program
+    // stopped when they choose to go on from there.
+    int whereToStart();
     void MediaPlayer1_PositionChange(qint64 position, qint64 duration);
     void sldVolume_Change(int position);
     void cmdPause_Click();

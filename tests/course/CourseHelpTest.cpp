@@ -77,8 +77,8 @@ TEST_F(CourseHelp, OpensAtADefaultTopicItHolds)
 TEST_F(CourseHelp, ContentsListTheTopicsInReadingOrder)
 {
     EXPECT_EQ(relativeLinks(unpackedFile(QStringLiteral("toc.hhc"))),
-        QStringList({"getting_started.htm", "questionnaire.htm", "program.htm", "sessions.htm",
-            "music.htm"}));
+        QStringList({"getting_started.htm", "questionnaire.htm", "program.htm", "player.htm",
+            "sessions.htm", "music.htm"}));
 }
 
 TEST_F(CourseHelp, PagesAndContentsLinkOnlyToPagesInside)
@@ -92,6 +92,14 @@ TEST_F(CourseHelp, PagesAndContentsLinkOnlyToPagesInside)
     ASSERT_FALSE(pages.isEmpty());
     const QStringList broken = brokenLinks(pages, unpacked.path());
     EXPECT_TRUE(broken.isEmpty()) << broken.join(u'\n').toStdString();
+}
+
+TEST_F(CourseHelp, ThePlayerTopicListsEveryKeyOfThePlayer)
+{
+    const QString page = QString::fromUtf8(unpackedFile(QStringLiteral("player.htm")));
+    for (const char* key : {"Space", "P", "R", "N", "Left", "Right"}) {
+        EXPECT_TRUE(page.contains(QStringLiteral("<b>%1</b>").arg(QLatin1String(key)))) << key;
+    }
 }
 
 } // namespace

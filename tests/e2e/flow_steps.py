@@ -100,17 +100,23 @@ def rate_feeling(answer):
     gone("How do you feel?")
 
 
-def follow_player():
-    """Follows the technique player from its first item until the walk's last word; returns
-    what "Now playing" showed, in order, and the closing message."""
-    player = window("Asana Video")
-    details = find(player, "label", lambda name: name.startswith("Details"))
-    seen = []
+def shown(details):
+    """What the player's "Details" label shows now."""
+    return details.name.removeprefix("Details").removeprefix(": ")
 
+
+def note(details, seen):
+    """Adds the caption on show to `seen` when it is a new one."""
+    caption = shown(details)
+    if caption and (not seen or seen[-1] != caption):
+        seen.append(caption)
+
+
+def follow_player(details, seen):
+    """Follows the technique player's walk until its last word, adding what "Now playing" showed
+    to `seen` in order; returns the closing message."""
     def over():
-        shown = details.name.removeprefix("Details").removeprefix(": ")
-        if shown and (not seen or seen[-1] != shown):
-            seen.append(shown)
+        note(details, seen)
         return next((w for w in windows() if w.getRoleName() == "alert"), None)
     try:
         until(over, "the end of the walk", timeout=120)
@@ -118,7 +124,31 @@ def follow_player():
         raise Failure(f"{failure}; the player showed {seen}, last {details.name!r}") from None
     message, box = alert()
     press(box, "OK")
-    return seen, message
+    return message
+
+
+def pause_past_first(player, details, seen):
+    """Pauses the walk once it is past its first item; returns the caption of the paused item."""
+    until(lambda: note(details, seen) or len(seen) >= 2, "the walk's second item", timeout=60)
+    for _ in range(5):
+        press(player, "Pause")
+        try:
+            find(player, "push button", "Resume", timeout=1)
+        except Failure:
+            continue  # pressed as one item gave way to the next: again
+        note(details, seen)
+        return seen[-1]
+    raise Failure("the player does not pause")
+
+
+def next_once(player, details, seen, expected):
+    """Next, on a paused item: the program's next item shows (or, after the last, its end)."""
+    at = len(seen)
+    press(player, "Next")
+    if at < len(expected):
+        until(lambda: note(details, seen) or len(seen) > at, "the next item", timeout=10)
+        if seen[at] != expected[at]:
+            raise Failure(f"Next went to {seen[at]!r}, not {expected[at]!r}")
 
 
 # The player names Omkar by the practice, the program table by its repetitions.
@@ -126,16 +156,52 @@ PLAYER_CAPTIONS = {"Omkar (5 Times)": "Omkar Chanting"}
 
 
 def play_program(techniques):
-    """Plays the whole program: every technique in the table's order, then the last word."""
+    """Plays the whole program: every technique in the table's order, then the last word. On the
+    way one item, paused past the first, is cut short with Next; returns its caption."""
     press(window("Personalised Program"), "Click Here To  Play The Entire Program.")
     rate_feeling("4")
-    seen, message = follow_player()
+    player = window("Asana Video")
+    details = find(player, "label", lambda name: name.startswith("Details"))
     expected = [PLAYER_CAPTIONS.get(name, name) for name in techniques]
+    seen = []
+    skipped = pause_past_first(player, details, seen)
+    next_once(player, details, seen, expected)
+    message = follow_player(details, seen)
     if seen != expected:
         raise Failure(f"the player walked {seen}, not the program {expected}")
     if message != "Now your pesonal program is over.":
         raise Failure(f"the program ended with {message!r}")
     rate_feeling("2")
+    gone("Asana Video")
+    return skipped
+
+
+def resume_program():
+    """Exit part-way through the program; the next Play offers to go on, and goes on from the
+    item that was playing. The ratings are answered with digits: an Escape's release would reach
+    the home screen once the box is gone."""
+    press(window("Personalised Program"), "Click Here To  Play The Entire Program.")
+    rate_feeling("3")
+    player = window("Asana Video")
+    stopped = pause_past_first(
+        player, find(player, "label", lambda name: name.startswith("Details")), [])
+    press(player, "Click Here To Exit From Asana Video.")
+    rate_feeling("3")
+    gone("Asana Video")
+    press(window("Welcome"), "Personal Program")
+    press(window("Personalised Program"), "Click Here To  Play The Entire Program.")
+    question = window("Continue your program?")
+    find(question, "push button", "2 Start from the beginning")
+    press(question, "1 Continue where you stopped")
+    rate_feeling("3")
+    player = window("Asana Video")
+    details = find(player, "label", lambda name: name.startswith("Details"))
+    seen = []
+    until(lambda: note(details, seen) or seen, "the first item", timeout=10)
+    if seen[0] != stopped:
+        raise Failure(f"the program went on from {seen[0]!r}, not from {stopped!r}")
+    press(player, "Click Here To Exit From Asana Video.")
+    rate_feeling("3")
     gone("Asana Video")
 
 
@@ -188,9 +254,10 @@ def music_follows_page(pid):
     until(lambda: "YogaBgMusic.wav" in course_files_open(pid), "the yogasana music", timeout=20)
 
 
-def progress_shows(techniques):
+def progress_shows(techniques, skipped):
     """My Progress reads back what was practised: the week's sessions, the schedule day reached,
-    and the latest practices, the program's techniques among them; returns what it read."""
+    and the latest practices, the program's techniques among them (`skipped`, cut short with
+    Next, as stopped); returns what it read."""
     press(window("Welcome"), "My Progress")
     screen = window("Progress")
     week = find(screen, "label", lambda name: name.startswith("This week: ")).name
@@ -200,8 +267,10 @@ def progress_shows(techniques):
     rows = table_text(find(screen, "table", "Latest practices"))
     practised = {(row[1].strip(), row[-1]) for row in rows}
     expected = {("Personal program", "Played to the end"), ("Relief session RH-10", "Stopped")}
-    expected |= {(f"{PLAYER_CAPTIONS.get(name, name)} (in the program)", "Played to the end")
-                 for name in techniques}
+    ended = [PLAYER_CAPTIONS.get(name, name) for name in techniques]
+    ended.remove(skipped)
+    expected |= {(f"{name} (in the program)", "Played to the end") for name in ended}
+    expected.add((f"{skipped} (in the program)", "Stopped"))
     if not expected <= practised:
         raise Failure(f"the latest practices miss {expected - practised}: {rows}")
     # The program was rated 4 before and 2 after; the session, skipped, is not in the trend.

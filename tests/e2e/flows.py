@@ -5,10 +5,11 @@
 Run inside a private D-Bus session on a private X server (see `run`). A new user goes from the
 login screen through the disclaimer, the tour request and registration to the questionnaire,
 answers all sixteen questions (one through its detail form), saves, reads the personal program
-back, plays it to its end, runs a practice session, turns the music on and follows a course page
-with it, opens the help, and ends the program; a second start logs the same user in and finds the
-same program, goes Home, registers a second user with a program of their own, and logs the first
-user in again to find their program unchanged.
+back, plays it to its end (cutting one item short with Next), runs a practice session, turns the
+music on and follows a course page with it, opens the help, and ends the program; a second start
+logs the same user in and finds the same program, stops it part-way and plays it on from there,
+goes Home, registers a second user with a program of their own, and logs the first user in again
+to find their program unchanged.
 """
 
 import os
@@ -60,18 +61,19 @@ def main(program, work):
             steps.register_new_user(USER)
             steps.answer_questionnaire()
             program_table, techniques = steps.read_program(USER)
-            steps.play_program(techniques)
+            skipped = steps.play_program(techniques)
             steps.practice_session(first.pid)
-            progress = steps.progress_shows(techniques)
+            progress = steps.progress_shows(techniques, skipped)
             steps.music_follows_page(first.pid)
             steps.help_opens()
             steps.exit_program()
         with running(program, work, 2):
             steps.log_in(USER)
-            if steps.progress_shows(techniques) != progress:
+            if steps.progress_shows(techniques, skipped) != progress:
                 raise steps.Failure("the progress differs after a restart")
             again, _ = steps.read_program(USER, from_home=True)
             steps.same_program(program_table, again)
+            steps.resume_program()
             steps.go_home()
             steps.register_new_user(SECOND_USER)
             steps.answer_questionnaire()

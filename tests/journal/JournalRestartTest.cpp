@@ -76,4 +76,31 @@ TEST(JournalRestartTest, ThreeDaysOfPracticeAreThereAfterARestart)
     EXPECT_EQ(progress.next, QStringList({"Tadasana", "Tiryak Tadasana"}));
 }
 
+// A program stopped late yesterday is found in the store the next morning, its techniques in the
+// order played though they started within the same second as the program.
+TEST(JournalRestartTest, WhereYesterdaysProgramStoppedIsThereAfterARestart)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString path = temp.filePath("users.sqlite");
+    {
+        SqliteUserStore store(path);
+        const QDateTime now(QDate(2026, 12, 12), QTime(22, 15));
+        PracticeRecorder recorder(store, [&now] { return now; });
+        recorder.start("ASHA", Kind::Program, {});
+        recorder.start("ASHA", Kind::Technique, "Omkar Chanting");
+        recorder.finish(Outcome::Ended);
+        recorder.start("ASHA", Kind::Technique, "Tadasana");
+        recorder.finish(Outcome::Stopped);
+        recorder.start("ASHA", Kind::Technique, "Tiryak Tadasana");
+        recorder.finishAll(Outcome::Stopped);
+    }
+    SqliteUserStore store(path);
+    const QDate today(2026, 12, 13);
+    EXPECT_EQ(stoppedProgram(store.journal("ASHA", today.addDays(-1).startOfDay(),
+                                 today.addDays(1).startOfDay()),
+                  today),
+        QStringList({"Omkar Chanting", "Tadasana", "Tiryak Tadasana"}));
+}
+
 } // namespace

@@ -224,4 +224,108 @@ TEST_F(PlayerJournalTest, NoUserOrAUserTooYoungRecordsNothing)
     EXPECT_TRUE(rig.dialogs.questions.isEmpty());
 }
 
+TEST_F(PlayerJournalTest, ASkippedTechniqueIsStoppedWithWhatWasHeardAndRepeatKeepsItsEntry)
+{
+    player().PlayAsana();
+    listen(10, 120);
+    player().control<QAbstractButton>(QStringLiteral("cmdNext"))->click();
+    listen(10, 30);
+    player().control<QAbstractButton>(QStringLiteral("cmdRepeat"))->click();
+    listen(30, 30);
+    media().finish();
+    listen(5, 60);
+    // Next on the last technique: the program is over as at its own end.
+    player().control<QAbstractButton>(QStringLiteral("cmdNext"))->click();
+
+    const QList<JournalEntry> entries = journal();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[0].kind, Kind::Program);
+    EXPECT_EQ(entries[0].outcome, Outcome::Ended);
+    EXPECT_EQ(entries[0].seconds, 55);
+    const struct {
+        const char* item;
+        Outcome outcome;
+        int seconds;
+    } techniques[] = {{"Omkar Chanting", Outcome::Stopped, 10}, {"Tadasana", Outcome::Ended, 40},
+        {"Shavasana", Outcome::Stopped, 5}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(entries[i + 1].item, techniques[i].item);
+        EXPECT_EQ(entries[i + 1].outcome, techniques[i].outcome) << techniques[i].item;
+        EXPECT_EQ(entries[i + 1].seconds, techniques[i].seconds) << techniques[i].item;
+    }
+    EXPECT_EQ(rig.dialogs.shown.size(), 1);
+    EXPECT_FALSE(rig.forms.isLoaded(QStringLiteral("frmAsanaVideo")));
+}
+
+// The program stopped in Tadasana, the second item: the next Play offers to go on from there.
+TEST_F(PlayerJournalTest, AProgramStoppedPartWayGoesOnWhereItStoppedWhenTheUserChooses)
+{
+    // The journal is dated by the real clock.
+    rig.clock.set(QDate::currentDate());
+    rig.users.setPreference(
+        QStringLiteral("ASHA"), feeling::kAskPreference, QStringLiteral("False"));
+    const QStringList playlist = {
+        rig.session.PlaylistFiles[1], rig.session.PlaylistFiles[2], rig.session.PlaylistFiles[3]};
+    const QStringList captions = {"Omkar Chanting", "Tadasana", "Shavasana"};
+    // Exit empties the playlist; the program screen fills it again before each Play.
+    const auto play = [&] {
+        for (int i = 1; i <= 3; ++i) {
+            rig.session.PlaylistFiles[i] = playlist[i - 1];
+            rig.session.PlaylistCaptions[i] = captions[i - 1];
+        }
+        player().PlayAsana();
+    };
+    const auto exit = [this] {
+        player().control<QAbstractButton>(QStringLiteral("imgExitOvr"))->click();
+    };
+    play();
+    media().finish();
+    listen(5, 30);
+    exit();
+
+    const struct {
+        int answer; // 1 go on, 2 from the beginning, 0 Esc
+        const char* caption;
+    } answers[] = {{2, "Omkar Chanting"}, {0, "Omkar Chanting"}, {1, "Tadasana"}};
+    for (const auto& [answer, caption] : answers) {
+        rig.dialogs.choices = {answer};
+        rig.dialogs.questions.clear();
+        play();
+        ASSERT_EQ(rig.dialogs.questions.size(), 1);
+        EXPECT_TRUE(rig.dialogs.questions[0].startsWith(
+            QStringLiteral("Your last program stopped at Tadasana.")));
+        EXPECT_EQ(player().walk().currentItem(), answer == 1 ? 2 : 1);
+        EXPECT_EQ(journal().last().item, caption);
+        if (answer != 1) {
+            // Going on through the first item to stop in Tadasana again.
+            media().finish();
+        }
+        exit();
+    }
+    // The walk goes on from Tadasana as ever, to the program's end message.
+    rig.dialogs.choices = {1};
+    play();
+    media().finish();
+    media().finish();
+    EXPECT_EQ(rig.dialogs.shown.last().text, QStringLiteral("Now your pesonal program is over."));
+    const QList<JournalEntry> entries = journal();
+    ASSERT_GE(entries.size(), 3);
+    EXPECT_EQ(entries[entries.size() - 3].kind, Kind::Program);
+    EXPECT_EQ(entries[entries.size() - 3].outcome, Outcome::Ended);
+    EXPECT_EQ(entries[entries.size() - 2].item, "Tadasana");
+    EXPECT_EQ(entries.last().item, "Shavasana");
+
+    // A program played to its end, one stopped in its first item, or two days ago: no question.
+    rig.dialogs.questions.clear();
+    play();
+    exit();
+    play();
+    media().finish();
+    exit();
+    rig.clock.set(QDate::currentDate().addDays(2));
+    play();
+    exit();
+    EXPECT_TRUE(rig.dialogs.questions.isEmpty());
+}
+
 } // namespace

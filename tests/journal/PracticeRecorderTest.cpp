@@ -118,4 +118,55 @@ TEST_F(PracticeRecorderTest, AStoreThatTakesNothingLeavesThePracticeUnwrittenAnd
     EXPECT_TRUE(store.journalEntries.isEmpty());
 }
 
+// Which stretch of journal says the last whole program was stopped part-way, and where.
+TEST(StoppedProgramTest, OnlyTheLastProgramStoppedTodayOrYesterdayCounts)
+{
+    const QDate today(2026, 12, 13);
+    const auto at = [today](int daysBefore, int hour) {
+        return QDateTime(today.addDays(-daysBefore), QTime(hour, 0));
+    };
+    const auto program = [](QDateTime when, Outcome outcome) {
+        JournalEntry entry;
+        entry.kind = Kind::Program;
+        entry.startedAt = when;
+        entry.outcome = outcome;
+        return entry;
+    };
+    const auto part = [](Kind kind, const QString& item, QDateTime when, Outcome outcome) {
+        JournalEntry entry;
+        entry.kind = kind;
+        entry.item = item;
+        entry.startedAt = when;
+        entry.outcome = outcome;
+        return entry;
+    };
+    const auto stoppedAt = [&](int daysBefore) {
+        return QList<JournalEntry>{program(at(daysBefore, 7), Outcome::Stopped),
+            part(Kind::Technique, "Omkar Chanting", at(daysBefore, 7), Outcome::Ended),
+            part(Kind::Technique, "Tadasana", at(daysBefore, 7), Outcome::Stopped),
+            part(Kind::Relief, "RH-10", at(daysBefore, 9), Outcome::Ended)};
+    };
+    const QStringList played = {"Omkar Chanting", "Tadasana"};
+    const QList<JournalEntry> endedLater = stoppedAt(1)
+        << program(at(0, 8), Outcome::Ended)
+        << part(Kind::Technique, "Omkar Chanting", at(0, 8), Outcome::Ended);
+    const QList<JournalEntry> stoppedAtOnce = {program(at(0, 8), Outcome::Stopped)};
+    const struct {
+        const char* what;
+        QList<JournalEntry> journal;
+        QStringList played;
+    } cases[] = {
+        {"stopped today", stoppedAt(0), played},
+        {"stopped yesterday", stoppedAt(1), played},
+        {"stopped the day before", stoppedAt(2), {}},
+        {"a later program ended", endedLater, {}},
+        {"stopped before its first technique", stoppedAtOnce, {}},
+        {"no program at all", {part(Kind::Relief, "RH-10", at(0, 9), Outcome::Stopped)}, {}},
+        {"nothing", {}, {}},
+    };
+    for (const auto& [what, journal, expected] : cases) {
+        EXPECT_EQ(stoppedProgram(journal, today), expected) << what;
+    }
+}
+
 } // namespace

@@ -277,4 +277,100 @@ TEST_F(AsanaVideoTest, WithoutMediaTheScreenStillShowsWhatWouldPlay)
     EXPECT_EQ(player().volumeLevel(), -700);
 }
 
+TEST_F(AsanaVideoTest, PreviousRepeatAndNextStepThroughTheProgramByButtonOrKey)
+{
+    fillPlaylist(3);
+    player().PlayAsana();
+    player().show();
+    QWidget* window = player().window();
+    const auto button = [this](const char* name) {
+        return
+            [this, name] { player().control<QAbstractButton>(QString::fromLatin1(name))->click(); };
+    };
+    const auto key = [window](
+                         Qt::Key key) { return [window, key] { QTest::keyRelease(window, key); }; };
+    const struct {
+        std::function<void()> step;
+        int item; // now playing
+    } steps[] = {
+        {button("cmdNext"), 2},
+        {key(Qt::Key_N), 3},
+        {key(Qt::Key_P), 2},
+        {button("cmdPrevious"), 1},
+        {button("cmdPrevious"), 1},
+        {button("cmdRepeat"), 1},
+        {key(Qt::Key_R), 1},
+    };
+    for (const auto& step : steps) {
+        step.step();
+        EXPECT_EQ(caption("lblDetails"), QStringLiteral("Item %1").arg(step.item));
+        EXPECT_EQ(media().opened.last(),
+            QStringLiteral("/opt/pravanta\\Courses\\Course7\\item%1.avi").arg(step.item));
+    }
+    EXPECT_EQ(media().opened.size(), 1 + std::size(steps));
+    EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+
+    // Next on the last item ends the program as its own end would.
+    button("cmdNext")();
+    button("cmdNext")();
+    button("cmdNext")();
+    ASSERT_EQ(rig.dialogs.shown.size(), 1);
+    EXPECT_EQ(rig.dialogs.shown[0].text, QStringLiteral("Now your pesonal program is over."));
+    EXPECT_FALSE(player().isLoaded());
+}
+
+TEST_F(AsanaVideoTest, ArrowsSeekTenSecondsUnlessASliderHasTheFocus)
+{
+    player().playCourse(30, QStringLiteral("h"));
+    player().show();
+    media().advance(65'000, 1'800'000);
+    QWidget* window = player().window();
+    QTest::keyRelease(window, Qt::Key_Left);
+    QTest::keyRelease(window, Qt::Key_Right);
+    QTest::keyRelease(window, Qt::Key_Right);
+    EXPECT_EQ(media().seeks, (QList<qint64>{55'000, 65'000, 75'000}));
+    media().advance(4'000, 1'800'000);
+    QTest::keyRelease(window, Qt::Key_Left);
+    EXPECT_EQ(media().seeks.last(), 0);
+
+    // The volume takes the arrows for itself; the position moves by the same ten seconds.
+    media().seeks.clear();
+    auto* volume = player().control<QSlider>(QStringLiteral("sldVolume"));
+    volume->setFocus();
+    QTest::keyClick(volume, Qt::Key_Left);
+    EXPECT_EQ(volume->value(), 9);
+    EXPECT_TRUE(media().seeks.isEmpty());
+    auto* position = player().control<QSlider>(QStringLiteral("sldPosition"));
+    position->setFocus();
+    QTest::keyClick(position, Qt::Key_Right);
+    EXPECT_EQ(media().seeks, QList<qint64>{10'000});
+}
+
+TEST_F(AsanaVideoTest, TheStepButtonsAreNamedReachableByTabAndTellTheirKeys)
+{
+    player().show();
+    const struct {
+        const char* name;
+        const char* accessibleName;
+        const char* key;
+    } buttons[] = {
+        {"cmdPause", "Pause", "(Space)"},
+        {"cmdPrevious", "Previous", "(P)"},
+        {"cmdRepeat", "Repeat", "(R)"},
+        {"cmdNext", "Next", "(N)"},
+    };
+    const QString keys = player().control(QStringLiteral("Frame1"))->toolTip();
+    for (const auto& button : buttons) {
+        auto* control = player().control<QAbstractButton>(QString::fromLatin1(button.name));
+        ASSERT_NE(control, nullptr) << button.name;
+        EXPECT_EQ(control->accessibleName(), QString::fromLatin1(button.accessibleName));
+        EXPECT_TRUE(control->toolTip().endsWith(QString::fromLatin1(button.key) + u'.'))
+            << control->toolTip().toStdString();
+        EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus) << button.name;
+        const QString bare = QString::fromLatin1(button.key).mid(1).chopped(1);
+        EXPECT_TRUE(keys.contains(bare + u' ')) << keys.toStdString();
+    }
+    EXPECT_TRUE(keys.contains(QStringLiteral("Left and Right go back or ahead ten seconds")));
+}
+
 } // namespace
