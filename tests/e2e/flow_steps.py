@@ -178,8 +178,7 @@ def play_program(techniques):
 
 def resume_program():
     """Exit part-way through the program; the next Play offers to go on, and goes on from the
-    item that was playing. The ratings are answered with digits: an Escape's release would reach
-    the home screen once the box is gone."""
+    item that was playing."""
     press(window("Personalised Program"), "Click Here To  Play The Entire Program.")
     rate_feeling("3")
     player = window("Asana Video")

@@ -288,7 +288,7 @@ TEST_F(AsanaVideoTest, PreviousRepeatAndNextStepThroughTheProgramByButtonOrKey)
             [this, name] { player().control<QAbstractButton>(QString::fromLatin1(name))->click(); };
     };
     const auto key = [window](
-                         Qt::Key key) { return [window, key] { QTest::keyRelease(window, key); }; };
+                         Qt::Key key) { return [window, key] { QTest::keyClick(window, key); }; };
     const struct {
         std::function<void()> step;
         int item; // now playing
@@ -325,12 +325,12 @@ TEST_F(AsanaVideoTest, ArrowsSeekTenSecondsUnlessASliderHasTheFocus)
     player().show();
     media().advance(65'000, 1'800'000);
     QWidget* window = player().window();
-    QTest::keyRelease(window, Qt::Key_Left);
-    QTest::keyRelease(window, Qt::Key_Right);
-    QTest::keyRelease(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Left);
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Right);
     EXPECT_EQ(media().seeks, (QList<qint64>{55'000, 65'000, 75'000}));
     media().advance(4'000, 1'800'000);
-    QTest::keyRelease(window, Qt::Key_Left);
+    QTest::keyClick(window, Qt::Key_Left);
     EXPECT_EQ(media().seeks.last(), 0);
 
     // The volume takes the arrows for itself; the position moves by the same ten seconds.
