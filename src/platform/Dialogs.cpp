@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 QList<Dialogs::Answer> Dialogs::answersOf(Buttons buttons)
@@ -59,6 +60,28 @@ private:
     int choices_;
 };
 
+// A box belongs to the window it is asked over, and that window may close while the box is
+// open (a screen reader's actions reach the windows behind a modal box): so a box is made on the
+// heap, looked at after it has closed only while it still exists, and deleted here otherwise.
+template <typename Box> class HeldBox {
+public:
+    template <typename... Args>
+    explicit HeldBox(Args&&... args) : box_(new Box(std::forward<Args>(args)...))
+    {
+    }
+    ~HeldBox() { delete box_.data(); }
+    HeldBox(const HeldBox&) = delete;
+    HeldBox& operator=(const HeldBox&) = delete;
+
+    Box* operator->() const { return box_.data(); }
+    Box* get() const { return box_.data(); }
+    // The box has gone with its window.
+    bool gone() const { return box_.isNull(); }
+
+private:
+    QPointer<Box> box_;
+};
+
 QMessageBox::StandardButton standardButton(Dialogs::Answer answer)
 {
     switch (answer) {
@@ -96,19 +119,22 @@ QMessageBox::Icon boxIcon(Dialogs::Icon icon)
 
 Dialogs::Answer MessageBoxDialogs::ask(const Message& message, QWidget* owner)
 {
-    QMessageBox box(
+    const HeldBox<QMessageBox> box(
         boxIcon(message.icon), message.title, message.text, QMessageBox::NoButton, owner);
     const QList<Answer> answers = answersOf(message.buttons);
     for (Answer answer : answers) {
-        box.addButton(standardButton(answer));
+        box->addButton(standardButton(answer));
     }
     const int defaultIndex = message.defaultButton - 1;
     if (defaultIndex >= 0 && defaultIndex < answers.size()) {
-        box.setDefaultButton(standardButton(answers[defaultIndex]));
+        box->setDefaultButton(standardButton(answers[defaultIndex]));
     }
-    box.setEscapeButton(standardButton(escapeAnswer(message.buttons)));
-    box.exec();
-    const auto clicked = box.standardButton(box.clickedButton());
+    box->setEscapeButton(standardButton(escapeAnswer(message.buttons)));
+    box->exec();
+    if (box.gone()) {
+        return escapeAnswer(message.buttons);
+    }
+    const auto clicked = box->standardButton(box->clickedButton());
     for (Answer answer : answers) {
         if (standardButton(answer) == clicked) {
             return answer;
@@ -138,7 +164,8 @@ int Dialogs::chooseOne(
 int MessageBoxDialogs::chooseOne(const QString& title, const QString& question,
     const QStringList& choices, const QStringList& tips, QWidget* owner)
 {
-    OneKeyBox box(owner, static_cast<int>(qMin<qsizetype>(choices.size(), 9)));
+    const HeldBox<OneKeyBox> held(owner, static_cast<int>(qMin<qsizetype>(choices.size(), 9)));
+    OneKeyBox& box = *held.get();
     box.setObjectName(QStringLiteral("dlgChooseOne"));
     box.setWindowTitle(title);
     box.setAccessibleName(title);
@@ -158,6 +185,7 @@ int MessageBoxDialogs::chooseOne(const QString& title, const QString& question,
         row->addWidget(button);
         QObject::connect(button, &QPushButton::clicked, &box, [&box, n] { box.done(n); });
     }
-    // Esc rejects the box, which gives 0: nothing chosen.
-    return box.exec();
+    // Esc rejects the box, which gives 0: nothing chosen; so does a box gone with its window.
+    const int chosen = box.exec();
+    return held.gone() ? 0 : chosen;
 }

@@ -120,6 +120,28 @@ TEST(MessageBoxDialogs, AOneKeyChoiceIsAnsweredByItsNumberAndSkippedWithEsc)
     EXPECT_EQ(dialogs.chooseOne("How do you feel?", "How stressed?", choices, tips), 0);
 }
 
+TEST(MessageBoxDialogs, ABoxWhoseWindowClosesWhileItIsOpenAnswersAsEscWould)
+{
+    MessageBoxDialogs dialogs;
+    const Dialogs::Message question{QStringLiteral("This will end the Pravanta Session."),
+        QStringLiteral("End Pravanta Session?"), Dialogs::Buttons::OkCancel};
+    const auto closeOwnerWhenShown = [](QWidget* owner) {
+        owner->show();
+        QTimer::singleShot(0, owner, [owner] {
+            ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+            delete owner;
+        });
+    };
+    auto* owner = new QWidget;
+    closeOwnerWhenShown(owner);
+    EXPECT_EQ(dialogs.ask(question, owner), Dialogs::Answer::Cancel);
+    owner = new QWidget;
+    closeOwnerWhenShown(owner);
+    EXPECT_EQ(dialogs.chooseOne(QStringLiteral("How do you feel?"), QStringLiteral("How stressed?"),
+                  {QStringLiteral("Calm")}, {QString()}, owner),
+        0);
+}
+
 TEST(Dialogs, EscapeAnswersCancelOrNoWhereOffered)
 {
     EXPECT_EQ(Dialogs::escapeAnswer(Dialogs::Buttons::OkCancel), Dialogs::Answer::Cancel);
