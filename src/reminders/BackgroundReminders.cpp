@@ -40,6 +40,7 @@ int runReminders(int argc, char* argv[])
 
     InstanceLock lock(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
         QStringLiteral("/pravanta-reminders.lock"));
+    // Where no lock can be made at all, reminders still run.
     if (lock.take(kLockWaitMs) == InstanceLock::Outcome::HeldElsewhere) {
         return 0;
     }

@@ -1,5 +1,7 @@
 #include "reminders/ReminderService.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 
 namespace {
