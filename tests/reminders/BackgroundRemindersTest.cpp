@@ -114,14 +114,10 @@ TEST_F(BackgroundRemindersTest, AReminderDueInAFewSecondsArrivesAndItsActionStar
     ASSERT_TRUE(connection.registerObject("/org/freedesktop/Notifications", &service,
         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
     ASSERT_TRUE(connection.registerService("org.freedesktop.Notifications"));
-    ASSERT_TRUE(makeStoreWithReminder(store, secondsFromNow(3)));
+    ASSERT_TRUE(makeStoreWithReminder(store, 4));
 
     startBackground(first);
     ASSERT_TRUE(first.waitForStarted(5000));
-    // A second one finds the first running and ends.
-    startBackground(second);
-    EXPECT_TRUE(second.waitForFinished(8000));
-    EXPECT_EQ(second.exitCode(), 0);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !service.shown.isEmpty(); }, 10000));
     ASSERT_EQ(service.shown.size(), 1);
@@ -129,6 +125,10 @@ TEST_F(BackgroundRemindersTest, AReminderDueInAFewSecondsArrivesAndItsActionStar
     EXPECT_EQ(service.shown[0].body,
         "Day 1: Janu Sanchalana Type I, Janu Sanchalana Type II and Janu Sanchalana Type III");
     EXPECT_TRUE(service.shown[0].actions.contains("default"));
+    // A second one finds the first running and ends.
+    startBackground(second);
+    EXPECT_TRUE(second.waitForFinished(8000));
+    EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
 
     // The user clicks the notification: the program starts with its login showing ASHA.
@@ -144,7 +144,7 @@ TEST_F(BackgroundRemindersTest, AReminderDueInAFewSecondsArrivesAndItsActionStar
 
 TEST_F(BackgroundRemindersTest, WithoutANotificationServiceItStaysSilentAndRuns)
 {
-    ASSERT_TRUE(makeStoreWithReminder(store, secondsFromNow(1)));
+    ASSERT_TRUE(makeStoreWithReminder(store, 1));
     startBackground(first);
     ASSERT_TRUE(first.waitForStarted(5000));
     EXPECT_FALSE(first.waitForFinished(3500));

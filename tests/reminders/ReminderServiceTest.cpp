@@ -50,7 +50,7 @@ protected:
 
 TEST_F(ReminderServiceTest, ALockedStoreDelaysTheReminderAndNeverLosesIt)
 {
-    ASSERT_TRUE(makeStoreWithReminder(path, secondsFromNow(2)));
+    ASSERT_TRUE(makeStoreWithReminder(path, 2));
     ReminderService service(parts());
     service.start();
     ASSERT_EQ(readings, 1);
@@ -89,8 +89,8 @@ TEST_F(ReminderServiceTest, AMissingStoreIsWaitedForAndTheLastUserTurningOffEnds
     EXPECT_FALSE(QFile::exists(path));
 
     // The program makes the store with a reminder: it counts at once.
-    ASSERT_TRUE(makeStoreWithReminder(path, secondsFromNow(2)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !notifications.shown.isEmpty(); }, 6000));
+    ASSERT_TRUE(makeStoreWithReminder(path, 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notifications.shown.isEmpty(); }, 10000));
     EXPECT_TRUE(done.isEmpty());
 
     SqliteUserStore(path).setReminder("ASHA", ReminderSetting{false, 1, QTime(7, 0)});

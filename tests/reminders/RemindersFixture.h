@@ -30,8 +30,16 @@ inline QString standInStarts(const QTemporaryDir& temp)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// A real store with ASHA, her program (every technique allowed) and a daily reminder at `at`.
-inline bool makeStoreWithReminder(const QString& path, const QTime& at)
+// A reminder time a few seconds from now, to the second.
+inline QTime secondsFromNow(int seconds)
+{
+    const QTime now = QTime::currentTime().addSecs(seconds);
+    return QTime(now.hour(), now.minute(), now.second());
+}
+
+// A real store with ASHA, her program (every technique allowed) and a daily reminder due in
+// `seconds` from when the store is written.
+inline bool makeStoreWithReminder(const QString& path, int seconds)
 {
     SqliteUserStore store(path);
     UserRecord asha;
@@ -44,13 +52,6 @@ inline bool makeStoreWithReminder(const QString& path, const QTime& at)
     return store.addUser(asha, QStringLiteral("pw"), QStringLiteral("12/1/2026")) ==
         UserStore::Outcome::Saved &&
         store.saveProgram(QStringLiteral("ASHA"), program) &&
-        store.setReminder(
-            QStringLiteral("ASHA"), ReminderSetting{true, ReminderSetting::kEveryDay, at});
-}
-
-// A reminder time a few seconds from now, to the second.
-inline QTime secondsFromNow(int seconds)
-{
-    const QTime now = QTime::currentTime().addSecs(seconds);
-    return QTime(now.hour(), now.minute(), now.second());
+        store.setReminder(QStringLiteral("ASHA"),
+            ReminderSetting{true, ReminderSetting::kEveryDay, secondsFromNow(seconds)});
 }
