@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include "ProgramScreens.h"
@@ -16,10 +15,17 @@
 #include "platform/InterfaceFont.h"
 #include "platform/MediaLoader.h"
 #include "platform/PrintLoader.h"
+#include "platform/ReminderDesktop.h"
 #include "platform/SqliteUserStore.h"
+#include "reminders/BackgroundReminders.h"
+#include "users/frmLogin.h"
 
 int main(int argc, char* argv[])
 {
+    // The background reminders show no window: they start before anything of the screens.
+    if (wantsReminders(argc, argv)) {
+        return runReminders(argc, argv);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pravanta"));
     // Lets a Wayland desktop match the windows to the installed menu entry and its icon.
@@ -42,14 +48,20 @@ int main(int argc, char* argv[])
     PrintLoader printing(programFolder);
     HelpLoader help(programFolder, courseFiles);
     // The registered users live in the user's own data folder; the store opens on first use.
-    SqliteUserStore users(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-        QStringLiteral("/users.sqlite"));
+    SqliteUserStore users(SqliteUserStore::defaultPath());
+    XdgReminderDesktop reminders(QCoreApplication::applicationFilePath());
     Forms forms([] { QCoreApplication::exit(0); });
     forms.setDisplay(&display);
-    Services services{
-        session, forms, dialogs, display, clock, browsers, media, printing, users, help};
+    Services services{session, forms, dialogs, display, clock, browsers, media, printing, users,
+        help, &reminders};
 
     addProgramScreens(forms, services);
+    // `--user NAME` (a reminder's action) chooses that user on the login screen.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--user"));
+        at >= 0 && at + 1 < arguments.size()) {
+        forms.get<frmLogin>().ChooseUser(arguments[at + 1]);
+    }
 
     QTimer::singleShot(0, [&services] { Main(services); });
     return QApplication::exec();

@@ -10,6 +10,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Printing.h"
+#include "platform/ReminderDesktop.h"
 #include "platform/UserStore.h"
 
 // What a screen may reach: the session state, the other screens, and the outside world through
@@ -25,6 +26,8 @@ struct Services {
     Printing& printing;
     UserStore& users;
     HelpViewer& help;
+    // The desktop's side of reminders; none where a run has no desktop of its own (tests).
+    ReminderDesktop* reminders = nullptr;
 
     // Course paths are formed from AppPath, which start-up sets.
     CourseFiles courseFiles() const { return CourseFiles(session.AppPath); }

@@ -2,7 +2,10 @@
 
 #include <QRegularExpression>
 
-#include "platform/Grid.h"
+#include "app/ProgramRecord.h"
+#include "app/Session.h"
+#include "platform/SheetGrid.h"
+#include "program/LearningSchedule.h"
 
 namespace {
 // What is counted: whole practices, not the techniques within a program.
@@ -152,6 +155,16 @@ ScheduleProgress scheduleProgress(const QList<ScheduleDay>& days, const QStringL
     progress.day = progress.days;
     progress.allLearnt = true;
     return progress;
+}
+
+ScheduleProgress scheduleReached(Session session, UserStore& users, const QString& userName)
+{
+    // The schedule as the program screen builds it, read off screen.
+    LoadProgramRecord(session);
+    SheetGrid schedule(30, 6);
+    BuildScheduleGrid(schedule, PProgram(session));
+    return scheduleProgress(
+        scheduleDays(schedule), users.endedItems(userName, JournalEntry::Kind::Technique));
 }
 
 QString totalsText(const PracticeCalendar::Totals& totals)

@@ -9,6 +9,7 @@
 #include "platform/UserStore.h"
 
 class Grid;
+struct Session;
 
 // Practice of the last twelve weeks, day by day. A practice counts on the day it started, even
 // when it runs past midnight; a technique counts only within its program, so nothing is counted
@@ -67,6 +68,10 @@ struct ScheduleProgress {
 };
 
 ScheduleProgress scheduleProgress(const QList<ScheduleDay>& days, const QStringList& played);
+
+// The day of the learning schedule `userName` has reached: the schedule that the prescription in
+// the session's UserAsanaRow builds, against the techniques the user has played to the end.
+ScheduleProgress scheduleReached(Session session, UserStore& users, const QString& userName);
 
 // Texts the progress screen and its printed report share.
 QString totalsText(const PracticeCalendar::Totals& totals); // "30 min in 3 sessions"

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "app/ProgramRecord.h"
 #include "app/Services.h"
 #include "journal/CalendarView.h"
 #include "journal/Feeling.h"
@@ -14,9 +13,8 @@
 #include "journal/Progress.h"
 #include "journal/ProgressReport.h"
 #include "journal/UserTransfer.h"
-#include "platform/CellGrid.h"
 #include "platform/Twips.h"
-#include "program/LearningSchedule.h"
+#include "reminders/ReminderDialog.h"
 
 namespace {
 constexpr double kWidth = 10800;
@@ -83,6 +81,14 @@ constexpr ControlDesign kDesign[] = {
         .height = 420,
         .text = "Save my data...",
         .toolTip = "Save all your data in one file, to keep or to take to another computer."},
+    {.name = "cmdReminders",
+        .kind = K::Button,
+        .left = 3480,
+        .top = 7800,
+        .width = 1560,
+        .height = 420,
+        .text = "Reminders...",
+        .toolTip = "Be reminded to practise on the days and at the time you choose."},
     {.name = "cmdClose",
         .kind = K::Button,
         .left = 9360,
@@ -157,6 +163,8 @@ void frmProgress::createControls(QWidget* window)
         this, &frmProgress::cmdPrint_Click);
     connect(controls_.get<QAbstractButton>(QStringLiteral("cmdExport")), &QAbstractButton::clicked,
         this, &frmProgress::cmdExport_Click);
+    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdReminders")),
+        &QAbstractButton::clicked, this, &frmProgress::cmdReminders_Click);
 }
 
 void frmProgress::Form_Load()
@@ -167,7 +175,8 @@ void frmProgress::Form_Load()
         PracticeCalendar(today,
             services_.users.journal(user, QDateTime(PracticeCalendar::firstDay(today), QTime()),
                 QDateTime(today.addDays(1), QTime()))),
-        scheduleReached(), services_.users.latestEntries(user, kLatest)});
+        scheduleReached(services_.session, services_.users, user),
+        services_.users.latestEntries(user, kLatest)});
 
     controls_.get<QLabel>(QStringLiteral("lblUser"))->setText(tr("Practice of %1").arg(user));
     calendar_->setCalendar(figures_->calendar);
@@ -201,18 +210,6 @@ void frmProgress::Form_Unload()
     figures_.reset();
 }
 
-ScheduleProgress frmProgress::scheduleReached() const
-{
-    // The schedule as the program screen builds it, read off screen.
-    Session copy = services_.session;
-    LoadProgramRecord(copy);
-    CellGrid schedule(30, 6, QFont(), services_.display);
-    BuildScheduleGrid(schedule, PProgram(copy));
-    return scheduleProgress(scheduleDays(schedule),
-        services_.users.endedItems(
-            services_.session.CurrentUserName, JournalEntry::Kind::Technique));
-}
-
 void frmProgress::showLatest()
 {
     const QList<JournalEntry>& entries = figures_->latest;
@@ -242,6 +239,21 @@ void frmProgress::cmdExport_Click()
 {
     userTransfer::exportUser(
         services_.users, services_.dialogs, services_.session.CurrentUserName, window());
+}
+
+void frmProgress::cmdReminders_Click()
+{
+    const QString user = services_.session.CurrentUserName;
+    auto* dialog = new ReminderDialog(services_.users.reminder(user), window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, user] {
+        const QString problem =
+            applyReminder(services_.users, services_.reminders, user, dialog->setting());
+        if (!problem.isEmpty()) {
+            services_.dialogs.tell(problem, window());
+        }
+    });
+    dialog->open();
 }
 
 void frmProgress::chkStreak_Toggled(bool on)

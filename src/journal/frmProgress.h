@@ -16,7 +16,7 @@ struct Services;
 // The current user's progress: twelve weeks of practice as a calendar, this week and last, the
 // day of the learning schedule reached with what it has left to learn, the latest practices, and
 // how stressed the user felt before and after their latest programs and sessions;
-// it prints them, and saves all of the user's data in a user file.
+// it prints them, saves all of the user's data in a user file, and sets the user's reminders.
 class frmProgress : public Screen {
     Q_OBJECT
 public:
@@ -32,11 +32,11 @@ protected:
     void Form_Unload() override;
 
 private:
-    ScheduleProgress scheduleReached() const;
     void showLatest();
     void chkStreak_Toggled(bool on);
     void cmdPrint_Click();
     void cmdExport_Click();
+    void cmdReminders_Click();
 
     Services& services_;
     DesignedControls controls_;

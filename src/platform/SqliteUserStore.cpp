@@ -11,14 +11,15 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStandardPaths>
 #include <QVariant>
 
 namespace {
 // The layout of the store, kept in PRAGMA user_version. Stores made before it was kept read 0:
 // the three user tables. 1 adds the practice journal, 2 each user's preferences, 3 how stressed
-// the user felt before and after a practice. A store of a higher number was made by a newer
-// program, and this one only reads it.
-constexpr int kSchemaVersion = 3;
+// the user felt before and after a practice, 4 each user's reminder setting. A store of a higher
+// number was made by a newer program, and this one only reads it.
+constexpr int kSchemaVersion = 4;
 
 const QStringList& userColumns()
 {
@@ -81,6 +82,9 @@ QStringList createStatements()
         // Version 2: each user's preferences, by name.
         QStringLiteral("Create table if not exists Preferences (UserName TEXT NOT NULL,"
                        "Name TEXT NOT NULL,Value TEXT NOT NULL,PRIMARY KEY (UserName,Name))"),
+        // Version 4: each user's reminder setting.
+        QStringLiteral("Create table if not exists Reminders (UserName TEXT PRIMARY KEY NOT NULL,"
+                       "RemindersOn TEXT NOT NULL,Days INTEGER NOT NULL,At TEXT NOT NULL)"),
     };
 }
 
@@ -229,10 +233,17 @@ QString bgMusicAndClip()
 }
 } // namespace UserStatements
 
-SqliteUserStore::SqliteUserStore(QString filePath)
+SqliteUserStore::SqliteUserStore(QString filePath, Access access)
     : path_(std::move(filePath)),
-      connection_(QStringLiteral("users-%1").arg(reinterpret_cast<quintptr>(this), 0, 16))
+      connection_(QStringLiteral("users-%1").arg(reinterpret_cast<quintptr>(this), 0, 16)),
+      access_(access)
 {
+}
+
+QString SqliteUserStore::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+        QStringLiteral("/users.sqlite");
 }
 
 SqliteUserStore::~SqliteUserStore()
@@ -272,6 +283,19 @@ void SqliteUserStore::open()
         return;
     }
     const QFileInfo file(path_);
+    if (access_ == Access::Reader) {
+        if (!file.exists()) {
+            unavailable(QStringLiteral("%1 is not there").arg(shown));
+            return;
+        }
+        if (connect(true) && prepareLayout(false) != Layout::Unusable) {
+            state_ = State::ReadOnly;
+            return;
+        }
+        disconnect();
+        unavailable(QStringLiteral("%1 cannot be read now").arg(shown));
+        return;
+    }
     const QString folder = file.absolutePath();
     if (!QDir().mkpath(folder)) {
         unavailable(
@@ -338,7 +362,10 @@ bool SqliteUserStore::connect(bool readOnly)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db.setDatabaseName(path_);
-    if (readOnly) {
+    if (access_ == Access::Reader) {
+        // Another program's write is a matter of milliseconds; a longer lock is not waited out.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=200"));
+    } else if (readOnly) {
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     }
     if (!db.open()) {
@@ -377,8 +404,10 @@ SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
         {QStringLiteral("QuestionIndex"), QStringList{"UserName"} + answerColumns()},
         {QStringLiteral("Journal"), journalColumns()},
         {QStringLiteral("Preferences"), QStringList{"UserName", "Name", "Value"}},
+        {QStringLiteral("Reminders"), QStringList{"UserName", "RemindersOn", "Days", "At"}},
     };
     bool userTablesMissing = false;
+    bool remindersMissing = false;
     bool missing = false;
     bool feelingsMissing = false;
     for (const auto& [table, columns] : tables) {
@@ -392,9 +421,11 @@ SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
         }
         if (found.isEmpty()) {
             missing = true;
-            // The journal and the preferences only add to the users' tables.
+            // The journal, the preferences and the reminders only add to the users' tables.
             userTablesMissing = userTablesMissing ||
-                (table != QLatin1String("Journal") && table != QLatin1String("Preferences"));
+                (table != QLatin1String("Journal") && table != QLatin1String("Preferences") &&
+                    table != QLatin1String("Reminders"));
+            remindersMissing = remindersMissing || table == QLatin1String("Reminders");
             continue;
         }
         for (const QString& column : columns) {
@@ -414,6 +445,7 @@ SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
         }
     }
     feelings_ = !feelingsMissing;
+    reminders_ = !remindersMissing;
     if (!missing && version == kSchemaVersion) {
         return Layout::Usable;
     }
@@ -448,6 +480,7 @@ SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
         return failed;
     }
     feelings_ = true;
+    reminders_ = true;
     return Layout::Usable;
 }
 
@@ -707,7 +740,12 @@ UserStore::Outcome SqliteUserStore::updateUser(
             .ok() &&
         Statement(connection_, QStringLiteral("Update Preferences set UserName=? where UserName=?"),
             {text(user.userName), text(userName)})
-            .ok();
+            .ok() &&
+        (!reminders_ ||
+            Statement(connection_,
+                QStringLiteral("Update Reminders set UserName=? where UserName=?"),
+                {text(user.userName), text(userName)})
+                .ok());
     return written && transaction.commit() ? Outcome::Saved : Outcome::Failed;
 }
 
@@ -940,7 +978,7 @@ UserStore::Outcome SqliteUserStore::restore(const UserArchive& archive, bool rep
     }
     for (const QString& replaced : existing) {
         for (const char* table :
-            {"Users", "UserAsana", "QuestionIndex", "Journal", "Preferences"}) {
+            {"Users", "UserAsana", "QuestionIndex", "Journal", "Preferences", "Reminders"}) {
             if (!Statement(connection_,
                     QStringLiteral("Delete from %1 where UserName=?").arg(QLatin1String(table)),
                     {text(replaced)})
@@ -999,4 +1037,71 @@ bool SqliteUserStore::setPreference(
                 "Insert or replace into Preferences (UserName,Name,Value) values (?,?,?)"),
             {text(userName), text(name), text(value)})
             .ok();
+}
+
+namespace {
+QString timeOfDay(const QTime& at)
+{
+    return at.toString(QStringLiteral("HH:mm:ss"));
+}
+
+// A stored setting; a time that cannot be read leaves the reminders off.
+ReminderSetting reminderOf(const QVariant& on, const QVariant& days, const QVariant& at)
+{
+    ReminderSetting setting;
+    setting.at = QTime::fromString(at.toString(), QStringLiteral("HH:mm:ss"));
+    setting.days = days.toInt() & ReminderSetting::kEveryDay;
+    setting.on = on.toString() == QLatin1String("True") && setting.at.isValid();
+    return setting;
+}
+} // namespace
+
+ReminderSetting SqliteUserStore::reminder(const QString& userName)
+{
+    if (!readable() || !reminders_) {
+        return {};
+    }
+    Statement find(connection_,
+        QStringLiteral("Select RemindersOn,Days,At from Reminders where UserName=?"),
+        {text(userName)});
+    const std::optional<QSqlRecord> row = find.first();
+    return row ? reminderOf(row->value(0), row->value(1), row->value(2)) : ReminderSetting{};
+}
+
+bool SqliteUserStore::setReminder(const QString& userName, const ReminderSetting& setting)
+{
+    return writable() && setting.at.isValid() && nameTaken(userName, QString()) &&
+        Statement(connection_,
+            QStringLiteral("Insert or replace into Reminders (UserName,RemindersOn,Days,At) "
+                           "values (?,?,?,?)"),
+            {text(userName), trueFalse(setting.on), setting.days & ReminderSetting::kEveryDay,
+                timeOfDay(setting.at)})
+            .ok();
+}
+
+std::optional<QList<UserReminder>> SqliteUserStore::remindedUsers()
+{
+    if (!readable()) {
+        return std::nullopt;
+    }
+    QList<UserReminder> reminded;
+    if (!reminders_) {
+        return reminded;
+    }
+    Statement select(connection_,
+        QStringLiteral("Select Reminders.UserName,RemindersOn,Days,At from Reminders "
+                       "join Users on Users.UserName=Reminders.UserName "
+                       "where RemindersOn='True' order by Reminders.UserName"),
+        {});
+    if (!select.ok()) {
+        return std::nullopt;
+    }
+    while (select.query().next()) {
+        const QSqlQuery& row = select.query();
+        const ReminderSetting setting = reminderOf(row.value(1), row.value(2), row.value(3));
+        if (setting.on) {
+            reminded.append({row.value(0).toString(), setting});
+        }
+    }
+    return reminded;
 }

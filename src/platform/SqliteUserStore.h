@@ -23,7 +23,16 @@ QString bgMusicAndClip(); // binds BgMusic ("True" or "False"), BgMusicClipName,
 // store that cannot be opened at all leaves the run without stored users.
 class SqliteUserStore : public UserStore {
 public:
-    explicit SqliteUserStore(QString filePath);
+    // A reader only opens a store that is there and leaves it exactly as it is: it never makes,
+    // upgrades or moves aside the file, and gives up at once on a file another program has
+    // locked (that opening then finds nothing).
+    enum class Access { ReadWrite, Reader };
+
+    explicit SqliteUserStore(QString filePath, Access access = Access::ReadWrite);
+
+    // The desktop user's store: users.sqlite in the program's data folder (the application's
+    // name must be set).
+    static QString defaultPath();
     ~SqliteUserStore() override;
     SqliteUserStore(const SqliteUserStore&) = delete;
     SqliteUserStore& operator=(const SqliteUserStore&) = delete;
@@ -55,6 +64,9 @@ public:
     QStringList endedItems(const QString& userName, JournalEntry::Kind kind) override;
     QString preference(const QString& userName, const QString& name) override;
     bool setPreference(const QString& userName, const QString& name, const QString& value) override;
+    ReminderSetting reminder(const QString& userName) override;
+    bool setReminder(const QString& userName, const ReminderSetting& setting) override;
+    std::optional<QList<UserReminder>> remindedUsers() override;
     std::optional<UserArchive> archive(const QString& userName) override;
     Outcome restore(const UserArchive& archive, bool replace) override;
 
@@ -89,5 +101,8 @@ private:
     // Whether the journal keeps the ratings of how the user felt (an older store read as it is
     // may not).
     bool feelings_ = true;
+    // Whether the store keeps reminder settings (an older store read as it is does not).
+    bool reminders_ = true;
+    Access access_;
     State state_ = State::Unopened;
 };

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 // One user's details as the table Users keeps them. The password is not among them: the store
 // keeps only a salted slow hash of it, and takes the clear password only to hash or check it.
@@ -84,6 +85,26 @@ struct UserArchive {
     bool operator==(const UserArchive&) const = default;
 };
 
+// When a user wants to be reminded of their practice: on which days of the week and at what
+// time of day.
+struct ReminderSetting {
+    bool on = false;
+    int days = 0; // bit 0 Monday to bit 6 Sunday
+    QTime at; // to the second
+
+    static constexpr int kEveryDay = 0x7F;
+    bool onDay(int dayOfWeek) const { return (days >> (dayOfWeek - 1) & 1) != 0; }
+    bool operator==(const ReminderSetting&) const = default;
+};
+
+// A user who has reminders turned on, with their setting.
+struct UserReminder {
+    QString userName;
+    ReminderSetting setting;
+
+    bool operator==(const UserReminder&) const = default;
+};
+
 // What the program asks of the store of registered users. Every call goes on quietly when the
 // store cannot do it: reads find nothing, writes report false, and the run goes on.
 class UserStore {
@@ -138,6 +159,12 @@ public:
     virtual QString preference(const QString& userName, const QString& name) = 0;
     virtual bool setPreference(
         const QString& userName, const QString& name, const QString& value) = 0;
+
+    // A user's reminder setting; off when never set.
+    virtual ReminderSetting reminder(const QString& userName) = 0;
+    virtual bool setReminder(const QString& userName, const ReminderSetting& setting) = 0;
+    // Every user with reminders turned on, by name; nothing when the store cannot be read.
+    virtual std::optional<QList<UserReminder>> remindedUsers() = 0;
 
     // The whole of one user; nothing when there is no such user.
     virtual std::optional<UserArchive> archive(const QString& userName) = 0;

@@ -1,5 +1,7 @@
 #include "users/frmLogin.h"
 
+#include <utility>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -236,11 +238,22 @@ void frmLogin::fillUserNames()
     users->addItems(services_.users.userNames());
     users->setCurrentIndex(-1);
     users->setEditText(typed);
+    const QString chosen = std::exchange(chosenUser_, QString());
+    const int found = chosen.isEmpty() ? -1 : users->findText(chosen, Qt::MatchFixedString);
+    if (found >= 0) {
+        users->setCurrentIndex(found);
+        controls_.get<QLineEdit>(QStringLiteral("txtPassWord1"))->setFocus();
+    }
     const QString problem = services_.users.problem();
     if (!problem.isEmpty() && !storeProblemTold_) {
         storeProblemTold_ = true;
         services_.dialogs.tell(problem, window());
     }
+}
+
+void frmLogin::ChooseUser(const QString& userName)
+{
+    chosenUser_ = userName;
 }
 
 void frmLogin::Form_KeyUp(int key)

@@ -30,6 +30,10 @@ public:
     };
     static std::optional<Course> courseOf(const QString& entry);
 
+    // Chooses this user in the user list when the list is next filled, once: a reminder starts
+    // the program for its user. The password is still asked; a name not stored chooses nobody.
+    void ChooseUser(const QString& userName);
+
     // The screen's controls as designed, and its size in twips.
     static std::span<const ControlDesign> design();
     static QSizeF designSize();
@@ -62,4 +66,5 @@ private:
     DesignedControls controls_;
     bool storeProblemTold_ = false; // a problem with the stored users is told once a run
     bool escapePressed_ = false; // Esc went down on this screen, not in a drop-down list
+    QString chosenUser_; // to choose when the list is next filled
 };

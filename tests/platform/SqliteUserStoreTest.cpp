@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -173,7 +174,7 @@ TEST_F(SqliteUserStoreTest, ANewUserStartsWithTheNewUserDefaults)
     EXPECT_EQ(program->levels, defaults);
     EXPECT_EQ(program->answers, (std::array<int, 16>{}));
     EXPECT_TRUE(store->problem().isEmpty());
-    EXPECT_EQ(userVersion(path()), 3);
+    EXPECT_EQ(userVersion(path()), 4);
 }
 
 TEST_F(SqliteUserStoreTest, ARegisteredUserComesBackAfterARestart)
@@ -371,7 +372,7 @@ TEST_F(SqliteUserStoreTest, AStoreFromBeforeVersionsIsUpgradedAndKeepsItsUsers)
             0);
         EXPECT_TRUE(store->setPreference("ASHA", "ShowStreak", "True"));
     }
-    EXPECT_EQ(userVersion(path()), 3);
+    EXPECT_EQ(userVersion(path()), 4);
 }
 
 TEST_F(SqliteUserStoreTest, AVersionTwoStoreGainsTheRatingsAndKeepsItsJournal)
@@ -411,7 +412,7 @@ TEST_F(SqliteUserStoreTest, AVersionTwoStoreGainsTheRatingsAndKeepsItsJournal)
         half.feelBefore = 5;
         ASSERT_GT(store->beginEntry("ASHA", half), 0);
     }
-    EXPECT_EQ(userVersion(path()), 3);
+    EXPECT_EQ(userVersion(path()), 4);
     auto store = open();
     const QList<JournalEntry> pairs = store->latestRated("ASHA", 10);
     ASSERT_EQ(pairs.size(), 1);
@@ -563,6 +564,112 @@ TEST_F(SqliteUserStoreTest, AStoreThatCannotBeOpenedLeavesTheRunWithoutStoredUse
     EXPECT_FALSE(store->checkPassword("ASHA", "pw"));
     EXPECT_FALSE(store->setBgMusic("ASHA", true));
     EXPECT_EQ(contents(temp_.filePath("data")), QByteArray("a file, not a folder"));
+}
+
+ReminderSetting weekdaysAt(QTime at)
+{
+    return ReminderSetting{true, 0x1F, at};
+}
+
+TEST_F(SqliteUserStoreTest, AVersionThreeStoreGainsRemindersAndKeepsItsUsersAndJournal)
+{
+    // A store as the program left it at version 3.
+    ASSERT_TRUE(makeStoreBeforeVersions(path()));
+    ASSERT_TRUE(runSql(path(),
+        {"Create table Journal (EntryNo INTEGER PRIMARY KEY AUTOINCREMENT,UserName TEXT NOT NULL,"
+         "Kind TEXT NOT NULL,Item TEXT NOT NULL,StartedAt TEXT NOT NULL,"
+         "Seconds INTEGER NOT NULL,Outcome TEXT NOT NULL,"
+         "FeelBefore INTEGER NOT NULL DEFAULT 0,FeelAfter INTEGER NOT NULL DEFAULT 0)",
+            "Create index JournalByUser on Journal (UserName,StartedAt)",
+            "Create table Preferences (UserName TEXT NOT NULL,Name TEXT NOT NULL,"
+            "Value TEXT NOT NULL,PRIMARY KEY (UserName,Name))",
+            "Insert into Journal (UserName,Kind,Item,StartedAt,Seconds,Outcome,FeelBefore,"
+            "FeelAfter) values ('ASHA','relief','RH-10','2026-12-12T06:00:00',600,'ended',4,2)",
+            "PRAGMA user_version=3"}));
+    {
+        // A reader leaves an older store as it is, and finds nobody to remind.
+        SqliteUserStore reader(path(), SqliteUserStore::Access::Reader);
+        EXPECT_EQ(reader.remindedUsers(), QList<UserReminder>{});
+        EXPECT_EQ(reader.reminder("ASHA"), ReminderSetting{});
+    }
+    EXPECT_EQ(userVersion(path()), 3);
+    {
+        auto store = open();
+        EXPECT_TRUE(store->problem().isEmpty()) << store->problem().toStdString();
+        EXPECT_TRUE(store->checkPassword("ASHA", "old store pw"));
+        EXPECT_EQ(store->latestRated("ASHA", 5).size(), 1);
+        EXPECT_EQ(store->reminder("ASHA"), ReminderSetting{});
+        EXPECT_TRUE(store->setReminder("ASHA", weekdaysAt(QTime(7, 30))));
+    }
+    EXPECT_EQ(userVersion(path()), 4);
+    SqliteUserStore reader(path(), SqliteUserStore::Access::Reader);
+    EXPECT_EQ(reader.remindedUsers(), (QList<UserReminder>{{"ASHA", weekdaysAt(QTime(7, 30))}}));
+    EXPECT_EQ(reader.latestEntries("ASHA", 5).size(), 1);
+}
+
+TEST_F(SqliteUserStoreTest, RemindersAreKeptPerUserAndFollowARename)
+{
+    auto store = open();
+    ASSERT_EQ(store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+    ASSERT_EQ(store->addUser(someone("RAVI"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+    const ReminderSetting evening{true, ReminderSetting::kEveryDay, QTime(18, 45, 30)};
+    EXPECT_TRUE(store->setReminder("ASHA", evening));
+    EXPECT_TRUE(store->setReminder("RAVI", ReminderSetting{false, 1, QTime(6, 0)}));
+    // Nobody else gets a reminder, and a setting without a time is refused.
+    EXPECT_FALSE(store->setReminder("NOBODY", evening));
+    EXPECT_FALSE(store->setReminder("ASHA", ReminderSetting{true, 1, QTime()}));
+    EXPECT_EQ(store->reminder("ASHA"), evening);
+    EXPECT_EQ(store->reminder("RAVI"), (ReminderSetting{false, 1, QTime(6, 0)}));
+    EXPECT_EQ(store->remindedUsers(), (QList<UserReminder>{{"ASHA", evening}}));
+
+    UserRecord renamed = someone("ASHA R");
+    ASSERT_EQ(store->updateUser("ASHA", renamed, "pw"), UserStore::Outcome::Saved);
+    EXPECT_EQ(store->remindedUsers(), (QList<UserReminder>{{"ASHA R", evening}}));
+    EXPECT_EQ(store->reminder("ASHA"), ReminderSetting{});
+
+    // A user replaced from a user file starts without reminders.
+    std::optional<UserArchive> file = store->archive("ASHA R");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(store->restore(*file, true), UserStore::Outcome::Saved);
+    EXPECT_EQ(store->remindedUsers(), QList<UserReminder>{});
+}
+
+TEST_F(SqliteUserStoreTest, AReaderNeverMakesTheStoreAndGivesUpOnALockedOne)
+{
+    {
+        SqliteUserStore reader(path(), SqliteUserStore::Access::Reader);
+        EXPECT_EQ(reader.remindedUsers(), std::nullopt);
+    }
+    EXPECT_FALSE(QFile::exists(path()));
+    EXPECT_FALSE(QDir(temp_.filePath("data")).exists());
+    {
+        auto store = open();
+        ASSERT_EQ(store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+        ASSERT_TRUE(store->setReminder("ASHA", weekdaysAt(QTime(7, 0))));
+    }
+    const QByteArray before = contents(path());
+    {
+        // Another program is writing: the reader cannot read now, and waits no longer than a
+        // moment.
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "writer");
+        db.setDatabaseName(path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery lock(db);
+        ASSERT_TRUE(lock.exec("Begin exclusive"));
+        QElapsedTimer waited;
+        waited.start();
+        SqliteUserStore reader(path(), SqliteUserStore::Access::Reader);
+        EXPECT_EQ(reader.remindedUsers(), std::nullopt);
+        EXPECT_LT(waited.elapsed(), 2000);
+        ASSERT_TRUE(lock.exec("Rollback"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("writer");
+    EXPECT_TRUE(QFileInfo::exists(path()));
+    EXPECT_EQ(contents(path()), before);
+    SqliteUserStore reader(path(), SqliteUserStore::Access::Reader);
+    EXPECT_EQ(reader.remindedUsers(), (QList<UserReminder>{{"ASHA", weekdaysAt(QTime(7, 0))}}));
+    EXPECT_FALSE(reader.setReminder("ASHA", ReminderSetting{}));
 }
 
 } // namespace

@@ -232,3 +232,32 @@ bool FakeUserStore::setPreference(
     preferences[userName][name] = value;
     return true;
 }
+
+ReminderSetting FakeUserStore::reminder(const QString& userName)
+{
+    const auto found = reminders.find(userName);
+    return found != reminders.end() ? found->second : ReminderSetting{};
+}
+
+bool FakeUserStore::setReminder(const QString& userName, const ReminderSetting& setting)
+{
+    if (failWrites || !entries.contains(userName) || !setting.at.isValid()) {
+        return false;
+    }
+    reminders[userName] = setting;
+    return true;
+}
+
+std::optional<QList<UserReminder>> FakeUserStore::remindedUsers()
+{
+    if (failReads) {
+        return std::nullopt;
+    }
+    QList<UserReminder> reminded;
+    for (const auto& [name, setting] : reminders) {
+        if (setting.on && entries.contains(name)) {
+            reminded.append({name, setting});
+        }
+    }
+    return reminded;
+}

@@ -38,6 +38,9 @@ public:
     QStringList endedItems(const QString& userName, JournalEntry::Kind kind) override;
     QString preference(const QString& userName, const QString& name) override;
     bool setPreference(const QString& userName, const QString& name, const QString& value) override;
+    ReminderSetting reminder(const QString& userName) override;
+    bool setReminder(const QString& userName, const ReminderSetting& setting) override;
+    std::optional<QList<UserReminder>> remindedUsers() override;
     std::optional<UserArchive> archive(const QString& userName) override;
     Outcome restore(const UserArchive& archive, bool replace) override;
 
@@ -45,6 +48,8 @@ public:
     // Every journal entry written, whoever it belongs to, numbered from 1 in writing order.
     QList<std::pair<QString, JournalEntry>> journalEntries;
     std::map<QString, QMap<QString, QString>> preferences; // by user
+    std::map<QString, ReminderSetting> reminders; // by user
     QString problemText;
     bool failWrites = false;
+    bool failReads = false; // remindedUsers finds the store unreadable, as a locked file is
 };

@@ -272,6 +272,26 @@ TEST_F(LoginTest, TheUserListIsFilledOnceTheScreenHasBeenDrawnAndKeepsWhatWasTyp
     EXPECT_EQ(users()->currentText(), QStringLiteral("AS"));
 }
 
+TEST_F(LoginTest, AUserChosenFromAReminderIsChosenInTheListOnceAndThePasswordIsAsked)
+{
+    login().unload();
+    // As the command line gives it, in any case.
+    login().ChooseUser(QStringLiteral("ravi"));
+    showLogin();
+    EXPECT_EQ(users()->currentText(), "RAVI");
+    EXPECT_TRUE(password()->text().isEmpty());
+    click(login(), "imgOK1");
+    EXPECT_EQ(messages(), QStringList{"Please enter your Password"});
+    // The next visit starts afresh; a name not stored chooses nobody.
+    login().unload();
+    showLogin();
+    EXPECT_EQ(users()->currentText(), "");
+    login().unload();
+    login().ChooseUser(QStringLiteral("NOBODY"));
+    showLogin();
+    EXPECT_EQ(users()->currentText(), "");
+}
+
 TEST_F(LoginTest, ALoginIsRefusedPlainlyUntilNameAndPasswordMatch)
 {
     struct Case {

@@ -1,0 +1,112 @@
+#include "reminders/ReminderDialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include "platform/ReminderDesktop.h"
+
+namespace {
+// A reminder turned on for the first time.
+const QTime kFirstTime(18, 0);
+} // namespace
+
+const QStringList& ReminderDialog::dayNames()
+{
+    static const QStringList names = {QStringLiteral("Mon"), QStringLiteral("Tue"),
+        QStringLiteral("Wed"), QStringLiteral("Thu"), QStringLiteral("Fri"), QStringLiteral("Sat"),
+        QStringLiteral("Sun")};
+    return names;
+}
+
+ReminderDialog::ReminderDialog(const ReminderSetting& setting, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlgReminders"));
+    setWindowTitle(tr("Reminders"));
+    auto* layout = new QVBoxLayout(this);
+
+    on_ = new QCheckBox(tr("Remind me to practise"), this);
+    on_->setObjectName(QStringLiteral("chkReminders"));
+    on_->setToolTip(tr("A desktop notification on the days and at the time below, also when "
+                       "Pravanta is not running."));
+    layout->addWidget(on_);
+
+    auto* form = new QFormLayout();
+    auto* dayRow = new QHBoxLayout();
+    // Every day, until the user chooses.
+    const int days = setting.days != 0 ? setting.days : ReminderSetting::kEveryDay;
+    for (int day = 1; day <= 7; ++day) {
+        auto* box = new QCheckBox(dayNames()[day - 1], this);
+        box->setObjectName(QStringLiteral("chkDay%1").arg(day));
+        box->setChecked((days >> (day - 1) & 1) != 0);
+        dayRow->addWidget(box);
+        days_ << box;
+    }
+    auto* daysLabel = new QLabel(tr("On"), this);
+    form->addRow(daysLabel, dayRow);
+    at_ = new QTimeEdit(setting.at.isValid() ? setting.at : kFirstTime, this);
+    at_->setObjectName(QStringLiteral("timReminder"));
+    at_->setDisplayFormat(QStringLiteral("HH:mm"));
+    at_->setAccessibleName(tr("Time of the reminder"));
+    form->addRow(tr("At"), at_);
+    layout->addLayout(form);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(on_, &QCheckBox::toggled, this, &ReminderDialog::showOn);
+    // OK needs a day to remind on while reminders are on.
+    const auto check = [this, ok = buttons->button(QDialogButtonBox::Ok)] {
+        ok->setEnabled(!on_->isChecked() || this->setting().days != 0);
+    };
+    for (QCheckBox* box : std::as_const(days_)) {
+        connect(box, &QCheckBox::toggled, this, check);
+    }
+    connect(on_, &QCheckBox::toggled, this, check);
+
+    on_->setChecked(setting.on);
+    showOn(setting.on);
+}
+
+void ReminderDialog::showOn(bool on)
+{
+    for (QCheckBox* box : std::as_const(days_)) {
+        box->setEnabled(on);
+    }
+    at_->setEnabled(on);
+}
+
+ReminderSetting ReminderDialog::setting() const
+{
+    ReminderSetting chosen;
+    chosen.on = on_->isChecked();
+    for (int day = 0; day < days_.size(); ++day) {
+        if (days_[day]->isChecked()) {
+            chosen.days |= 1 << day;
+        }
+    }
+    chosen.at = QTime(at_->time().hour(), at_->time().minute());
+    return chosen;
+}
+
+QString applyReminder(UserStore& users, ReminderDesktop* desktop, const QString& userName,
+    const ReminderSetting& setting)
+{
+    if (!users.setReminder(userName, setting)) {
+        return QStringLiteral("The reminder could not be saved.");
+    }
+    const std::optional<QList<UserReminder>> reminded = users.remindedUsers();
+    if (!desktop || !reminded) {
+        return QString();
+    }
+    const bool set = reminded->isEmpty() ? desktop->remindersOff() : desktop->remindersOn();
+    return set ? QString()
+               : QStringLiteral("The reminder is saved, but the desktop could not be set to "
+                                "start reminders when you log in.");
+}

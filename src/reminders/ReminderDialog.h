@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+#include "platform/UserStore.h"
+
+class ReminderDesktop;
+
+class QCheckBox;
+class QTimeEdit;
+
+// A user's reminder setting: on or off, the days of the week and the time.
+class ReminderDialog : public QDialog {
+    Q_OBJECT
+public:
+    ReminderDialog(const ReminderSetting& setting, QWidget* parent);
+
+    // The setting as chosen.
+    ReminderSetting setting() const;
+
+    // The day boxes' labels, Monday first.
+    static const QStringList& dayNames();
+
+private:
+    void showOn(bool on);
+
+    QCheckBox* on_;
+    QList<QCheckBox*> days_;
+    QTimeEdit* at_;
+};
+
+// Keeps a user's new reminder setting and makes the desktop start the background reminders while
+// any user has them on (`desktop` may be none). Gives what to tell the user; empty when all went
+// well.
+QString applyReminder(UserStore& users, ReminderDesktop* desktop, const QString& userName,
+    const ReminderSetting& setting);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QTimer>
+
+#include "platform/Notifications.h"
+#include "platform/UserStore.h"
+#include "platform/WallClockTimer.h"
+#include "reminders/ReminderRules.h"
+
+// The background reminders: reads every user's reminder setting from the store, shows each
+// reminder as it comes due, and sleeps until the next. It reads the store afresh at each waking
+// and whenever the file changes, so a setting changed in the program counts at once. A store that
+// is missing, locked or unreadable is tried again a little later; what came due meanwhile is
+// reminded once it can be read. Once the store says that nobody wants reminding, it is done.
+class ReminderService : public QObject {
+    Q_OBJECT
+public:
+    struct Parts {
+        QString storePath;
+        // Opens the store for one reading.
+        std::function<std::unique_ptr<UserStore>()> openStore;
+        Notifications& notifications;
+        // Starts the program with the login showing this user.
+        std::function<void(const QString& userName)> startProgram;
+        // The first wait before a store that could not be read is tried again; it doubles up to
+        // ten minutes while the store stays unreadable.
+        int retryMs = 5000;
+    };
+
+    explicit ReminderService(Parts parts);
+
+    void start();
+
+signals:
+    // The store was read and no user has reminders on.
+    void nobodyToRemind();
+
+private:
+    void read();
+    void watch();
+
+    Parts parts_;
+    ReminderPlan plan_;
+    WallClockTimer wake_;
+    QTimer retry_;
+    QTimer settle_; // lets a burst of changes to the file end before it is read
+    QFileSystemWatcher watcher_;
+    int nextRetryMs_;
+};

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+
+#include "journal/frmProgress.h"
+#include "platform/ReminderDesktop.h"
+#include "reminders/RemindersFixture.h"
+#include "support/Doubles.h"
+
+namespace {
+
+TEST(ReminderDesktop, QuotesTheProgramAsADesktopEntryExecLineNeedsIt)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/usr/lib/pravanta/pravanta", R"("/usr/lib/pravanta/pravanta")"},
+        {"/home/asha/my apps/pravanta", R"("/home/asha/my apps/pravanta")"},
+        {R"(/opt/a"b$c`d\e/pravanta)", R"("/opt/a\\"b\\$c\\`d\\\\e/pravanta")"},
+        {"/opt/100%/pravanta", R"("/opt/100%%/pravanta")"},
+    };
+    for (const auto& [program, quoted] : cases) {
+        EXPECT_EQ(
+            XdgReminderDesktop::execQuoted(QString::fromUtf8(program)), QString::fromUtf8(quoted))
+            << program;
+    }
+}
+
+TEST(ReminderDesktop, TheAutostartEntryComesAndGoesAndTheBackgroundStartsAtOnce)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", temp.filePath("config").toUtf8());
+    const QString entry = temp.filePath("config/autostart/org.pravanta.Pravanta-reminders.desktop");
+    EXPECT_EQ(XdgReminderDesktop::entryPath(), entry);
+
+    XdgReminderDesktop desktop(writeStandIn(temp));
+    EXPECT_TRUE(desktop.remindersOn());
+    QFile written(entry);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(text.startsWith("[Desktop Entry]\n"));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("\nExec=\"%1\" --reminders\n").arg(temp.filePath("stand-in"))))
+        << text.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return standInStarts(temp) == "--reminders\n"; }, 5000))
+        << standInStarts(temp).toStdString();
+    // On again: one entry still.
+    EXPECT_TRUE(desktop.remindersOn());
+    EXPECT_TRUE(QFile::exists(entry));
+
+    EXPECT_TRUE(desktop.remindersOff());
+    EXPECT_FALSE(QFile::exists(entry));
+    EXPECT_TRUE(desktop.remindersOff());
+    qputenv("XDG_CONFIG_HOME", before);
+}
+
+class FakeReminderDesktop : public ReminderDesktop {
+public:
+    bool remindersOn() override
+    {
+        calls << "on";
+        return works;
+    }
+    bool remindersOff() override
+    {
+        calls << "off";
+        return works;
+    }
+    QStringList calls;
+    bool works = true;
+};
+
+class ReminderDialogTest : public ::testing::Test {
+protected:
+    ReminderDialogTest()
+    {
+        rig.session.CurrentUserName = QStringLiteral("ASHA");
+        rig.users.entries["ASHA"] = FakeUserStore::Entry{};
+        rig.users.entries["RAVI"] = FakeUserStore::Entry{};
+        rig.services.reminders = &desktop;
+        rig.addScreen<frmProgress>();
+        rig.forms.get<frmProgress>().show();
+    }
+    ~ReminderDialogTest() override { processEvents(); }
+
+    QDialog* openDialog()
+    {
+        rig.forms.get<frmProgress>().control<QAbstractButton>("cmdReminders")->click();
+        return rig.forms.get<frmProgress>().window()->findChild<QDialog*>("dlgReminders");
+    }
+    static QPushButton* ok(QDialog* dialog)
+    {
+        return dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    }
+
+    TestRig rig;
+    FakeReminderDesktop desktop;
+};
+
+TEST_F(ReminderDialogTest, TurningRemindersOnKeepsTheSettingAndStartsThemOnTheDesktop)
+{
+    QDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    auto* on = dialog->findChild<QCheckBox*>("chkReminders");
+    auto* time = dialog->findChild<QTimeEdit*>("timReminder");
+    EXPECT_FALSE(on->isChecked());
+    EXPECT_FALSE(time->isEnabled());
+    on->setChecked(true);
+    EXPECT_TRUE(time->isEnabled());
+    for (int day = 1; day <= 7; ++day) {
+        dialog->findChild<QCheckBox*>(QStringLiteral("chkDay%1").arg(day))->setChecked(day <= 5);
+    }
+    time->setTime(QTime(7, 15));
+    ok(dialog)->click();
+    processEvents();
+
+    const ReminderSetting weekdays{true, 0x1F, QTime(7, 15)};
+    EXPECT_EQ(rig.users.reminder("ASHA"), weekdays);
+    EXPECT_EQ(desktop.calls, QStringList{"on"});
+    EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+
+    // The dialog shows the kept setting next time; no day chosen, no OK.
+    dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->findChild<QCheckBox*>("chkReminders")->isChecked());
+    EXPECT_EQ(dialog->findChild<QTimeEdit*>("timReminder")->time(), QTime(7, 15));
+    EXPECT_FALSE(dialog->findChild<QCheckBox*>("chkDay6")->isChecked());
+    for (int day = 1; day <= 5; ++day) {
+        dialog->findChild<QCheckBox*>(QStringLiteral("chkDay%1").arg(day))->setChecked(false);
+    }
+    EXPECT_FALSE(ok(dialog)->isEnabled());
+    dialog->reject();
+}
+
+TEST_F(ReminderDialogTest, TheLastUserTurningThemOffTakesThemOffTheDesktop)
+{
+    rig.users.reminders["ASHA"] = ReminderSetting{true, 1, QTime(7, 0)};
+    rig.users.reminders["RAVI"] = ReminderSetting{true, 1, QTime(8, 0)};
+    QDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QCheckBox*>("chkReminders")->setChecked(false);
+    ok(dialog)->click();
+    processEvents();
+    // RAVI still wants reminding.
+    EXPECT_FALSE(rig.users.reminder("ASHA").on);
+    EXPECT_EQ(desktop.calls, QStringList{"on"});
+
+    rig.users.reminders["RAVI"].on = false;
+    dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    ok(dialog)->click();
+    processEvents();
+    EXPECT_EQ(desktop.calls, (QStringList{"on", "off"}));
+}
+
+TEST_F(ReminderDialogTest, ASettingThatCannotBeKeptIsTold)
+{
+    rig.users.failWrites = true;
+    QDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QCheckBox*>("chkReminders")->setChecked(true);
+    ok(dialog)->click();
+    processEvents();
+    ASSERT_EQ(rig.dialogs.shown.size(), 1);
+    EXPECT_EQ(rig.dialogs.shown[0].text, "The reminder could not be saved.");
+    EXPECT_TRUE(desktop.calls.isEmpty());
+
+    rig.users.failWrites = false;
+    desktop.works = false;
+    dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QCheckBox*>("chkReminders")->setChecked(true);
+    ok(dialog)->click();
+    processEvents();
+    ASSERT_EQ(rig.dialogs.shown.size(), 2);
+    EXPECT_TRUE(rig.dialogs.shown[1].text.startsWith("The reminder is saved, but"));
+    EXPECT_TRUE(rig.users.reminder("ASHA").on);
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/Notifications.h"
+#include "reminders/ReminderService.h"
+#include "reminders/RemindersFixture.h"
+
+namespace {
+
+class RecordedNotifications : public Notifications {
+public:
+    struct Shown {
+        QString summary;
+        QString body;
+        std::function<void()> act;
+    };
+    void notify(const QString& summary, const QString& body, const QString&,
+        std::function<void()> act) override
+    {
+        shown.append({summary, body, std::move(act)});
+    }
+    QList<Shown> shown;
+};
+
+class ReminderServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(temp.isValid()); }
+
+    ReminderService::Parts parts()
+    {
+        return {path,
+            [this] {
+                ++readings;
+                return std::make_unique<SqliteUserStore>(path, SqliteUserStore::Access::Reader);
+            },
+            notifications, [this](const QString& user) { started << user; }, 100};
+    }
+
+    QTemporaryDir temp;
+    QString path = temp.filePath("data/users.sqlite");
+    RecordedNotifications notifications;
+    QStringList started;
+    int readings = 0;
+};
+
+TEST_F(ReminderServiceTest, ALockedStoreDelaysTheReminderAndNeverLosesIt)
+{
+    ASSERT_TRUE(makeStoreWithReminder(path, 2));
+    ReminderService service(parts());
+    service.start();
+    ASSERT_EQ(readings, 1);
+
+    // Another program holds the store locked from before the reminder's moment until well after.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "locker");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery lock(db);
+        ASSERT_TRUE(lock.exec("Begin exclusive"));
+        QTest::qWait(3500);
+        EXPECT_TRUE(notifications.shown.isEmpty());
+        EXPECT_GT(readings, 2); // woke at the moment and tried again
+        ASSERT_TRUE(lock.exec("Rollback"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("locker");
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notifications.shown.isEmpty(); }, 5000));
+    ASSERT_EQ(notifications.shown.size(), 1);
+    EXPECT_EQ(notifications.shown[0].summary, "Time to practise, ASHA");
+    EXPECT_EQ(notifications.shown[0].body,
+        "Day 1: Janu Sanchalana Type I, Janu Sanchalana Type II and Janu Sanchalana Type III");
+    notifications.shown[0].act();
+    EXPECT_EQ(started, QStringList{"ASHA"});
+}
+
+TEST_F(ReminderServiceTest, AMissingStoreIsWaitedForAndTheLastUserTurningOffEndsIt)
+{
+    ReminderService service(parts());
+    QSignalSpy done(&service, &ReminderService::nobodyToRemind);
+    service.start();
+    QTest::qWait(300);
+    EXPECT_TRUE(done.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+
+    // The program makes the store with a reminder: it counts at once.
+    ASSERT_TRUE(makeStoreWithReminder(path, 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notifications.shown.isEmpty(); }, 10000));
+    EXPECT_TRUE(done.isEmpty());
+
+    SqliteUserStore(path).setReminder("ASHA", ReminderSetting{false, 1, QTime(7, 0)});
+    EXPECT_TRUE(done.wait(5000));
+    EXPECT_EQ(notifications.shown.size(), 1);
+}
+
+} // namespace

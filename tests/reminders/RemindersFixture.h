@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "platform/SqliteUserStore.h"
+
+// A stand-in for the program: a script that writes each command line it gets into a file.
+inline QString writeStandIn(const QTemporaryDir& temp)
+{
+    const QString script = temp.filePath(QStringLiteral("stand-in"));
+    QFile file(script);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QStringLiteral("#!/bin/sh\necho \"$@\" >> '%1'\n")
+                       .arg(temp.filePath(QStringLiteral("started")))
+                       .toUtf8());
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return script;
+}
+
+// The command lines the stand-in got, one a line.
+inline QString standInStarts(const QTemporaryDir& temp)
+{
+    QFile file(temp.filePath(QStringLiteral("started")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A reminder time a few seconds from now, to the second.
+inline QTime secondsFromNow(int seconds)
+{
+    const QTime now = QTime::currentTime().addSecs(seconds);
+    return QTime(now.hour(), now.minute(), now.second());
+}
+
+// A real store with ASHA, her program (every technique allowed) and a daily reminder due in
+// `seconds` from when the store is written.
+inline bool makeStoreWithReminder(const QString& path, int seconds)
+{
+    SqliteUserStore store(path);
+    UserRecord asha;
+    asha.userName = QStringLiteral("ASHA");
+    asha.firstName = QStringLiteral("ASHA");
+    StoredProgram program;
+    program.createdOn = QStringLiteral("12/1/2026");
+    program.levels.fill(200);
+    program.answers.fill(5);
+    return store.addUser(asha, QStringLiteral("pw"), QStringLiteral("12/1/2026")) ==
+        UserStore::Outcome::Saved &&
+        store.saveProgram(QStringLiteral("ASHA"), program) &&
+        store.setReminder(QStringLiteral("ASHA"),
+            ReminderSetting{true, ReminderSetting::kEveryDay, secondsFromNow(seconds)});
+}
