@@ -14,7 +14,7 @@
 #include "journal/ProgressReport.h"
 #include "journal/UserTransfer.h"
 #include "platform/Twips.h"
-#include "reminders/ReminderDialog.h"
+#include "journal/ReminderDialog.h"
 
 namespace {
 constexpr double kWidth = 10800;

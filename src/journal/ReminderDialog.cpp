@@ -1,4 +1,4 @@
-#include "reminders/ReminderDialog.h"
+#include "journal/ReminderDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
