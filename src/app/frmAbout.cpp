@@ -109,28 +109,30 @@ void frmAbout::createControls(QWidget* window)
 {
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
-    auto* title = controls_.get<QLabel>(QStringLiteral("lblTitle"));
-    QFont large = title->font();
+    ui_ = {
+        .lblTitle = controls_.require<QLabel>("lblTitle"),
+        .lblVersion = controls_.require<QLabel>("lblVersion"),
+        .cmdOK = controls_.require<QPushButton>("cmdOK"),
+        .cmdSysInfo = controls_.require<QPushButton>("cmdSysInfo"),
+    };
+    QFont large = ui_.lblTitle->font();
     large.setPointSizeF(large.pointSizeF() * 1.6);
     large.setBold(true);
-    title->setFont(large);
+    ui_.lblTitle->setFont(large);
 
-    auto* ok = controls_.get<QPushButton>(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-    connect(controls_.get<QPushButton>(QStringLiteral("cmdSysInfo")), &QPushButton::clicked, this,
-        &frmAbout::StartSysInfo);
+    ui_.cmdOK->setDefault(true);
+    connect(ui_.cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    connect(ui_.cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 }
 
 void frmAbout::Form_Load()
 {
     window()->setWindowTitle(QStringLiteral("About ") + kTitle);
-    controls_.get<QLabel>(QStringLiteral("lblVersion"))
-        ->setText(QStringLiteral("Version %1.%2.%3")
-                      .arg(kVersion.major)
-                      .arg(kVersion.minor)
-                      .arg(kVersion.revision));
-    controls_.get<QLabel>(QStringLiteral("lblTitle"))->setText(kTitle);
+    ui_.lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+                                .arg(kVersion.major)
+                                .arg(kVersion.minor)
+                                .arg(kVersion.revision));
+    ui_.lblTitle->setText(kTitle);
 }
 
 void frmAbout::Form_KeyUp(int key)

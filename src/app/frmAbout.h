@@ -7,6 +7,8 @@
 #include "platform/Registry.h"
 
 class ProgramStarter;
+class QLabel;
+class QPushButton;
 struct Services;
 
 // The About box: the program's title and version, what it is for, and a way to the system's
@@ -44,6 +46,15 @@ private:
     const Registry& registry_;
     ProgramStarter& starter_;
     DesignedControls controls_;
+
+    // The controls the handlers use, taken once the design table has made them.
+    struct Controls {
+        QLabel* lblTitle;
+        QLabel* lblVersion;
+        QPushButton* cmdOK;
+        QPushButton* cmdSysInfo;
+    };
+    Controls ui_{};
 };
 
 // Offers the About box on a screen: its context menu and the F1 key open it.

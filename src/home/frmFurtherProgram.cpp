@@ -47,18 +47,20 @@ void frmFurtherProgram::createControls(QWidget* window)
     list->header()->setSectionResizeMode(QHeaderView::Stretch);
     twips::setGeometry(list, kList, services_.display);
 
-    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdClose")), &QAbstractButton::clicked,
-        this, &Screen::unload);
+    ui_ = {
+        .lblUser = controls_.require<QLabel>("lblUser"),
+        .cmdClose = controls_.require<QAbstractButton>("cmdClose"),
+        .lstProgram = list,
+    };
+    connect(ui_.cmdClose, &QAbstractButton::clicked, this, &Screen::unload);
 }
 
 void frmFurtherProgram::Form_Activate()
 {
     // Filled on every showing, from the prescription of the user now logged in.
-    controls_.get<QLabel>(QStringLiteral("lblUser"))
-        ->setText(tr("The whole program of %1").arg(services_.session.CurrentUserName));
-    auto* list = control<QTreeWidget>(QStringLiteral("lstProgram"));
-    list->clear();
+    ui_.lblUser->setText(tr("The whole program of %1").arg(services_.session.CurrentUserName));
+    ui_.lstProgram->clear();
     for (const FurtherProgramRow& row : FurtherProgram(services_.session)) {
-        list->addTopLevelItem(new QTreeWidgetItem({row.technique, row.practice}));
+        ui_.lstProgram->addTopLevelItem(new QTreeWidgetItem({row.technique, row.practice}));
     }
 }

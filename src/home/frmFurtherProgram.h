@@ -3,6 +3,9 @@
 #include "app/Forms.h"
 #include "platform/DesignTable.h"
 
+class QAbstractButton;
+class QLabel;
+class QTreeWidget;
 struct Services;
 
 // The further program: the whole prescription of the current user at a glance, each technique
@@ -19,6 +22,15 @@ protected:
     void Form_Activate() override;
 
 private:
+    // The controls the handlers use, taken once the design table has made them; the list is
+    // the screen's own.
+    struct Controls {
+        QLabel* lblUser;
+        QAbstractButton* cmdClose;
+        QTreeWidget* lstProgram;
+    };
+
     Services& services_;
     DesignedControls controls_;
+    Controls ui_{};
 };

@@ -200,40 +200,62 @@ void frmWelcome::createControls(QWidget* window)
     twips::setGeometry(volume, kVolume, services_.display);
     connect(volume, &QSlider::valueChanged, this, &frmWelcome::sldVolume_Change);
 
-    const auto onClick = [this](const char* name, void (frmWelcome::*handler)()) {
-        connect(controls_.get<QAbstractButton>(QString::fromLatin1(name)),
-            &QAbstractButton::clicked, this, handler);
+    ui_ = {
+        .lblTopImages = controls_.require<QWidget>("lblTopImages"),
+        .imgPProgram = controls_.require<QWidget>("imgPProgram"),
+        .imgPracticeSession = controls_.require<QWidget>("imgPracticeSession"),
+        .imgFurtherProgram = controls_.require<QWidget>("imgFurtherProgram"),
+        .imgURL = controls_.require<QAbstractButton>("imgURL"),
+        .imgHomeOvr = controls_.require<QAbstractButton>("imgHomeOvr"),
+        .imgYogaOvr = controls_.require<QAbstractButton>("imgYogaOvr"),
+        .imgPProgramOvr = controls_.require<QAbstractButton>("imgPProgramOvr"),
+        .imgPracticeSessionOvr = controls_.require<QAbstractButton>("imgPracticeSessionOvr"),
+        .imgFurtherProgramOvr = controls_.require<QAbstractButton>("imgFurtherProgramOvr"),
+        .imgProgressOvr = controls_.require<QAbstractButton>("imgProgressOvr"),
+        .imgHelpOvr = controls_.require<QAbstractButton>("imgHelpOvr"),
+        .imgCreditsOvr = controls_.require<QAbstractButton>("imgCreditsOvr"),
+        .imgExitOvr = controls_.require<QAbstractButton>("imgExitOvr"),
+        .imgURLOvr = controls_.require<QAbstractButton>("imgURLOvr"),
+        .imgCopyRightOv = controls_.require<QAbstractButton>("imgCopyRightOv"),
+        .imgMusicOn = controls_.require<QAbstractButton>("imgMusicOn"),
+        .imgMusicOff = controls_.require<QAbstractButton>("imgMusicOff"),
+        .cmdMusicOn = controls_.require<QAbstractButton>("cmdMusicOn"),
+        .cmdMusicOff = controls_.require<QAbstractButton>("cmdMusicOff"),
+        .webshow = webshowPlace_,
+        .sldVolume = volume,
     };
-    onClick("imgHomeOvr", &frmWelcome::imgHomeOvr_Click);
-    onClick("imgYogaOvr", &frmWelcome::imgYogaOvr_Click);
-    onClick("imgPProgramOvr", &frmWelcome::imgPProgramOvr_Click);
-    onClick("imgPracticeSessionOvr", &frmWelcome::imgPracticeSessionOvr_Click);
-    onClick("imgFurtherProgramOvr", &frmWelcome::imgFurtherProgramOvr_Click);
-    onClick("imgProgressOvr", &frmWelcome::imgProgressOvr_Click);
-    onClick("imgHelpOvr", &frmWelcome::imgHelpOvr_Click);
-    onClick("imgCreditsOvr", &frmWelcome::imgCreditsOvr_Click);
-    onClick("imgExitOvr", &frmWelcome::imgExitOvr_Click);
-    onClick("imgURLOvr", &frmWelcome::imgURLOvr_Click);
-    onClick("imgCopyRightOv", &frmWelcome::imgCopyRightOv_Click);
-    onClick("imgMusicOn", &frmWelcome::MusicSwitch_Click);
-    onClick("imgMusicOff", &frmWelcome::MusicSwitch_Click);
-    onClick("cmdMusicOn", &frmWelcome::cmdMusicOn_Click);
-    onClick("cmdMusicOff", &frmWelcome::cmdMusicOff_Click);
+    const auto onClick = [this](QAbstractButton* button, void (frmWelcome::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, handler);
+    };
+    onClick(ui_.imgHomeOvr, &frmWelcome::imgHomeOvr_Click);
+    onClick(ui_.imgYogaOvr, &frmWelcome::imgYogaOvr_Click);
+    onClick(ui_.imgPProgramOvr, &frmWelcome::imgPProgramOvr_Click);
+    onClick(ui_.imgPracticeSessionOvr, &frmWelcome::imgPracticeSessionOvr_Click);
+    onClick(ui_.imgFurtherProgramOvr, &frmWelcome::imgFurtherProgramOvr_Click);
+    onClick(ui_.imgProgressOvr, &frmWelcome::imgProgressOvr_Click);
+    onClick(ui_.imgHelpOvr, &frmWelcome::imgHelpOvr_Click);
+    onClick(ui_.imgCreditsOvr, &frmWelcome::imgCreditsOvr_Click);
+    onClick(ui_.imgExitOvr, &frmWelcome::imgExitOvr_Click);
+    onClick(ui_.imgURLOvr, &frmWelcome::imgURLOvr_Click);
+    onClick(ui_.imgCopyRightOv, &frmWelcome::imgCopyRightOv_Click);
+    onClick(ui_.imgMusicOn, &frmWelcome::MusicSwitch_Click);
+    onClick(ui_.imgMusicOff, &frmWelcome::MusicSwitch_Click);
+    onClick(ui_.cmdMusicOn, &frmWelcome::cmdMusicOn_Click);
+    onClick(ui_.cmdMusicOff, &frmWelcome::cmdMusicOff_Click);
 }
 
 void frmWelcome::Form_Load()
 {
-    controls_.widget(QStringLiteral("lblTopImages"))->hide();
+    ui_.lblTopImages->hide();
     showUserState();
-    auto* volume = control<QSlider>(QStringLiteral("sldVolume"));
-    const QSignalBlocker quiet(volume);
-    volume->setValue(music::positionOf(VolumeLevel));
+    const QSignalBlocker quiet(ui_.sldVolume);
+    ui_.sldVolume->setValue(music::positionOf(VolumeLevel));
 
     // The web site's button shows its address, once there is one to show.
     pages_ = MakersPages::read();
     if (MakersPages::isWebAddress(pages_.webSite)) {
-        for (const char* name : {"imgURL", "imgURLOvr"}) {
-            controls_.get<QAbstractButton>(QString::fromLatin1(name))->setText(pages_.webSite);
+        for (QAbstractButton* button : {ui_.imgURL, ui_.imgURLOvr}) {
+            button->setText(pages_.webSite);
         }
     }
 
@@ -275,6 +297,7 @@ void frmWelcome::completeLoad()
     area->setVisible(!place->isHidden());
     area->stackUnder(place);
     delete place;
+    ui_.webshow = area;
     if (webshow_) {
         webshow_->setBeforeNavigate(
             [this](const QString& address) { webshow_BeforeNavigate(address); });
@@ -309,8 +332,8 @@ void frmWelcome::ShowPage(const QString& target)
 {
     load();
     completeLoad();
-    if (QWidget* area = control(QStringLiteral("webshow"))) {
-        area->show();
+    if (isLoaded()) {
+        ui_.webshow->show();
     }
     if (webshow_) {
         webshow_->navigate(target);
@@ -467,7 +490,7 @@ void frmWelcome::imgCopyRightOv_Click()
 void frmWelcome::MusicSwitch_Click()
 {
     Session& session = services_.session;
-    const bool on = !controls_.widget(QStringLiteral("imgMusicOn"))->isHidden();
+    const bool on = !ui_.imgMusicOn->isHidden();
     session.BgMusicOn = !on;
     services_.users.setBgMusicAndClip(
         session.CurrentUserName, session.BgMusicOn, session.CurrentBgMusicClip);
@@ -526,14 +549,14 @@ void frmWelcome::showUserState()
 {
     // A user too young for the practice has only the Omkar chanting material.
     const bool allowed = !services_.session.TooYoungUser;
-    for (const char* name : {"imgPProgram", "imgPracticeSession", "imgFurtherProgram"}) {
-        controls_.widget(QString::fromLatin1(name))->setEnabled(allowed);
+    for (QWidget* button : {ui_.imgPProgram, ui_.imgPracticeSession, ui_.imgFurtherProgram}) {
+        button->setEnabled(allowed);
     }
     showMusicState(services_.session.BgMusicOn);
 }
 
 void frmWelcome::showMusicState(bool on)
 {
-    controls_.widget(QStringLiteral("imgMusicOn"))->setVisible(on);
-    controls_.widget(QStringLiteral("imgMusicOff"))->setVisible(!on);
+    ui_.imgMusicOn->setVisible(on);
+    ui_.imgMusicOff->setVisible(!on);
 }

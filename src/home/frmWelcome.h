@@ -9,6 +9,8 @@
 #include "platform/DesignTable.h"
 
 class Browser;
+class QAbstractButton;
+class QSlider;
 struct Services;
 
 // The home screen: the hub of a session, the one place where course pages show (webshow), and
@@ -66,8 +68,36 @@ private:
     void showMusicState(bool on);
     void showUserState();
 
+    // The controls the handlers use, taken once the design table has made them; webshow and
+    // the volume slider are the screen's own.
+    struct Controls {
+        QWidget* lblTopImages;
+        QWidget* imgPProgram;
+        QWidget* imgPracticeSession;
+        QWidget* imgFurtherProgram;
+        QAbstractButton* imgURL;
+        QAbstractButton* imgHomeOvr;
+        QAbstractButton* imgYogaOvr;
+        QAbstractButton* imgPProgramOvr;
+        QAbstractButton* imgPracticeSessionOvr;
+        QAbstractButton* imgFurtherProgramOvr;
+        QAbstractButton* imgProgressOvr;
+        QAbstractButton* imgHelpOvr;
+        QAbstractButton* imgCreditsOvr;
+        QAbstractButton* imgExitOvr;
+        QAbstractButton* imgURLOvr;
+        QAbstractButton* imgCopyRightOv;
+        QAbstractButton* imgMusicOn;
+        QAbstractButton* imgMusicOff;
+        QAbstractButton* cmdMusicOn;
+        QAbstractButton* cmdMusicOff;
+        QWidget* webshow; // its place until completeLoad, then the browser's area
+        QSlider* sldVolume;
+    };
+
     Services& services_;
     DesignedControls controls_;
+    Controls ui_{};
     Browser* webshow_ = nullptr;
     QPointer<QWidget> webshowPlace_; // until completeLoad
 

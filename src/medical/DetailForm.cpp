@@ -26,16 +26,18 @@ void DetailForm::createControls(QWidget* window)
     font.setPointSize(8);
     window->setFont(font);
     controls_ = DesignedControls(window, design_.controls, services_.display);
+    takeControls();
 
-    for (const CountList& list : rules_.countLists) {
-        auto* combo = controls_.get<QComboBox>(QString::fromLatin1(list.name));
+    for (std::size_t i = 0; i < rules_.countLists.size(); ++i) {
+        QComboBox* combo = ui_.countLists[i];
         // The lists are picked from, never typed into: every number in them has its rule.
         combo->setEditable(false);
         connect(combo, &QComboBox::activated, this,
-            [this, &list](int index) { countPicked(list, index); });
+            [this, &list = rules_.countLists[i], combo](
+                int index) { countPicked(list, combo, index); });
     }
 
-    if (QLineEdit* field = scaleField()) {
+    if (QLineEdit* field = ui_.scale) {
         // The design's first text is no change made by the user.
         field->setText(QString::fromUtf8(rules_.scale.initialText));
         connect(field, &QLineEdit::textChanged, this, &DetailForm::scaleChanged);
@@ -44,8 +46,37 @@ void DetailForm::createControls(QWidget* window)
                 [this] { return scaleKeyRelease(); }});
     }
 
-    connect(controls_.get<QAbstractButton>(QStringLiteral("imgOKOvr")), &QAbstractButton::clicked,
-        this, &DetailForm::imgOKOvr_Click);
+    connect(ui_.imgOKOvr, &QAbstractButton::clicked, this, &DetailForm::imgOKOvr_Click);
+}
+
+void DetailForm::takeControls()
+{
+    ui_ = Controls();
+    ui_.imgOKOvr = controls_.require<QAbstractButton>("imgOKOvr");
+    if (*rules_.scale.name) {
+        ui_.scale = controls_.require<QLineEdit>(rules_.scale.name);
+    }
+    for (const CountList& list : rules_.countLists) {
+        ui_.countLists.push_back(controls_.require<QComboBox>(list.name));
+    }
+    const auto takeOption = [this](const char* name) {
+        ui_.options.insert(QString::fromLatin1(name), controls_.require<QAbstractButton>(name));
+    };
+    const auto takeList = [this](const char* name) {
+        ui_.lists.insert(QString::fromLatin1(name), controls_.require<QComboBox>(name));
+    };
+    for (const char* option : rules_.givenOptions) {
+        takeOption(option);
+    }
+    for (const OptionRule& rule : rules_.optionRules) {
+        takeOption(rule.option);
+    }
+    for (const char* list : rules_.givenLists) {
+        takeList(list);
+    }
+    for (const TextRule& rule : rules_.textRules) {
+        takeList(rule.list);
+    }
 }
 
 void DetailForm::Form_Load()
@@ -56,19 +87,13 @@ void DetailForm::Form_Load()
 
 void DetailForm::FillCountLists()
 {
-    for (const CountList& list : rules_.countLists) {
-        auto* combo = controls_.get<QComboBox>(QString::fromLatin1(list.name));
-        for (int n = 0; n <= list.maximum; ++n) {
+    for (std::size_t i = 0; i < rules_.countLists.size(); ++i) {
+        QComboBox* combo = ui_.countLists[i];
+        for (int n = 0; n <= rules_.countLists[i].maximum; ++n) {
             combo->addItem(QString::number(n));
         }
         combo->setCurrentIndex(-1);
     }
-}
-
-QLineEdit* DetailForm::scaleField() const
-{
-    return *rules_.scale.name ? control<QLineEdit>(QString::fromLatin1(rules_.scale.name))
-                              : nullptr;
 }
 
 void DetailForm::scaleChanged(const QString& text)
@@ -76,15 +101,14 @@ void DetailForm::scaleChanged(const QString& text)
     if (ScaleChanged(rules_, answer_, text) == ScaleChange::OverHundred) {
         services_.dialogs.tell(
             QStringLiteral("Do not enter the value greater than 100."), window());
-        QLineEdit* field = scaleField();
-        field->setText(QStringLiteral("0"));
-        field->setFocus();
+        ui_.scale->setText(QStringLiteral("0"));
+        ui_.scale->setFocus();
     }
 }
 
 bool DetailForm::scaleKeyPress(QChar key)
 {
-    QLineEdit* field = scaleField();
+    QLineEdit* field = ui_.scale;
     if (ScaleKeyPasses(rules_.scale.keys, field->text(), key)) {
         return true;
     }
@@ -105,7 +129,7 @@ bool DetailForm::scaleKeyPress(QChar key)
 
 bool DetailForm::scaleKeyRelease()
 {
-    QLineEdit* field = scaleField();
+    QLineEdit* field = ui_.scale;
     if (ScaleKeyReleaseAccepts(field->text())) {
         return true;
     }
@@ -114,9 +138,8 @@ bool DetailForm::scaleKeyRelease()
     return false;
 }
 
-void DetailForm::countPicked(const CountList& list, int index)
+void DetailForm::countPicked(const CountList& list, const QComboBox* combo, int index)
 {
-    const auto* combo = controls_.get<QComboBox>(QString::fromLatin1(list.name));
     bool isNumber = false;
     const int picked = combo->itemText(index).toInt(&isNumber);
     if (isNumber) {
@@ -126,14 +149,14 @@ void DetailForm::countPicked(const CountList& list, int index)
 
 bool DetailForm::selected(const char* option) const
 {
-    const auto* button = control<QAbstractButton>(QString::fromLatin1(option));
-    return button && button->isChecked();
+    // Every option the rules read was taken with the controls.
+    return ui_.options.value(QString::fromLatin1(option))->isChecked();
 }
 
 QString DetailForm::text(const char* list) const
 {
-    const auto* combo = control<QComboBox>(QString::fromLatin1(list));
-    return combo ? combo->currentText() : QString();
+    // Every list the rules read was taken with the controls.
+    return ui_.lists.value(QString::fromLatin1(list))->currentText();
 }
 
 void DetailForm::imgOKOvr_Click()

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <span>
+#include <vector>
+
+#include <QHash>
 
 #include "app/Forms.h"
 #include "medical/DetailRules.h"
 #include "platform/DesignTable.h"
 
-struct Services;
+class QAbstractButton;
+class QComboBox;
 class QLineEdit;
+struct Services;
 
 // How a detail form looks: its caption, its size in twips and its controls. Every form has the
 // background picture Image1 and the OK pair imgOK/imgOKOvr among them.
@@ -39,21 +44,34 @@ protected:
     // to fill at load extends it.
     virtual void FillCountLists();
 
+    // The form's controls as its design table made them, for a form that takes more of them.
+    const DesignedControls& designedControls() const { return controls_; }
+
 private:
     void imgOKOvr_Click();
     void scaleChanged(const QString& text);
     bool scaleKeyPress(QChar key);
     bool scaleKeyRelease();
-    void countPicked(const CountList& list, int index);
+    void countPicked(const CountList& list, const QComboBox* combo, int index);
 
     bool selected(const char* option) const override;
     QString text(const char* list) const override;
 
-    QLineEdit* scaleField() const;
+    // The controls the handlers and the rules use, taken once the design table has made them.
+    // The rules name the options and lists they read; those are kept by their names.
+    struct Controls {
+        QAbstractButton* imgOKOvr = nullptr;
+        QLineEdit* scale = nullptr; // the scale field; null on a form without one
+        std::vector<QComboBox*> countLists; // in the order of the rules' count lists
+        QHash<QString, QAbstractButton*> options;
+        QHash<QString, QComboBox*> lists;
+    };
+    void takeControls();
 
     Services& services_;
     const DetailFormDesign& design_;
     const DetailFormRules& rules_;
     DesignedControls controls_;
+    Controls ui_;
     DetailAnswer answer_;
 };

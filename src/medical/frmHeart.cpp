@@ -78,10 +78,16 @@ const DetailFormRules& frmHeart::rules()
     return kRules;
 }
 
+void frmHeart::createControls(QWidget* window)
+{
+    DetailForm::createControls(window);
+    Combo1_ = designedControls().require<QComboBox>("Combo1");
+}
+
 void frmHeart::FillCountLists()
 {
     DetailForm::FillCountLists();
-    auto* distance = control<QComboBox>(QStringLiteral("Combo1"));
+    QComboBox* distance = Combo1_;
     distance->setEditable(false);
     for (const char* item : kDistances) {
         distance->addItem(QString::fromLatin1(item));

@@ -13,6 +13,10 @@ public:
     static const DetailFormRules& rules();
 
 protected:
+    void createControls(QWidget* window) override;
     // The distance list holds its three items after the count lists.
     void FillCountLists() override;
+
+private:
+    QComboBox* Combo1_ = nullptr; // the distance list, taken once the form's controls are made
 };

@@ -291,34 +291,53 @@ void frmMedicalDetails::createControls(QWidget* window)
     font.setPointSize(8);
     window->setFont(font);
     controls_ = DesignedControls(window, design(), services_.display);
+    ui_ = {
+        .lblTopImages = controls_.require<QWidget>("lblTopImages"),
+        .lblHeading = controls_.require<QWidget>("lblHeading"),
+        .Label18 = controls_.require<QLabel>("Label18"),
+        .OptAngry1 = controls_.require<QAbstractButton>("OptAngry1"),
+        .OptAngry2 = controls_.require<QAbstractButton>("OptAngry2"),
+        .OptAngry3 = controls_.require<QAbstractButton>("OptAngry3"),
+        .OptFear1 = controls_.require<QAbstractButton>("OptFear1"),
+        .cmdSleepDetails = controls_.require<QAbstractButton>("cmdSleepDetails"),
+        .cmdBachacheDet = controls_.require<QAbstractButton>("cmdBachacheDet"),
+        .cmbHeadacheDet = controls_.require<QAbstractButton>("cmbHeadacheDet"),
+        .cmdHyperDet = controls_.require<QAbstractButton>("cmdHyperDet"),
+        .cmdHeartDet = controls_.require<QAbstractButton>("cmdHeartDet"),
+        .imgSaveOvr = controls_.require<QAbstractButton>("imgSaveOvr"),
+        .imgBackOvr = controls_.require<QAbstractButton>("imgBackOvr"),
+        .imgHomeOvr = controls_.require<QAbstractButton>("imgHomeOvr"),
+        .imgExitOvr = controls_.require<QAbstractButton>("imgExitOvr"),
+        .imgCreditsOvr = controls_.require<QAbstractButton>("imgCreditsOvr"),
+        .imgHelpOvr = controls_.require<QAbstractButton>("imgHelpOvr"),
+    };
 
     for (const QuestionDesign& q : kQuestions) {
         for (const OptionDesign& answer : q.options) {
             if (!*answer.name) {
                 continue;
             }
-            auto* option = controls_.get<QAbstractButton>(QString::fromLatin1(answer.name));
+            auto* option = controls_.require<QAbstractButton>(answer.name);
             option->setProperty("Tag", QString::fromLatin1(answer.tag));
             connect(option, &QAbstractButton::clicked, this,
                 [this, option, question = q.question] { optionClicked(option, question); });
         }
     }
 
-    const auto onClick = [this](const char* name, auto handler) {
-        connect(controls_.get<QAbstractButton>(QString::fromLatin1(name)),
-            &QAbstractButton::clicked, this, handler);
+    const auto onClick = [this](QAbstractButton* button, auto handler) {
+        connect(button, &QAbstractButton::clicked, this, handler);
     };
-    onClick("cmdSleepDetails", [this] { forms().get<frmSleep>().show(); });
-    onClick("cmdBachacheDet", [this] { forms().get<frmBackache>().show(); });
-    onClick("cmbHeadacheDet", [this] { forms().get<frmHeadache>().show(); });
-    onClick("cmdHyperDet", [this] { forms().get<frmHypertension>().showModal(); });
-    onClick("cmdHeartDet", [this] { forms().get<frmHeart>().show(); });
-    onClick("imgSaveOvr", [this] { imgSaveOvr_Click(); });
-    onClick("imgBackOvr", [this] { imgBackOvr_Click(); });
-    onClick("imgHomeOvr", [this] { imgHomeOvr_Click(); });
-    onClick("imgExitOvr", [this] { imgHomeOvr_Click(); });
-    onClick("imgCreditsOvr", [this] { imgCreditsOvr_Click(); });
-    onClick("imgHelpOvr", [this] { imgHelpOvr_Click(); });
+    onClick(ui_.cmdSleepDetails, [this] { forms().get<frmSleep>().show(); });
+    onClick(ui_.cmdBachacheDet, [this] { forms().get<frmBackache>().show(); });
+    onClick(ui_.cmbHeadacheDet, [this] { forms().get<frmHeadache>().show(); });
+    onClick(ui_.cmdHyperDet, [this] { forms().get<frmHypertension>().showModal(); });
+    onClick(ui_.cmdHeartDet, [this] { forms().get<frmHeart>().show(); });
+    onClick(ui_.imgSaveOvr, [this] { imgSaveOvr_Click(); });
+    onClick(ui_.imgBackOvr, [this] { imgBackOvr_Click(); });
+    onClick(ui_.imgHomeOvr, [this] { imgHomeOvr_Click(); });
+    onClick(ui_.imgExitOvr, [this] { imgHomeOvr_Click(); });
+    onClick(ui_.imgCreditsOvr, [this] { imgCreditsOvr_Click(); });
+    onClick(ui_.imgHelpOvr, [this] { imgHelpOvr_Click(); });
 
     tabOrder_.clear();
     for (QWidget* control : controls_.inOrder()) {
@@ -331,9 +350,9 @@ void frmMedicalDetails::createControls(QWidget* window)
 
 void frmMedicalDetails::Form_Load()
 {
-    controls_.widget(QStringLiteral("lblTopImages"))->hide();
-    controls_.widget(QStringLiteral("lblHeading"))->hide();
-    controls_.get<QLabel>(QStringLiteral("Label18"))->setText(services_.session.CurrentUserName);
+    ui_.lblTopImages->hide();
+    ui_.lblHeading->hide();
+    ui_.Label18->setText(services_.session.CurrentUserName);
     LoadRuleTable(ruleTable_, services_.courseFiles());
     LoadAsanaNames(services_.session);
     adaptScreen(name(), window(), controls_, services_.display);
@@ -359,13 +378,10 @@ void frmMedicalDetails::optionClicked(QAbstractButton* option, int question)
     answers_.RecordOption(option->property("Tag").toString(), question);
 
     // After the first question the keyboard goes on to the second.
-    const QString name = option->objectName();
-    if (name == QLatin1String("OptAngry1")) {
-        setTabIndex(controls_.widget(option->isChecked() ? QStringLiteral("OptFear1")
-                                                         : QStringLiteral("OptAngry2")),
-            2);
-    } else if (name == QLatin1String("OptAngry3") && option->isChecked()) {
-        setTabIndex(controls_.widget(QStringLiteral("OptFear1")), 2);
+    if (option == ui_.OptAngry1) {
+        setTabIndex(option->isChecked() ? ui_.OptFear1 : ui_.OptAngry2, 2);
+    } else if (option == ui_.OptAngry3 && option->isChecked()) {
+        setTabIndex(ui_.OptFear1, 2);
     }
 }
 

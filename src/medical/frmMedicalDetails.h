@@ -9,6 +9,7 @@
 #include "platform/DesignTable.h"
 
 class QAbstractButton;
+class QLabel;
 struct Services;
 
 // The medical history questionnaire: sixteen questions whose answers decide what the user may
@@ -43,8 +44,31 @@ private:
     void setTabIndex(QWidget* control, int index);
     void applyTabOrder();
 
+    // The controls the handlers use, taken once the design table has made them.
+    struct Controls {
+        QWidget* lblTopImages;
+        QWidget* lblHeading;
+        QLabel* Label18;
+        QAbstractButton* OptAngry1;
+        QAbstractButton* OptAngry2;
+        QAbstractButton* OptAngry3;
+        QAbstractButton* OptFear1;
+        QAbstractButton* cmdSleepDetails;
+        QAbstractButton* cmdBachacheDet;
+        QAbstractButton* cmbHeadacheDet;
+        QAbstractButton* cmdHyperDet;
+        QAbstractButton* cmdHeartDet;
+        QAbstractButton* imgSaveOvr;
+        QAbstractButton* imgBackOvr;
+        QAbstractButton* imgHomeOvr;
+        QAbstractButton* imgExitOvr;
+        QAbstractButton* imgCreditsOvr;
+        QAbstractButton* imgHelpOvr;
+    };
+
     Services& services_;
     DesignedControls controls_;
+    Controls ui_{};
     RuleTable ruleTable_;
     AnswerRecorder answers_;
     QList<QPointer<QWidget>> tabOrder_;

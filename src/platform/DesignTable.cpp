@@ -84,6 +84,7 @@ QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
 
 DesignedControls::DesignedControls(QWidget* window, std::span<const ControlDesign> design,
     const DisplayMetrics& display, HoverPair::Hover hover)
+    : screen_(window->objectName())
 {
     for (const ControlDesign& row : design) {
         QWidget* parent = window;
@@ -124,6 +125,16 @@ DesignedControls::DesignedControls(QWidget* window, std::span<const ControlDesig
             }
         });
     }
+}
+
+void DesignedControls::missing(const char* name, const char* type) const
+{
+    const QWidget* found = widgets_.value(QString::fromLatin1(name));
+    if (found) {
+        qFatal("%s: the control %s is a %s, not a %s", qUtf8Printable(screen_), name,
+            found->metaObject()->className(), type);
+    }
+    qFatal("%s: no control named %s (a %s)", qUtf8Printable(screen_), name, type);
 }
 
 HoverPair* DesignedControls::pairOf(const QWidget* picture) const

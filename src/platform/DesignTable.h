@@ -33,7 +33,7 @@ struct ControlDesign {
 };
 
 // The controls built from a design table on one window. Widgets are children of the window;
-// this object only finds them by name.
+// this object only finds them by name. The window's object name names the screen.
 class DesignedControls {
 public:
     DesignedControls() = default;
@@ -45,6 +45,17 @@ public:
     {
         return qobject_cast<T*>(widget(name));
     }
+    // The control of that name and type. A screen takes its controls this way once, right
+    // after making them: one that is missing or of another type stops the program with a
+    // message naming the screen, the control and the type, in every build.
+    template <typename T> T* require(const char* name) const
+    {
+        T* control = qobject_cast<T*>(widgets_.value(QString::fromLatin1(name)));
+        if (!control) {
+            missing(name, T::staticMetaObject.className());
+        }
+        return control;
+    }
 
     // Every control of the screen in its own order; frames come before the controls they hold.
     const QList<QWidget*>& inOrder() const { return order_; }
@@ -55,6 +66,9 @@ public:
     void resetPairs() const;
 
 private:
+    [[noreturn]] void missing(const char* name, const char* type) const;
+
+    QString screen_;
     QHash<QString, QWidget*> widgets_;
     QList<QWidget*> order_;
     QList<HoverPair*> pairs_;

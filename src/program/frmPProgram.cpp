@@ -139,14 +139,23 @@ void frmPProgram::createControls(QWidget* window)
     window->setWindowTitle(QStringLiteral("Personalised Program"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
+    ui_ = {
+        .Label18 = controls_.require<QLabel>("Label18"),
+        .imgWallpaper = controls_.require<Picture>("imgWallpaper"),
+        .imgPlayOvr = controls_.require<QAbstractButton>("imgPlayOvr"),
+        .imgPrintOvr = controls_.require<QAbstractButton>("imgPrintOvr"),
+        .imgNextOvr = controls_.require<QAbstractButton>("imgNextOvr"),
+        .imgCancelOvr = controls_.require<QAbstractButton>("imgCancelOvr"),
+        .imgExitOvr = controls_.require<QAbstractButton>("imgExitOvr"),
+    };
     for (const char* hidden : {"imgWallpaper", "imgArrow1", "imgArrow2", "imgArrow3", "imgClear"}) {
-        controls_.widget(QString::fromLatin1(hidden))->hide();
+        controls_.require<QWidget>(hidden)->hide();
     }
     for (const auto& [twin, tip] : kTwinTips) {
-        controls_.widget(QString::fromLatin1(twin))->setToolTip(QString::fromUtf8(tip));
+        controls_.require<QWidget>(twin)->setToolTip(QString::fromUtf8(tip));
     }
     QFont labelFont(QStringLiteral("Arial"));
-    controls_.widget(QStringLiteral("Label18"))->setFont(labelFont);
+    ui_.Label18->setFont(labelFont);
 
     flex_ = new CellGrid(kGridRows, 10, gridFont(), services_.display, window);
     flex_->setObjectName(QStringLiteral("flex"));
@@ -165,21 +174,20 @@ void frmPProgram::createControls(QWidget* window)
     flexSchedule_->notify.click = [this] { flexSchedule_Click(); };
     flexSchedule_->notify.doubleClick = [this] { flexSchedule_Click(); };
 
-    const auto onClick = [this](const char* name, auto handler) {
-        connect(controls_.get<QAbstractButton>(QString::fromLatin1(name)),
-            &QAbstractButton::clicked, this, handler);
+    const auto onClick = [this](QAbstractButton* button, auto handler) {
+        connect(button, &QAbstractButton::clicked, this, handler);
     };
-    onClick("imgPlayOvr", [this] { imgPlayOvr_Click(); });
-    onClick("imgPrintOvr", [this] { imgPrintOvr_Click(); });
-    onClick("imgNextOvr", [this] { imgNextOvr_Click(); });
-    onClick("imgCancelOvr", [this] { unload(); });
-    onClick("imgExitOvr", [this] { unload(); });
+    onClick(ui_.imgPlayOvr, [this] { imgPlayOvr_Click(); });
+    onClick(ui_.imgPrintOvr, [this] { imgPrintOvr_Click(); });
+    onClick(ui_.imgNextOvr, [this] { imgNextOvr_Click(); });
+    onClick(ui_.imgCancelOvr, [this] { unload(); });
+    onClick(ui_.imgExitOvr, [this] { unload(); });
 }
 
 void frmPProgram::Form_Load()
 {
     LastMouseRow = 0;
-    controls_.get<QLabel>(QStringLiteral("Label18"))->setText(services_.session.CurrentUserName);
+    ui_.Label18->setText(services_.session.CurrentUserName);
     LoadProgramRecord(services_.session);
     services_.session.FreshPrescription = false;
     PProgram();
@@ -209,7 +217,7 @@ void frmPProgram::DoGroup(const QVariant& row, const QVariant& level)
 
 QImage frmPProgram::wallpaper() const
 {
-    const auto* source = controls_.get<Picture>(QStringLiteral("imgWallpaper"));
+    const Picture* source = ui_.imgWallpaper;
     QImage picture(source->size(), QImage::Format_RGB32);
     QPainter painter(&picture);
     artwork::paint(painter, QRectF(picture.rect()), source->artwork());

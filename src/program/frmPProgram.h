@@ -7,6 +7,9 @@
 #include "program/ProgramTable.h"
 
 class CellGrid;
+class Picture;
+class QAbstractButton;
+class QLabel;
 struct Services;
 
 // The personal program: the program table and the learning schedule, with ways to play the
@@ -38,8 +41,20 @@ private:
     void flexSchedule_Click();
     QImage wallpaper() const;
 
+    // The controls the handlers use, taken once the design table has made them.
+    struct Controls {
+        QLabel* Label18;
+        Picture* imgWallpaper;
+        QAbstractButton* imgPlayOvr;
+        QAbstractButton* imgPrintOvr;
+        QAbstractButton* imgNextOvr;
+        QAbstractButton* imgCancelOvr;
+        QAbstractButton* imgExitOvr;
+    };
+
     Services& services_;
     DesignedControls controls_;
+    Controls ui_{};
     CellGrid* flex_ = nullptr;
     CellGrid* flexSchedule_ = nullptr;
     ProgramGroups groups_;

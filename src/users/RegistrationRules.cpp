@@ -22,7 +22,9 @@ bool numberOtherThanZero(const QString& text)
     return ok && value != 0;
 }
 
-NextVerdict refused(const QString& text, const QString& focus)
+using Field = NextVerdict::Field;
+
+NextVerdict refused(const QString& text, Field focus)
 {
     return {NextVerdict::Step::Refused, Dialogs::Message{text}, focus, 0};
 }
@@ -32,7 +34,7 @@ NextVerdict tooYoung(const QString& text, int age)
     return {NextVerdict::Step::TooYoung,
         Dialogs::Message{text, QStringLiteral("Too Young to practice Yoga."),
             Dialogs::Buttons::OkCancel, Dialogs::Icon::Critical, 2},
-        QString(), age};
+        Field::None, age};
 }
 } // namespace
 
@@ -52,49 +54,43 @@ NextVerdict checkNext(
     const PersonalDetails& entries, bool genderChosen, QDate today, int currentYear)
 {
     if (entries.userName.isEmpty()) {
-        NextVerdict verdict =
-            refused(QStringLiteral("Please Enter User Name"), QStringLiteral("txtUserName"));
+        NextVerdict verdict = refused(QStringLiteral("Please Enter User Name"), Field::UserName);
         verdict.message.title = QStringLiteral("Invalid User Name");
         return verdict;
     }
     // The year list goes back 119 years; an earlier year ("90", "1800") is no birth date.
     const std::optional<QDate> birthDate = birthDateOf(entries.month, entries.day, entries.year);
     if (!birthDate || birthDate->year() < currentYear - 119) {
-        NextVerdict verdict =
-            refused(QStringLiteral("Please Enter Valid Date"), QStringLiteral("cmbMonth"));
+        NextVerdict verdict = refused(QStringLiteral("Please Enter Valid Date"), Field::Month);
         verdict.message.title = QStringLiteral("Date Validation");
         verdict.message.icon = Dialogs::Icon::Exclamation;
         return verdict;
     }
     // ValidatePersonalDetails
     if (entries.firstName.isEmpty()) {
-        return refused(
-            QStringLiteral("Please enter your First name"), QStringLiteral("txtFirstName"));
+        return refused(QStringLiteral("Please enter your First name"), Field::FirstName);
     }
     if (entries.lastName.isEmpty()) {
-        return refused(
-            QStringLiteral("Please enter your Last name"), QStringLiteral("txtLastName"));
+        return refused(QStringLiteral("Please enter your Last name"), Field::LastName);
     }
     if (entries.password.isEmpty()) {
-        return refused(QStringLiteral("Please enter your Password"), QStringLiteral("txtPassWord"));
+        return refused(QStringLiteral("Please enter your Password"), Field::PassWord);
     }
     if (!numberOtherThanZero(entries.day)) {
-        return refused(
-            QStringLiteral("Please select the Day from the list."), QStringLiteral("cmbDay"));
+        return refused(QStringLiteral("Please select the Day from the list."), Field::Day);
     }
     if (!numberOtherThanZero(entries.month)) {
-        return refused(
-            QStringLiteral("Please select the month from the list."), QStringLiteral("cmbMonth"));
+        return refused(QStringLiteral("Please select the month from the list."), Field::Month);
     }
     if (!numberOtherThanZero(entries.year)) {
-        return refused(QStringLiteral("Please enter the Year."), QStringLiteral("cmbYear"));
+        return refused(QStringLiteral("Please enter the Year."), Field::Year);
     }
     if (!genderChosen) {
-        return refused(QStringLiteral("Please select the Gender."), QString());
+        return refused(QStringLiteral("Please select the Gender."), Field::None);
     }
 
     if (entries.birthDate() == ShortDate(today)) {
-        return refused(QStringLiteral(" Please Enter Your Birthdate."), QStringLiteral("cmbDay"));
+        return refused(QStringLiteral(" Please Enter Your Birthdate."), Field::Day);
     }
     const int age = currentYear - entries.year.toInt();
     if (age >= 0 && age <= 3) {
@@ -109,7 +105,7 @@ NextVerdict checkNext(
             age);
     }
     if (age < 0) {
-        return refused(QStringLiteral("Enter the valid birthdate."), QStringLiteral("cmbDay"));
+        return refused(QStringLiteral("Enter the valid birthdate."), Field::Day);
     }
-    return {NextVerdict::Step::Register, Dialogs::Message{}, QString(), age};
+    return {NextVerdict::Step::Register, Dialogs::Message{}, Field::None, age};
 }

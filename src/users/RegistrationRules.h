@@ -15,13 +15,15 @@ std::optional<QDate> birthDateOf(const QString& month, const QString& day, const
 // What the registration's Next makes of the entries, checked in its fixed order.
 struct NextVerdict {
     enum class Step {
-        Refused, // a message; the focus goes to `focus` (unchanged when empty)
+        Refused, // a message; the focus goes to `focus` (unchanged when None)
         TooYoung, // the too-young question; OK restricts the user to the Omkar material
         Register, // save the user and go on to the medical questionnaire
     };
+    // The entry a refusal sends the user back to.
+    enum class Field { None, FirstName, LastName, UserName, PassWord, Month, Day, Year };
     Step step = Step::Refused;
     Dialogs::Message message;
-    QString focus;
+    Field focus = Field::None;
     int age = 0;
 };
 

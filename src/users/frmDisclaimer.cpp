@@ -60,10 +60,12 @@ void frmDisclaimer::createControls(QWidget* window)
     twips::setGeometry(document, kTextBox, services_.display);
 
     controls_ = DesignedControls(window, kDesign, services_.display);
-    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdAgree")), &QAbstractButton::clicked,
-        this, &frmDisclaimer::cmdAgree_Click);
-    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdNotAccept")),
-        &QAbstractButton::clicked, this, &frmDisclaimer::cmdNotAccept_Click);
+    ui_ = {
+        .cmdAgree = controls_.require<QAbstractButton>("cmdAgree"),
+        .cmdNotAccept = controls_.require<QAbstractButton>("cmdNotAccept"),
+    };
+    connect(ui_.cmdAgree, &QAbstractButton::clicked, this, &frmDisclaimer::cmdAgree_Click);
+    connect(ui_.cmdNotAccept, &QAbstractButton::clicked, this, &frmDisclaimer::cmdNotAccept_Click);
 }
 
 void frmDisclaimer::Form_Resize()

@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "platform/DesignTable.h"
 
+class QAbstractButton;
 struct Services;
 
 // The terms of use, which a new user accepts before registering.
@@ -21,6 +22,13 @@ private:
     void cmdAgree_Click();
     void cmdNotAccept_Click();
 
+    // The controls the handlers use, taken once the design table has made them.
+    struct Controls {
+        QAbstractButton* cmdAgree;
+        QAbstractButton* cmdNotAccept;
+    };
+
     Services& services_;
     DesignedControls controls_;
+    Controls ui_{};
 };

@@ -550,61 +550,94 @@ void frmGeneralDetails::createControls(QWidget* window)
     window->setWindowTitle(QStringLiteral(" General Details"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
+    ui_ = {
+        .lblHeading = controls_.require<QWidget>("lblHeading"),
+        .lblTopImages = controls_.require<QWidget>("lblTopImages"),
+        .txtFirstName = controls_.require<QLineEdit>("txtFirstName"),
+        .txtLastName = controls_.require<QLineEdit>("txtLastName"),
+        .txtUserName = controls_.require<QLineEdit>("txtUserName"),
+        .txtPassWord = controls_.require<QLineEdit>("txtPassWord"),
+        .cmbMonth = controls_.require<QComboBox>("cmbMonth"),
+        .cmbDay = controls_.require<QComboBox>("cmbDay"),
+        .cmbYear = controls_.require<QComboBox>("cmbYear"),
+        .OptSex1 = controls_.require<QRadioButton>("OptSex1"),
+        .OptSex2 = controls_.require<QRadioButton>("OptSex2"),
+        .OptPosition1 = controls_.require<QRadioButton>("OptPosition1"),
+        .OptPosition2 = controls_.require<QRadioButton>("OptPosition2"),
+        .OptVehicle1 = controls_.require<QRadioButton>("OptVehicle1"),
+        .OptVehicle2 = controls_.require<QRadioButton>("OptVehicle2"),
+        .optNoVehicle = controls_.require<QRadioButton>("optNoVehicle"),
+        .OptTravel1 = controls_.require<QRadioButton>("OptTravel1"),
+        .OptTravel2 = controls_.require<QRadioButton>("OptTravel2"),
+        .OptTravel3 = controls_.require<QRadioButton>("OptTravel3"),
+        .OptPollution1 = controls_.require<QRadioButton>("OptPollution1"),
+        .OptPollution2 = controls_.require<QRadioButton>("OptPollution2"),
+        .OptExercise1 = controls_.require<QRadioButton>("OptExercise1"),
+        .OptExercise2 = controls_.require<QRadioButton>("OptExercise2"),
+        .OptMentalStrain1 = controls_.require<QRadioButton>("OptMentalStrain1"),
+        .OptMentalStrain2 = controls_.require<QRadioButton>("OptMentalStrain2"),
+        .OptMentalStrain3 = controls_.require<QRadioButton>("OptMentalStrain3"),
+        .OptMentalStrain4 = controls_.require<QRadioButton>("OptMentalStrain4"),
+        .imgNextOvr = controls_.require<QAbstractButton>("imgNextOvr"),
+        .imgResetOvr = controls_.require<QAbstractButton>("imgResetOvr"),
+        .imgHomeOvr = controls_.require<QAbstractButton>("imgHomeOvr"),
+        .imgExitOvr = controls_.require<QAbstractButton>("imgExitOvr"),
+        .imgCreditsOvr = controls_.require<QAbstractButton>("imgCreditsOvr"),
+        .imgHelpOvr = controls_.require<QAbstractButton>("imgHelpOvr"),
+    };
 
     auto* narrow = new NarrowArrowStyle(window);
-    for (const char* name : {"cmbMonth", "cmbDay"}) {
-        controls_.widget(QString::fromLatin1(name))->setStyle(narrow);
+    for (QComboBox* box : {ui_.cmbMonth, ui_.cmbDay}) {
+        box->setStyle(narrow);
     }
 
     auto* capitals = new CapitalsValidator(window);
-    for (const char* name : {"txtFirstName", "txtLastName", "txtUserName"}) {
-        controls_.get<QLineEdit>(QString::fromLatin1(name))->setValidator(capitals);
+    for (QLineEdit* edit : {ui_.txtFirstName, ui_.txtLastName, ui_.txtUserName}) {
+        edit->setValidator(capitals);
     }
 
-    const auto onClick = [this](const char* name, void (frmGeneralDetails::*handler)()) {
-        connect(controls_.get<QAbstractButton>(QString::fromLatin1(name)),
-            &QAbstractButton::clicked, this, handler);
+    const auto onClick = [this](QAbstractButton* button, void (frmGeneralDetails::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, handler);
     };
-    onClick("imgNextOvr", &frmGeneralDetails::imgNextOvr_Click);
-    onClick("imgResetOvr", &frmGeneralDetails::imgResetOvr_Click);
-    onClick("imgHomeOvr", &frmGeneralDetails::imgHomeOvr_Click);
-    onClick("imgExitOvr", &frmGeneralDetails::imgHomeOvr_Click);
-    onClick("imgCreditsOvr", &frmGeneralDetails::imgCreditsOvr_Click);
-    onClick("imgHelpOvr", &frmGeneralDetails::imgHelpOvr_Click);
+    onClick(ui_.imgNextOvr, &frmGeneralDetails::imgNextOvr_Click);
+    onClick(ui_.imgResetOvr, &frmGeneralDetails::imgResetOvr_Click);
+    onClick(ui_.imgHomeOvr, &frmGeneralDetails::imgHomeOvr_Click);
+    onClick(ui_.imgExitOvr, &frmGeneralDetails::imgHomeOvr_Click);
+    onClick(ui_.imgCreditsOvr, &frmGeneralDetails::imgCreditsOvr_Click);
+    onClick(ui_.imgHelpOvr, &frmGeneralDetails::imgHelpOvr_Click);
 
     // Each option records its value when clicked, and only then.
-    recordOnClick("OptSex1", [this] {
+    recordOnClick(ui_.OptSex1, [this] {
         answers_.genderChosen = true;
         answers_.genderCode = QStringLiteral("1");
         services_.session.UserIsFemale = QStringLiteral("False");
     });
-    recordOnClick("OptSex2", [this] {
+    recordOnClick(ui_.OptSex2, [this] {
         answers_.genderChosen = true;
         answers_.genderCode = QStringLiteral("2");
         services_.session.UserIsFemale = QStringLiteral("True");
     });
-    recordOnClick("OptPosition1", [this] { answers_.position = QStringLiteral("1"); });
-    recordOnClick("OptPosition2", [this] { answers_.position = QStringLiteral("2"); });
-    recordOnClick("OptVehicle1", [this] { answers_.vehicle = QStringLiteral("1"); });
-    recordOnClick("OptVehicle2", [this] { answers_.vehicle = QStringLiteral("2"); });
-    recordOnClick("optNoVehicle", [this] { answers_.vehicle = QStringLiteral("3"); });
-    recordOnClick("OptTravel1", [this] { answers_.travel = 1; });
-    recordOnClick("OptTravel2", [this] { answers_.travel = 2; });
-    recordOnClick("OptTravel3", [this] { answers_.travel = 3; });
-    recordOnClick("OptPollution1", [this] { answers_.pollution = true; });
-    recordOnClick("OptPollution2", [this] { answers_.pollution = false; });
-    recordOnClick("OptExercise1", [this] { answers_.exercise = true; });
-    recordOnClick("OptExercise2", [this] { answers_.exercise = false; });
-    recordOnClick("OptMentalStrain1", [this] { answers_.mentalStrain = QStringLiteral("1"); });
-    recordOnClick("OptMentalStrain2", [this] { answers_.mentalStrain = QStringLiteral("2"); });
-    recordOnClick("OptMentalStrain3", [this] { answers_.mentalStrain = QStringLiteral("3"); });
-    recordOnClick("OptMentalStrain4", [this] { answers_.mentalStrain = QStringLiteral("4"); });
+    recordOnClick(ui_.OptPosition1, [this] { answers_.position = QStringLiteral("1"); });
+    recordOnClick(ui_.OptPosition2, [this] { answers_.position = QStringLiteral("2"); });
+    recordOnClick(ui_.OptVehicle1, [this] { answers_.vehicle = QStringLiteral("1"); });
+    recordOnClick(ui_.OptVehicle2, [this] { answers_.vehicle = QStringLiteral("2"); });
+    recordOnClick(ui_.optNoVehicle, [this] { answers_.vehicle = QStringLiteral("3"); });
+    recordOnClick(ui_.OptTravel1, [this] { answers_.travel = 1; });
+    recordOnClick(ui_.OptTravel2, [this] { answers_.travel = 2; });
+    recordOnClick(ui_.OptTravel3, [this] { answers_.travel = 3; });
+    recordOnClick(ui_.OptPollution1, [this] { answers_.pollution = true; });
+    recordOnClick(ui_.OptPollution2, [this] { answers_.pollution = false; });
+    recordOnClick(ui_.OptExercise1, [this] { answers_.exercise = true; });
+    recordOnClick(ui_.OptExercise2, [this] { answers_.exercise = false; });
+    recordOnClick(ui_.OptMentalStrain1, [this] { answers_.mentalStrain = QStringLiteral("1"); });
+    recordOnClick(ui_.OptMentalStrain2, [this] { answers_.mentalStrain = QStringLiteral("2"); });
+    recordOnClick(ui_.OptMentalStrain3, [this] { answers_.mentalStrain = QStringLiteral("3"); });
+    recordOnClick(ui_.OptMentalStrain4, [this] { answers_.mentalStrain = QStringLiteral("4"); });
 }
 
-void frmGeneralDetails::recordOnClick(const char* option, std::function<void()> record)
+void frmGeneralDetails::recordOnClick(QRadioButton* option, std::function<void()> record)
 {
-    connect(controls_.get<QRadioButton>(QString::fromLatin1(option)), &QAbstractButton::clicked,
-        this, std::move(record));
+    connect(option, &QAbstractButton::clicked, this, std::move(record));
 }
 
 void frmGeneralDetails::Form_Load()
@@ -612,24 +645,23 @@ void frmGeneralDetails::Form_Load()
     answers_ = LifestyleAnswers();
     editedUser_.clear();
     renaming_ = false;
-    controls_.widget(QStringLiteral("lblHeading"))->hide();
-    controls_.widget(QStringLiteral("lblTopImages"))->hide();
+    ui_.lblHeading->hide();
+    ui_.lblTopImages->hide();
     // Shown selected, but they record nothing until clicked.
-    controls_.get<QRadioButton>(QStringLiteral("OptPollution1"))->setChecked(true);
-    controls_.get<QRadioButton>(QStringLiteral("OptMentalStrain1"))->setChecked(true);
+    ui_.OptPollution1->setChecked(true);
+    ui_.OptMentalStrain1->setChecked(true);
     FillDateLists();
     setDatesToToday();
     services_.session.MedicalDetailsSaved = false;
     ResetFields();
     currentYear_ = services_.clock.today().year();
-    controls_.widget(QStringLiteral("txtFirstName"))->setFocus();
+    ui_.txtFirstName->setFocus();
     adaptScreen(name(), window(), controls_, services_.display);
 }
 
 void frmGeneralDetails::FillDateLists()
 {
-    const auto fill = [this](const char* name, const QStringList& items) {
-        auto* box = controls_.get<QComboBox>(QString::fromLatin1(name));
+    const auto fill = [](QComboBox* box, const QStringList& items) {
         box->clear();
         box->addItems(items);
     };
@@ -646,21 +678,20 @@ void frmGeneralDetails::FillDateLists()
     for (int year = thisYear; year > thisYear - 120; --year) {
         years << QString::number(year);
     }
-    fill("cmbMonth", months);
-    fill("cmbDay", days);
-    fill("cmbYear", years);
+    fill(ui_.cmbMonth, months);
+    fill(ui_.cmbDay, days);
+    fill(ui_.cmbYear, years);
 }
 
 void frmGeneralDetails::setDateBoxes(const QString& month, const QString& day, const QString& year)
 {
-    const auto set = [this](const char* name, const QString& value) {
-        auto* box = controls_.get<QComboBox>(QString::fromLatin1(name));
+    const auto set = [](QComboBox* box, const QString& value) {
         box->setCurrentIndex(box->findText(value));
         box->setEditText(value);
     };
-    set("cmbMonth", month);
-    set("cmbDay", day);
-    set("cmbYear", year);
+    set(ui_.cmbMonth, month);
+    set(ui_.cmbDay, day);
+    set(ui_.cmbYear, year);
 }
 
 void frmGeneralDetails::setDatesToToday()
@@ -676,12 +707,12 @@ void frmGeneralDetails::ResetFields()
     if (!isLoaded()) {
         return;
     }
-    for (const char* name : {"txtFirstName", "txtLastName", "txtUserName", "txtPassWord"}) {
-        controls_.get<QLineEdit>(QString::fromLatin1(name))->clear();
+    for (QLineEdit* edit : {ui_.txtFirstName, ui_.txtLastName, ui_.txtUserName, ui_.txtPassWord}) {
+        edit->clear();
     }
     setDatesToToday();
-    clearOption(controls_.get<QRadioButton>(QStringLiteral("OptSex1")));
-    clearOption(controls_.get<QRadioButton>(QStringLiteral("OptSex2")));
+    clearOption(ui_.OptSex1);
+    clearOption(ui_.OptSex2);
     // The screen is for a new registration again.
     editedUser_.clear();
     renaming_ = false;
@@ -705,10 +736,10 @@ void frmGeneralDetails::EditUser(const UserRecord& user, const QString& password
         return;
     }
     services_.session.MedicalDetailsSaved = medicalDetailsSaved;
-    controls_.get<QLineEdit>(QStringLiteral("txtFirstName"))->setText(user.firstName);
-    controls_.get<QLineEdit>(QStringLiteral("txtLastName"))->setText(user.lastName);
-    controls_.get<QLineEdit>(QStringLiteral("txtUserName"))->setText(user.userName);
-    controls_.get<QLineEdit>(QStringLiteral("txtPassWord"))->setText(password);
+    ui_.txtFirstName->setText(user.firstName);
+    ui_.txtLastName->setText(user.lastName);
+    ui_.txtUserName->setText(user.userName);
+    ui_.txtPassWord->setText(password);
     const QStringList date = user.birthDate.split(QLatin1Char('/'));
     if (date.size() == 3) {
         setDateBoxes(date[0], date[1], date[2]);
@@ -723,58 +754,72 @@ void frmGeneralDetails::EditUser(const UserRecord& user, const QString& password
     answers_.pollution = user.pollution;
     answers_.exercise = user.exercise;
     answers_.mentalStrain = user.mentalStrain;
-    const auto select = [this](const QStringList& options, int chosen) {
-        for (int i = 0; i < options.size(); ++i) {
-            auto* option = controls_.get<QRadioButton>(options[i]);
-            if (i + 1 == chosen) {
+    const auto select = [](std::initializer_list<QRadioButton*> options, int chosen) {
+        int number = 0;
+        for (QRadioButton* option : options) {
+            if (++number == chosen) {
                 option->setChecked(true);
             } else {
                 clearOption(option);
             }
         }
     };
-    select({"OptSex1", "OptSex2"}, user.gender.toInt());
-    select({"OptPosition1", "OptPosition2"}, user.workingPosition.toInt());
-    select({"OptVehicle1", "OptVehicle2", "optNoVehicle"}, user.vehicle.toInt());
-    select({"OptTravel1", "OptTravel2", "OptTravel3"}, static_cast<int>(user.travelTime));
+    select({ui_.OptSex1, ui_.OptSex2}, user.gender.toInt());
+    select({ui_.OptPosition1, ui_.OptPosition2}, user.workingPosition.toInt());
+    select({ui_.OptVehicle1, ui_.OptVehicle2, ui_.optNoVehicle}, user.vehicle.toInt());
+    select({ui_.OptTravel1, ui_.OptTravel2, ui_.OptTravel3}, static_cast<int>(user.travelTime));
     // A question left unanswered shows no option selected.
     const auto yesNo = [](const std::optional<bool>& answer) {
         return !answer ? 0 : *answer ? 1 : 2;
     };
-    select({"OptPollution1", "OptPollution2"}, yesNo(user.pollution));
-    select({"OptExercise1", "OptExercise2"}, yesNo(user.exercise));
-    select({"OptMentalStrain1", "OptMentalStrain2", "OptMentalStrain3", "OptMentalStrain4"},
+    select({ui_.OptPollution1, ui_.OptPollution2}, yesNo(user.pollution));
+    select({ui_.OptExercise1, ui_.OptExercise2}, yesNo(user.exercise));
+    select({ui_.OptMentalStrain1, ui_.OptMentalStrain2, ui_.OptMentalStrain3, ui_.OptMentalStrain4},
         user.mentalStrain.toInt());
     editedUser_ = user.userName;
     renaming_ = true;
 }
 
-QString frmGeneralDetails::text(const char* name) const
+void frmGeneralDetails::focusOn(NextVerdict::Field field)
 {
-    if (auto* edit = controls_.get<QLineEdit>(QString::fromLatin1(name))) {
-        return edit->text();
+    using Field = NextVerdict::Field;
+    QWidget* target = nullptr;
+    switch (field) {
+    case Field::None:
+        return;
+    case Field::FirstName:
+        target = ui_.txtFirstName;
+        break;
+    case Field::LastName:
+        target = ui_.txtLastName;
+        break;
+    case Field::UserName:
+        target = ui_.txtUserName;
+        break;
+    case Field::PassWord:
+        target = ui_.txtPassWord;
+        break;
+    case Field::Month:
+        target = ui_.cmbMonth;
+        break;
+    case Field::Day:
+        target = ui_.cmbDay;
+        break;
+    case Field::Year:
+        target = ui_.cmbYear;
+        break;
     }
-    if (auto* box = controls_.get<QComboBox>(QString::fromLatin1(name))) {
-        return box->currentText();
-    }
-    return QString();
-}
-
-void frmGeneralDetails::focusOn(const QString& name)
-{
-    if (QWidget* target = controls_.widget(name)) {
-        target->setFocus();
-    }
+    target->setFocus();
 }
 
 void frmGeneralDetails::imgNextOvr_Click()
 {
-    for (const char* name : {"txtFirstName", "txtLastName", "txtUserName"}) {
-        auto* edit = controls_.get<QLineEdit>(QString::fromLatin1(name));
+    for (QLineEdit* edit : {ui_.txtFirstName, ui_.txtLastName, ui_.txtUserName}) {
         edit->setText(edit->text().trimmed());
     }
-    const PersonalDetails entries{text("txtFirstName"), text("txtLastName"), text("txtUserName"),
-        text("txtPassWord"), text("cmbMonth"), text("cmbDay"), text("cmbYear")};
+    const PersonalDetails entries{ui_.txtFirstName->text(), ui_.txtLastName->text(),
+        ui_.txtUserName->text(), ui_.txtPassWord->text(), ui_.cmbMonth->currentText(),
+        ui_.cmbDay->currentText(), ui_.cmbYear->currentText()};
     const NextVerdict verdict =
         checkNext(entries, answers_.genderChosen, services_.clock.today(), currentYear_);
     switch (verdict.step) {
@@ -811,7 +856,7 @@ void frmGeneralDetails::registerUser(const PersonalDetails& entries)
                                               "choose another User Name.")
                                    .arg(entries.userName),
             window());
-        focusOn(QStringLiteral("txtUserName"));
+        ui_.txtUserName->setFocus();
         return;
     }
     const QDate today = services_.clock.today();
@@ -852,15 +897,15 @@ void frmGeneralDetails::registerUser(const PersonalDetails& entries)
 
 void frmGeneralDetails::imgResetOvr_Click()
 {
-    for (const char* name : {"txtFirstName", "txtLastName", "txtUserName", "txtPassWord"}) {
-        controls_.get<QLineEdit>(QString::fromLatin1(name))->clear();
+    for (QLineEdit* edit : {ui_.txtFirstName, ui_.txtLastName, ui_.txtUserName, ui_.txtPassWord}) {
+        edit->clear();
     }
     // Mental Strain "Often" and "Continuous" and Travel "> 1.5 Hr" keep their state.
-    for (const char* name :
-        {"OptPollution1", "OptPollution2", "OptVehicle1", "OptVehicle2", "optNoVehicle",
-            "OptMentalStrain1", "OptMentalStrain2", "OptTravel1", "OptTravel2", "OptPosition1",
-            "OptPosition2", "OptExercise1", "OptExercise2", "OptSex1", "OptSex2"}) {
-        clearOption(controls_.get<QRadioButton>(QString::fromLatin1(name)));
+    for (QRadioButton* option : {ui_.OptPollution1, ui_.OptPollution2, ui_.OptVehicle1,
+             ui_.OptVehicle2, ui_.optNoVehicle, ui_.OptMentalStrain1, ui_.OptMentalStrain2,
+             ui_.OptTravel1, ui_.OptTravel2, ui_.OptPosition1, ui_.OptPosition2, ui_.OptExercise1,
+             ui_.OptExercise2, ui_.OptSex1, ui_.OptSex2}) {
+        clearOption(option);
     }
     setDatesToToday();
 }

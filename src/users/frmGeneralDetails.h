@@ -5,8 +5,13 @@
 #include "app/Forms.h"
 #include "platform/DesignTable.h"
 #include "platform/UserStore.h"
+#include "users/RegistrationRules.h"
 #include "users/UserRows.h"
 
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
 struct Services;
 
 // The registration screen: a new user's personal details and the six lifestyle questions; Next
@@ -42,12 +47,49 @@ private:
     void FillDateLists();
     void setDateBoxes(const QString& month, const QString& day, const QString& year);
     void setDatesToToday();
-    void recordOnClick(const char* option, std::function<void()> record);
-    void focusOn(const QString& name);
-    QString text(const char* name) const;
+    void recordOnClick(QRadioButton* option, std::function<void()> record);
+    void focusOn(NextVerdict::Field field);
+
+    // The controls the handlers use, taken once the design table has made them.
+    struct Controls {
+        QWidget* lblHeading;
+        QWidget* lblTopImages;
+        QLineEdit* txtFirstName;
+        QLineEdit* txtLastName;
+        QLineEdit* txtUserName;
+        QLineEdit* txtPassWord;
+        QComboBox* cmbMonth;
+        QComboBox* cmbDay;
+        QComboBox* cmbYear;
+        QRadioButton* OptSex1;
+        QRadioButton* OptSex2;
+        QRadioButton* OptPosition1;
+        QRadioButton* OptPosition2;
+        QRadioButton* OptVehicle1;
+        QRadioButton* OptVehicle2;
+        QRadioButton* optNoVehicle;
+        QRadioButton* OptTravel1;
+        QRadioButton* OptTravel2;
+        QRadioButton* OptTravel3;
+        QRadioButton* OptPollution1;
+        QRadioButton* OptPollution2;
+        QRadioButton* OptExercise1;
+        QRadioButton* OptExercise2;
+        QRadioButton* OptMentalStrain1;
+        QRadioButton* OptMentalStrain2;
+        QRadioButton* OptMentalStrain3;
+        QRadioButton* OptMentalStrain4;
+        QAbstractButton* imgNextOvr;
+        QAbstractButton* imgResetOvr;
+        QAbstractButton* imgHomeOvr;
+        QAbstractButton* imgExitOvr;
+        QAbstractButton* imgCreditsOvr;
+        QAbstractButton* imgHelpOvr;
+    };
 
     Services& services_;
     DesignedControls controls_;
+    Controls ui_{};
     LifestyleAnswers answers_;
     int currentYear_ = 0;
     QString editedUser_; // the registered user Next saves to; empty for a new one

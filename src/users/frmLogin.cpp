@@ -174,32 +174,37 @@ void frmLogin::createControls(QWidget* window)
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ =
         DesignedControls(window, design(), services_.display, HoverPair::Hover::SwapPictures);
+    ui_ = {
+        .UserName = controls_.require<QComboBox>("UserName"),
+        .txtPassWord1 = controls_.require<QLineEdit>("txtPassWord1"),
+        .cmbRegCourse = controls_.require<QComboBox>("cmbRegCourse"),
+        .imgOK1 = controls_.require<QAbstractButton>("imgOK1"),
+        .imgEdit1 = controls_.require<QAbstractButton>("imgEdit1"),
+        .imgPlay1 = controls_.require<QAbstractButton>("imgPlay1"),
+        .imgNewUser1 = controls_.require<QAbstractButton>("imgNewUser1"),
+        .imgQuickTour1 = controls_.require<QAbstractButton>("imgQuickTour1"),
+        .imgExitOvr = controls_.require<QAbstractButton>("imgExitOvr"),
+        .cmdImport = controls_.require<QAbstractButton>("cmdImport"),
+    };
 
     // A chosen course is played as it reads; typing cannot make the box read something else.
-    controls_.get<QComboBox>(QStringLiteral("cmbRegCourse"))->lineEdit()->setReadOnly(true);
-    controls_.get<QComboBox>(QStringLiteral("UserName"))
-        ->setValidator(new CapitalsValidator(window));
+    ui_.cmbRegCourse->lineEdit()->setReadOnly(true);
+    ui_.UserName->setValidator(new CapitalsValidator(window));
     watchEscape(window);
 
-    auto* password = controls_.get<QLineEdit>(QStringLiteral("txtPassWord1"));
-    password->setPlaceholderText(QStringLiteral("Password"));
+    ui_.txtPassWord1->setPlaceholderText(QStringLiteral("Password"));
     // Enter in the password box logs in, as the OK button does.
-    connect(password, &QLineEdit::returnPressed, this, [this] {
-        if (auto* ok = control<QAbstractButton>(QStringLiteral("imgOK1"))) {
-            ok->click();
-        }
-    });
-    const auto onClick = [this](const char* name, void (frmLogin::*handler)()) {
-        connect(controls_.get<QAbstractButton>(QString::fromLatin1(name)),
-            &QAbstractButton::clicked, this, handler);
+    connect(ui_.txtPassWord1, &QLineEdit::returnPressed, ui_.imgOK1, &QAbstractButton::click);
+    const auto onClick = [this](QAbstractButton* button, void (frmLogin::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, handler);
     };
-    onClick("imgOK1", &frmLogin::imgOK1_Click);
-    onClick("imgEdit1", &frmLogin::imgEdit1_Click);
-    onClick("imgPlay1", &frmLogin::imgPlay1_Click);
-    onClick("imgNewUser1", &frmLogin::imgNewUser1_Click);
-    onClick("imgQuickTour1", &frmLogin::imgQuickTour1_Click);
-    onClick("imgExitOvr", &frmLogin::imgExitOvr_Click);
-    onClick("cmdImport", &frmLogin::cmdImport_Click);
+    onClick(ui_.imgOK1, &frmLogin::imgOK1_Click);
+    onClick(ui_.imgEdit1, &frmLogin::imgEdit1_Click);
+    onClick(ui_.imgPlay1, &frmLogin::imgPlay1_Click);
+    onClick(ui_.imgNewUser1, &frmLogin::imgNewUser1_Click);
+    onClick(ui_.imgQuickTour1, &frmLogin::imgQuickTour1_Click);
+    onClick(ui_.imgExitOvr, &frmLogin::imgExitOvr_Click);
+    onClick(ui_.cmdImport, &frmLogin::cmdImport_Click);
     offerAboutBox(window, forms());
 }
 
@@ -208,13 +213,13 @@ void frmLogin::Form_Load()
     // Whoever used the program before is gone: the login screen starts every visit afresh.
     EndVisit(services_);
     services_.session.TooYoungUser = false;
-    auto* courses = controls_.get<QComboBox>(QStringLiteral("cmbRegCourse"));
+    QComboBox* courses = ui_.cmbRegCourse;
     courses->addItems(courseEntries());
     // The menu reads "Regular Courses..." until a course is chosen.
     courses->setCurrentIndex(-1);
     courses->setEditText(QStringLiteral("Regular Courses..."));
 
-    controls_.get<QComboBox>(QStringLiteral("UserName"))->setEditText(QString());
+    ui_.UserName->setEditText(QString());
     adaptScreen(name(), window(), controls_, services_.display);
     // The list of users is in its drop-down, not on the screen: the user store opens once the
     // screen has been drawn.
@@ -230,7 +235,7 @@ void frmLogin::Form_Load()
 
 void frmLogin::fillUserNames()
 {
-    auto* users = controls_.get<QComboBox>(QStringLiteral("UserName"));
+    QComboBox* users = ui_.UserName;
     // A name typed meanwhile stays; a list filled meanwhile (a user added from a file) is
     // filled afresh.
     const QString typed = users->currentText();
@@ -298,8 +303,8 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event)
 
 std::optional<frmLogin::LoggedIn> frmLogin::logIn()
 {
-    auto* names = controls_.get<QComboBox>(QStringLiteral("UserName"));
-    auto* password = controls_.get<QLineEdit>(QStringLiteral("txtPassWord1"));
+    QComboBox* names = ui_.UserName;
+    QLineEdit* password = ui_.txtPassWord1;
     UserStore& users = services_.users;
     // The name as it is stored: names that differ only in case are one name.
     QString name = capitalsOf(names->currentText()).trimmed();
@@ -357,14 +362,14 @@ void frmLogin::imgEdit1_Click()
         return;
     }
     auto& details = forms().get<frmGeneralDetails>();
-    details.EditUser(entry->user, controls_.get<QLineEdit>(QStringLiteral("txtPassWord1"))->text());
+    details.EditUser(entry->user, ui_.txtPassWord1->text());
     details.show();
     unload();
 }
 
 void frmLogin::imgPlay1_Click()
 {
-    auto* courses = controls_.get<QComboBox>(QStringLiteral("cmbRegCourse"));
+    QComboBox* courses = ui_.cmbRegCourse;
     if (courses->currentIndex() < 0) {
         return;
     }
@@ -392,9 +397,7 @@ void frmLogin::imgQuickTour1_Click()
 {
     auto& tour = forms().get<frmPTour1>();
     tour.load();
-    if (QWidget* home = tour.control(QStringLiteral("imgHome"))) {
-        home->show();
-    }
+    tour.showHomeButton();
     unload();
     tour.showModal();
 }
@@ -405,7 +408,7 @@ void frmLogin::cmdImport_Click()
     if (added.isEmpty()) {
         return;
     }
-    auto* users = controls_.get<QComboBox>(QStringLiteral("UserName"));
+    QComboBox* users = ui_.UserName;
     users->clear();
     users->addItems(services_.users.userNames());
     users->setCurrentText(added);

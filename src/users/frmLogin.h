@@ -8,6 +8,9 @@
 #include "platform/DesignTable.h"
 #include "platform/UserStore.h"
 
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
 struct Services;
 
 // The first screen after start-up: new-user registration, the quick tour, the returning user's
@@ -62,8 +65,23 @@ private:
     std::optional<LoggedIn> logIn();
     void watchEscape(QWidget* window);
 
+    // The controls the handlers use, taken once the design table has made them.
+    struct Controls {
+        QComboBox* UserName;
+        QLineEdit* txtPassWord1;
+        QComboBox* cmbRegCourse;
+        QAbstractButton* imgOK1;
+        QAbstractButton* imgEdit1;
+        QAbstractButton* imgPlay1;
+        QAbstractButton* imgNewUser1;
+        QAbstractButton* imgQuickTour1;
+        QAbstractButton* imgExitOvr;
+        QAbstractButton* cmdImport;
+    };
+
     Services& services_;
     DesignedControls controls_;
+    Controls ui_{};
     bool storeProblemTold_ = false; // a problem with the stored users is told once a run
     bool escapePressed_ = false; // Esc went down on this screen, not in a drop-down list
     QString chosenUser_; // to choose when the list is next filled

@@ -54,6 +54,11 @@ void frmPTour1::createControls(QWidget* window)
 {
     window->setWindowTitle(QString());
     controls_ = DesignedControls(window, kDesign, services_.display);
+    ui_ = {
+        .imgHome = controls_.require<QWidget>("imgHome"),
+        .imgHomeOvr = controls_.require<QAbstractButton>("imgHomeOvr"),
+        .imgNewUserOvr = controls_.require<QAbstractButton>("imgNewUserOvr"),
+    };
     movie_ = services_.media.createMovie(window);
     if (movie_) {
         QWidget* area = movie_->widget();
@@ -67,10 +72,8 @@ void frmPTour1::createControls(QWidget* window)
             movie_ = nullptr;
         }
     });
-    connect(controls_.get<QAbstractButton>(QStringLiteral("imgHomeOvr")), &QAbstractButton::clicked,
-        this, &frmPTour1::imgHomeOvr_Click);
-    connect(controls_.get<QAbstractButton>(QStringLiteral("imgNewUserOvr")),
-        &QAbstractButton::clicked, this, &frmPTour1::imgNewUserOvr_Click);
+    connect(ui_.imgHomeOvr, &QAbstractButton::clicked, this, &frmPTour1::imgHomeOvr_Click);
+    connect(ui_.imgNewUserOvr, &QAbstractButton::clicked, this, &frmPTour1::imgNewUserOvr_Click);
 }
 
 void frmPTour1::Form_Load()
@@ -78,7 +81,7 @@ void frmPTour1::Form_Load()
     if (movie_) {
         movie_->setMovie(services_.session.AppPath + QStringLiteral("\\Courses\\PV001.swf"));
     }
-    controls_.widget(QStringLiteral("imgHome"))->show();
+    ui_.imgHome->show();
     // A movie that is not playing right after it was set has no file to play.
     if (!movie_ || !movie_->isPlaying()) {
         services_.dialogs.tell(
@@ -86,6 +89,13 @@ void frmPTour1::Form_Load()
             window());
     }
     twips::setWindowSize(window(), kWidth, kHeight, services_.display);
+}
+
+void frmPTour1::showHomeButton()
+{
+    if (isLoaded()) {
+        ui_.imgHome->show();
+    }
 }
 
 void frmPTour1::imgHomeOvr_Click()

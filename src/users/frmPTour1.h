@@ -4,6 +4,7 @@
 #include "platform/DesignTable.h"
 
 class Movie;
+class QAbstractButton;
 struct Services;
 
 // The quick tour: the course's tour movie, then registration or back to the login screen.
@@ -14,6 +15,9 @@ public:
 
     frmPTour1(Forms& forms, Services& services);
 
+    // Shows the way back to the login screen, when the screen is loaded.
+    void showHomeButton();
+
 protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
@@ -22,7 +26,15 @@ private:
     void imgHomeOvr_Click();
     void imgNewUserOvr_Click();
 
+    // The controls the handlers use, taken once the design table has made them.
+    struct Controls {
+        QWidget* imgHome;
+        QAbstractButton* imgHomeOvr;
+        QAbstractButton* imgNewUserOvr;
+    };
+
     Services& services_;
     DesignedControls controls_;
+    Controls ui_{};
     Movie* movie_ = nullptr; // ShockwaveFlash1 while loaded; null when movies cannot play
 };

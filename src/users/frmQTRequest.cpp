@@ -52,10 +52,13 @@ void frmQTRequest::createControls(QWidget* window)
     window->setWindowTitle(QStringLiteral("Quick Tour Request"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
-    connect(controls_.get<QAbstractButton>(QStringLiteral("imgQTourOvr")),
-        &QAbstractButton::clicked, this, &frmQTRequest::imgQTourOvr_Click);
-    connect(controls_.get<QAbstractButton>(QStringLiteral("imgNewUserRegOvr")),
-        &QAbstractButton::clicked, this, &frmQTRequest::imgNewUserRegOvr_Click);
+    ui_ = {
+        .imgQTourOvr = controls_.require<QAbstractButton>("imgQTourOvr"),
+        .imgNewUserRegOvr = controls_.require<QAbstractButton>("imgNewUserRegOvr"),
+    };
+    connect(ui_.imgQTourOvr, &QAbstractButton::clicked, this, &frmQTRequest::imgQTourOvr_Click);
+    connect(ui_.imgNewUserRegOvr, &QAbstractButton::clicked, this,
+        &frmQTRequest::imgNewUserRegOvr_Click);
 }
 
 void frmQTRequest::Form_Load()

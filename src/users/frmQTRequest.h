@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "platform/DesignTable.h"
 
+class QAbstractButton;
 struct Services;
 
 // After the disclaimer: the quick tour, or straight on to registration.
@@ -21,6 +22,13 @@ private:
     void imgQTourOvr_Click();
     void imgNewUserRegOvr_Click();
 
+    // The controls the handlers use, taken once the design table has made them.
+    struct Controls {
+        QAbstractButton* imgQTourOvr;
+        QAbstractButton* imgNewUserRegOvr;
+    };
+
     Services& services_;
     DesignedControls controls_;
+    Controls ui_{};
 };

@@ -20,7 +20,7 @@ struct Case {
     const char* text;
     const char* title;
     Dialogs::Icon icon;
-    const char* focus;
+    NextVerdict::Field focus;
 };
 
 PersonalDetails with(void (*change)(PersonalDetails&))
@@ -33,46 +33,47 @@ PersonalDetails with(void (*change)(PersonalDetails&))
 TEST(RegistrationRules, NextRefusesInItsOrderWithItsMessages)
 {
     using I = Dialogs::Icon;
+    using F = NextVerdict::Field;
     const Case cases[] = {
         {"no user name", with([](PersonalDetails& e) {
              e = PersonalDetails{"", "", "", "", "2", "30", "1980"};
          }),
-            false, "Please Enter User Name", "Invalid User Name", I::None, "txtUserName"},
+            false, "Please Enter User Name", "Invalid User Name", I::None, F::UserName},
         {"2/30 before any personal check", with([](PersonalDetails& e) {
              e = PersonalDetails{"", "", "ASHA", "", "2", "30", "1980"};
          }),
-            false, "Please Enter Valid Date", "Date Validation", I::Exclamation, "cmbMonth"},
+            false, "Please Enter Valid Date", "Date Validation", I::Exclamation, F::Month},
         {"year not a number", with([](PersonalDetails& e) { e.year = "19x0"; }), true,
-            "Please Enter Valid Date", "Date Validation", I::Exclamation, "cmbMonth"},
+            "Please Enter Valid Date", "Date Validation", I::Exclamation, F::Month},
         {"day 0", with([](PersonalDetails& e) { e.day = "0"; }), true, "Please Enter Valid Date",
-            "Date Validation", I::Exclamation, "cmbMonth"},
+            "Date Validation", I::Exclamation, F::Month},
         {"a two-digit year", with([](PersonalDetails& e) { e.year = "90"; }), true,
-            "Please Enter Valid Date", "Date Validation", I::Exclamation, "cmbMonth"},
+            "Please Enter Valid Date", "Date Validation", I::Exclamation, F::Month},
         {"a year before the list", with([](PersonalDetails& e) { e.year = "1800"; }), true,
-            "Please Enter Valid Date", "Date Validation", I::Exclamation, "cmbMonth"},
+            "Please Enter Valid Date", "Date Validation", I::Exclamation, F::Month},
         {"the year before the list's last", with([](PersonalDetails& e) { e.year = "1906"; }), true,
-            "Please Enter Valid Date", "Date Validation", I::Exclamation, "cmbMonth"},
+            "Please Enter Valid Date", "Date Validation", I::Exclamation, F::Month},
         {"no first name", with([](PersonalDetails& e) {
              e.firstName.clear();
              e.lastName.clear();
          }),
-            false, "Please enter your First name", "Pravanta", I::None, "txtFirstName"},
+            false, "Please enter your First name", "Pravanta", I::None, F::FirstName},
         {"no last name", with([](PersonalDetails& e) {
              e.lastName.clear();
              e.password.clear();
          }),
-            false, "Please enter your Last name", "Pravanta", I::None, "txtLastName"},
+            false, "Please enter your Last name", "Pravanta", I::None, F::LastName},
         {"no password", with([](PersonalDetails& e) { e.password.clear(); }), false,
-            "Please enter your Password", "Pravanta", I::None, "txtPassWord"},
-        {"no gender", valid(), false, "Please select the Gender.", "Pravanta", I::None, ""},
+            "Please enter your Password", "Pravanta", I::None, F::PassWord},
+        {"no gender", valid(), false, "Please select the Gender.", "Pravanta", I::None, F::None},
         {"today as birth date", with([](PersonalDetails& e) {
              e.month = "12";
              e.day = "13";
              e.year = "2026";
          }),
-            true, " Please Enter Your Birthdate.", "Pravanta", I::None, "cmbDay"},
+            true, " Please Enter Your Birthdate.", "Pravanta", I::None, F::Day},
         {"a year to come", with([](PersonalDetails& e) { e.year = "2030"; }), true,
-            "Enter the valid birthdate.", "Pravanta", I::None, "cmbDay"},
+            "Enter the valid birthdate.", "Pravanta", I::None, F::Day},
     };
     for (const Case& c : cases) {
         const NextVerdict verdict = checkNext(c.entries, c.genderChosen, kToday, kThisYear);
@@ -81,7 +82,7 @@ TEST(RegistrationRules, NextRefusesInItsOrderWithItsMessages)
         EXPECT_EQ(verdict.message.title, QString::fromUtf8(c.title)) << c.what;
         EXPECT_EQ(verdict.message.buttons, Dialogs::Buttons::Ok) << c.what;
         EXPECT_EQ(verdict.message.icon, c.icon) << c.what;
-        EXPECT_EQ(verdict.focus, QString::fromUtf8(c.focus)) << c.what;
+        EXPECT_EQ(verdict.focus, c.focus) << c.what;
     }
 }
 

@@ -196,6 +196,46 @@ TEST_F(RegistrationTest, TodayAsTheBirthDateAsksForTheBirthDate)
     EXPECT_TRUE(rig.users.entries.empty());
 }
 
+TEST_F(RegistrationTest, ARefusedNextSendsTheFocusToTheEntryToMend)
+{
+    struct Case {
+        const char* what;
+        const char* gender;
+        const char* cleared; // a text box emptied
+        const char* month;
+        const char* year;
+        const char* focus; // the year list, where the focus was, when no entry is named
+    };
+    const Case cases[] = {
+        {"no user name", "OptSex2", "txtUserName", nullptr, nullptr, "txtUserName"},
+        {"no valid date", "OptSex2", nullptr, "13", nullptr, "cmbMonth"},
+        {"no first name", "OptSex2", "txtFirstName", nullptr, nullptr, "txtFirstName"},
+        {"no last name", "OptSex2", "txtLastName", nullptr, nullptr, "txtLastName"},
+        {"no password", "OptSex2", "txtPassWord", nullptr, nullptr, "txtPassWord"},
+        {"no gender", nullptr, nullptr, nullptr, nullptr, "cmbYear"},
+        {"today as birth date", "OptSex2", nullptr, nullptr, "2026", "cmbDay"},
+    };
+    for (const Case& c : cases) {
+        details().unload();
+        details().show();
+        fillValid(c.gender);
+        if (c.cleared) {
+            edit(c.cleared)->clear();
+        }
+        if (c.month) {
+            combo("cmbMonth")->setEditText(QString::fromLatin1(c.month));
+        }
+        if (c.year) {
+            setYear(QString::fromLatin1(c.year));
+        }
+        combo("cmbYear")->setFocus();
+        rig.dialogs.shown.clear();
+        next();
+        ASSERT_EQ(rig.dialogs.shown.size(), 1) << c.what;
+        EXPECT_EQ(details().window()->focusWidget(), details().control(c.focus)) << c.what;
+    }
+}
+
 TEST_F(RegistrationTest, ATooYoungUserMayStayOrGoOnToTheOmkarMaterial)
 {
     fillValid();
