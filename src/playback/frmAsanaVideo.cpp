@@ -150,21 +150,32 @@ void frmAsanaVideo::createControls(QWidget* window)
     window->setWindowTitle(QStringLiteral("Asana Video"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
-    for (const char* name : {"lblHeading", "lblDetails"}) {
-        QWidget* label = controls_.widget(QString::fromLatin1(name));
+    ui_ = {
+        .lblHeading = controls_.require<QLabel>("lblHeading"),
+        .lblDetails = controls_.require<QLabel>("lblDetails"),
+        .lblElapsed = controls_.require<QLabel>("lblElapsed"),
+        .lblTotal = controls_.require<QLabel>("lblTotal"),
+        .Frame1 = controls_.require<QWidget>("Frame1"),
+        .cmdPause = controls_.require<QAbstractButton>("cmdPause"),
+        .cmdPrevious = controls_.require<QAbstractButton>("cmdPrevious"),
+        .cmdRepeat = controls_.require<QAbstractButton>("cmdRepeat"),
+        .cmdNext = controls_.require<QAbstractButton>("cmdNext"),
+        .imgExitOvr = controls_.require<QAbstractButton>("imgExitOvr"),
+    };
+    for (QLabel* label : {ui_.lblHeading, ui_.lblDetails}) {
         QFont arial = label->font();
         arial.setFamily(QStringLiteral("Arial"));
         arial.setBold(true);
         label->setFont(arial);
     }
-    for (const char* name : {"lblHeading", "lblDetails", "lblElapsed", "lblTotal"}) {
-        QWidget* label = controls_.widget(QString::fromLatin1(name));
+    for (QLabel* label : {ui_.lblHeading, ui_.lblDetails, ui_.lblElapsed, ui_.lblTotal}) {
         label->setProperty("what", label->accessibleName());
     }
 
     auto* emblem = new PracticePicture(PracticePicture::Subject::Emblem, window);
     emblem->setObjectName(QStringLiteral("imgVideo"));
     twips::setGeometry(emblem, kEmblem, services_.display);
+    ui_.imgVideo = emblem;
 
     auto* volume = new QSlider(Qt::Horizontal, window);
     volume->setObjectName(QStringLiteral("sldVolume"));
@@ -175,6 +186,7 @@ void frmAsanaVideo::createControls(QWidget* window)
     volume->setValue(kLoudest);
     twips::setGeometry(volume, kVolume, services_.display);
     connect(volume, &QSlider::valueChanged, this, &frmAsanaVideo::sldVolume_Change);
+    ui_.sldVolume = volume;
 
     auto* position = new QSlider(Qt::Horizontal, window);
     position->setObjectName(QStringLiteral("sldPosition"));
@@ -185,15 +197,14 @@ void frmAsanaVideo::createControls(QWidget* window)
     // A drag seeks once, where it is let go.
     position->setTracking(false);
     twips::setGeometry(position, kPosition, services_.display);
-    position_ = position;
     connect(position, &QSlider::valueChanged, this, [this](int value) {
         if (player_) {
             player_->seek(value);
         }
     });
+    ui_.sldPosition = position;
 
-    auto* frame = controls_.widget(QStringLiteral("Frame1"));
-    MediaPlayer* player = services_.media.create(frame);
+    MediaPlayer* player = services_.media.create(ui_.Frame1);
     player_ = player;
     walk_.setPlayer(player);
     if (player) {
@@ -215,10 +226,11 @@ void frmAsanaVideo::createControls(QWidget* window)
             }
         });
         // Sound alone shows the course artwork with the item's name where the video would be.
-        auto* listening = new PracticePicture(PracticePicture::Subject::Emblem, frame);
+        auto* listening = new PracticePicture(PracticePicture::Subject::Emblem, ui_.Frame1);
         listening->setObjectName(QStringLiteral("imgListening"));
         twips::setGeometry(listening, kPlayer, services_.display);
         listening->hide();
+        ui_.imgListening = listening;
         connect(window, &QObject::destroyed, this, [this, player] {
             if (player_ == player) {
                 player_ = nullptr;
@@ -227,16 +239,11 @@ void frmAsanaVideo::createControls(QWidget* window)
         });
     }
 
-    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdPause")), &QAbstractButton::clicked,
-        this, &frmAsanaVideo::cmdPause_Click);
-    connect(controls_.get<QAbstractButton>(QStringLiteral("imgExitOvr")), &QAbstractButton::clicked,
-        this, &frmAsanaVideo::imgExitOvr_Click);
-    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdPrevious")),
-        &QAbstractButton::clicked, this, &frmAsanaVideo::cmdPrevious_Click);
-    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdRepeat")), &QAbstractButton::clicked,
-        this, &frmAsanaVideo::cmdRepeat_Click);
-    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdNext")), &QAbstractButton::clicked,
-        this, &frmAsanaVideo::cmdNext_Click);
+    connect(ui_.cmdPause, &QAbstractButton::clicked, this, &frmAsanaVideo::cmdPause_Click);
+    connect(ui_.imgExitOvr, &QAbstractButton::clicked, this, &frmAsanaVideo::imgExitOvr_Click);
+    connect(ui_.cmdPrevious, &QAbstractButton::clicked, this, &frmAsanaVideo::cmdPrevious_Click);
+    connect(ui_.cmdRepeat, &QAbstractButton::clicked, this, &frmAsanaVideo::cmdRepeat_Click);
+    connect(ui_.cmdNext, &QAbstractButton::clicked, this, &frmAsanaVideo::cmdNext_Click);
 }
 
 void frmAsanaVideo::Form_Load()
@@ -286,13 +293,15 @@ void frmAsanaVideo::Form_KeyUp(int key)
 
 // A screen reader reads a label by its accessible name, so the name carries the changing text
 // after what the label is for: "Now playing: Tadasana", "Elapsed time: 00:12".
-void frmAsanaVideo::setCaption(const char* label, const QString& text)
+void frmAsanaVideo::setCaption(QLabel* caption, const QString& text)
 {
-    if (auto* caption = controls_.get<QLabel>(QString::fromLatin1(label))) {
-        caption->setText(text);
-        const QString what = caption->property("what").toString();
-        caption->setAccessibleName(text.isEmpty() ? what : what + QStringLiteral(": ") + text);
+    // None before the first load: a program that is ending loads no screen.
+    if (!caption) {
+        return;
     }
+    caption->setText(text);
+    const QString what = caption->property("what").toString();
+    caption->setAccessibleName(text.isEmpty() ? what : what + QStringLiteral(": ") + text);
 }
 
 // What every way of playing does first.
@@ -316,17 +325,17 @@ void frmAsanaVideo::openPlayback(bool program)
 void frmAsanaVideo::PlayAsana()
 {
     openPlayback(true);
-    setCaption(
-        "lblHeading", QStringLiteral("Personal Program for  ") + services_.session.CurrentUserName);
-    if (QWidget* emblem = control(QStringLiteral("imgVideo"))) {
-        emblem->show();
+    setCaption(ui_.lblHeading,
+        QStringLiteral("Personal Program for  ") + services_.session.CurrentUserName);
+    if (ui_.imgVideo) {
+        ui_.imgVideo->show();
     }
     journal_.finishAll(JournalEntry::Outcome::Stopped);
     const bool something = !services_.session.PlaylistFiles[1].isEmpty();
     const int from = something ? whereToStart() : 1;
     const int before = something ? feelingNow(feeling::When::Before) : 0;
     const QString caption = walk_.playProgram(from);
-    setCaption("lblDetails", caption);
+    setCaption(ui_.lblDetails, caption);
     showWhatPlays(caption);
     if (something) {
         journal_.start(practisingUser(), JournalEntry::Kind::Program, QString(), before);
@@ -365,10 +374,10 @@ int frmAsanaVideo::whereToStart()
 void frmAsanaVideo::PlayAsana1(const QString& lStrFileName, const QString& lStrName)
 {
     openPlayback(true);
-    setCaption(
-        "lblHeading", QStringLiteral("Personal Program for  ") + services_.session.CurrentUserName);
+    setCaption(ui_.lblHeading,
+        QStringLiteral("Personal Program for  ") + services_.session.CurrentUserName);
     walk_.playFile(lStrFileName);
-    setCaption("lblDetails", lStrName);
+    setCaption(ui_.lblDetails, lStrName);
     showWhatPlays(lStrName);
     journal_.finishAll(JournalEntry::Outcome::Stopped);
     if (!lStrFileName.isEmpty()) {
@@ -389,15 +398,15 @@ void frmAsanaVideo::playCourse1(int lIntCount, const QString& lplace)
 void frmAsanaVideo::playSession(PracticeSession::Kind kind, int minutes, const QString& place)
 {
     openPlayback(false);
-    if (QWidget* emblem = control(QStringLiteral("imgVideo"))) {
-        emblem->show();
+    if (ui_.imgVideo) {
+        ui_.imgVideo->show();
     }
     journal_.finishAll(JournalEntry::Outcome::Stopped);
     const int before =
         sessionCatalogue::find(kind, place, minutes) ? feelingNow(feeling::When::Before) : 0;
     if (const PracticeSession* session = walk_.playSession(kind, place, minutes)) {
-        setCaption("lblHeading", session->heading);
-        setCaption("lblDetails", session->composition);
+        setCaption(ui_.lblHeading, session->heading);
+        setCaption(ui_.lblDetails, session->composition);
         showWhatPlays(session->heading);
         journal_.start(practisingUser(),
             kind == PracticeSession::Kind::Relief ? JournalEntry::Kind::Relief
@@ -408,14 +417,13 @@ void frmAsanaVideo::playSession(PracticeSession::Kind kind, int minutes, const Q
 
 void frmAsanaVideo::showWhatPlays(const QString& name)
 {
-    auto* listening = control<PracticePicture>(QStringLiteral("imgListening"));
-    if (!listening || !player_) {
+    if (!ui_.imgListening || !player_) {
         return;
     }
     const bool sound = isSoundOnly(walk_.openedFile());
-    listening->setCaption(name);
-    listening->setVisible(sound);
-    listening->raise();
+    ui_.imgListening->setCaption(name);
+    ui_.imgListening->setVisible(sound);
+    ui_.imgListening->raise();
     player_->widget()->setVisible(!sound);
 }
 
@@ -430,7 +438,7 @@ void frmAsanaVideo::followStep(const TechniqueWalk::Step& step, JournalEntry::Ou
 {
     switch (step.kind) {
     case TechniqueWalk::Step::Kind::ProgramItem:
-        setCaption("lblDetails", step.caption);
+        setCaption(ui_.lblDetails, step.caption);
         showWhatPlays(step.caption);
         journal_.finish(left);
         journal_.start(practisingUser(), JournalEntry::Kind::Technique, step.caption);
@@ -492,18 +500,16 @@ void frmAsanaVideo::seekBy(qint64 milliseconds)
 void frmAsanaVideo::MediaPlayer1_PositionChange(qint64 position, qint64 duration)
 {
     journal_.heard(position);
-    setCaption("lblElapsed", clockText(position));
-    setCaption("lblTotal", clockText(duration));
-    if (auto* pause = controls_.get<QAbstractButton>(QStringLiteral("cmdPause"))) {
-        pause->setText(
-            player_ && player_->paused() ? QStringLiteral("Resume") : QStringLiteral("Pause"));
-        pause->setAccessibleName(pause->text());
-    }
+    setCaption(ui_.lblElapsed, clockText(position));
+    setCaption(ui_.lblTotal, clockText(duration));
+    ui_.cmdPause->setText(
+        player_ && player_->paused() ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    ui_.cmdPause->setAccessibleName(ui_.cmdPause->text());
     // The slider follows the media, except while the user holds it.
-    if (position_ && !position_->isSliderDown()) {
-        const QSignalBlocker quiet(position_);
-        position_->setRange(0, static_cast<int>(qMin<qint64>(duration, INT_MAX)));
-        position_->setValue(static_cast<int>(qMin<qint64>(position, INT_MAX)));
+    if (!ui_.sldPosition->isSliderDown()) {
+        const QSignalBlocker quiet(ui_.sldPosition);
+        ui_.sldPosition->setRange(0, static_cast<int>(qMin<qint64>(duration, INT_MAX)));
+        ui_.sldPosition->setValue(static_cast<int>(qMin<qint64>(position, INT_MAX)));
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointer>
-
 #include "app/Forms.h"
 #include "journal/Feeling.h"
 #include "journal/PracticeRecorder.h"
@@ -9,6 +7,7 @@
 #include "playback/TechniqueWalk.h"
 
 class MediaPlayer;
+class PracticePicture;
 class QAbstractButton;
 class QLabel;
 class QSlider;
@@ -46,7 +45,7 @@ protected:
 private:
     void openPlayback(bool program);
     void playSession(PracticeSession::Kind kind, int minutes, const QString& place);
-    void setCaption(const char* label, const QString& text);
+    void setCaption(QLabel* caption, const QString& text);
     void showWhatPlays(const QString& name);
     void MediaPlayer1_EndOfStream();
     void followStep(const TechniqueWalk::Step& step, JournalEntry::Outcome left);
@@ -69,11 +68,30 @@ private:
     // Asks how the user feels after the practice of journal entry `practice`, and keeps it.
     void rateAfter(qint64 practice);
 
+    // The controls the handlers use, taken once the design table has made them; the emblem, the
+    // sliders and the picture shown for sound alone are the screen's own.
+    struct Controls {
+        QLabel* lblHeading;
+        QLabel* lblDetails;
+        QLabel* lblElapsed;
+        QLabel* lblTotal;
+        QWidget* Frame1;
+        QAbstractButton* cmdPause;
+        QAbstractButton* cmdPrevious;
+        QAbstractButton* cmdRepeat;
+        QAbstractButton* cmdNext;
+        QAbstractButton* imgExitOvr;
+        PracticePicture* imgVideo = nullptr;
+        QSlider* sldVolume = nullptr;
+        QSlider* sldPosition = nullptr;
+        PracticePicture* imgListening = nullptr; // only with a player
+    };
+
     Services& services_;
     DesignedControls controls_;
+    Controls ui_{};
     TechniqueWalk walk_;
     PracticeRecorder journal_;
     MediaPlayer* player_ = nullptr;
-    QPointer<QSlider> position_;
     int VolumeLevel = 0;
 };
