@@ -140,36 +140,44 @@ void frmPracticeSession::createControls(QWidget* window)
     window->setWindowTitle(QStringLiteral("Practice Sessions"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
-    QWidget* name = controls_.widget(QStringLiteral("Label1"));
-    QFont arial = name->font();
+    ui_ = {
+        .Label1 = controls_.require<QLabel>("Label1"),
+        .lblExplanation = controls_.require<QWidget>("lblExplanation"),
+        .imgRelief = controls_.require<PictureButton>("imgRelief"),
+        .imgPrevention = controls_.require<PictureButton>("imgPrevention"),
+        .imgBack = controls_.require<QWidget>("imgBack"),
+        .imgBackOvr = controls_.require<QAbstractButton>("imgBackOvr"),
+        .imgCancelOvr = controls_.require<QAbstractButton>("imgCancelOvr"),
+        .imgExitOvr = controls_.require<QAbstractButton>("imgExitOvr"),
+    };
+    QFont arial = ui_.Label1->font();
     arial.setFamily(QStringLiteral("Arial"));
     arial.setBold(true);
-    name->setFont(arial);
+    ui_.Label1->setFont(arial);
     // A menu title stays highlighted while the mouse goes on into its menu; the background
     // hides it.
     for (const MenuRange& menu : kMenus) {
-        controls_.pairOf(controls_.widget(QString::fromLatin1(menu.title)))->setHidesOnLeave(false);
+        controls_.pairOf(controls_.require<PictureButton>(menu.title))->setHidesOnLeave(false);
     }
     // The explanation is part of the background: the mouse passes through it to Image1.
-    controls_.widget(QStringLiteral("lblExplanation"))
-        ->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui_.lblExplanation->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    for (auto [subject, objectName] : {std::pair{PracticePicture::Subject::Woman, "imgFemale"},
-             std::pair{PracticePicture::Subject::Man, "imgMale"}}) {
+    const auto makeFigure = [&](PracticePicture::Subject subject, const char* objectName) {
         auto* figure = new PracticePicture(subject, window);
         figure->setObjectName(QString::fromLatin1(objectName));
         twips::setGeometry(figure, kFigure, services_.display);
         figure->hide();
-    }
+        return figure;
+    };
+    ui_.imgFemale = makeFigure(PracticePicture::Subject::Woman, "imgFemale");
+    ui_.imgMale = makeFigure(PracticePicture::Subject::Man, "imgMale");
 
-    items_.clear();
-    QWidget* previous = controls_.widget(QStringLiteral("imgRelief"));
+    QWidget* previous = ui_.imgRelief;
     for (int i = 0; i < std::ssize(kMenu); ++i) {
         const MenuDesign& design = kMenu[i];
         if (i == kReliefItems) {
-            QWidget* title = controls_.widget(QStringLiteral("imgPrevention"));
-            QWidget::setTabOrder(previous, title);
-            previous = title;
+            QWidget::setTabOrder(previous, ui_.imgPrevention);
+            previous = ui_.imgPrevention;
         }
         const QRectF place(kMenuLeft, kMenuTop + i * kMenuStep, kMenuWidth, kMenuHeight);
         MenuItem item{new PictureButton(QString::fromLatin1(design.caption), false, window),
@@ -185,14 +193,14 @@ void frmPracticeSession::createControls(QWidget* window)
         // Pressing the item itself (keyboard, assistive technology) plays as its highlight does.
         connect(item.picture, &QAbstractButton::clicked, item.highlight, [this, i] {
             menuItem_MouseMove(i);
-            items_[i].highlight->click();
+            ui_.items[i].highlight->click();
         });
         connect(item.highlight, &QAbstractButton::clicked, this, [this, i] { menuItem_Click(i); });
         // Reaching an item by keyboard counts as pointing at it.
         item.picture->installEventFilter(this);
         QWidget::setTabOrder(previous, item.picture);
         previous = item.picture;
-        items_.append(item);
+        ui_.items.append(item);
     }
 
     auto* flex = new CellGrid(sessionGrid::rows, sessionGrid::cols,
@@ -205,49 +213,47 @@ void frmPracticeSession::createControls(QWidget* window)
     flex->notify.mouseMove = [this](Qt::MouseButtons, Qt::KeyboardModifiers, double, double) {
         flex_MouseMove();
     };
-    flex_ = flex;
+    ui_.flex = flex;
     QWidget::setTabOrder(previous, flex);
-    QWidget::setTabOrder(flex, controls_.widget(QStringLiteral("imgBack")));
+    QWidget::setTabOrder(flex, ui_.imgBack);
 
     auto* timer = new QTimer(window);
     timer->setObjectName(QStringLiteral("Timer1"));
     connect(timer, &QTimer::timeout, this, &frmPracticeSession::Timer1_Timer);
-    timer_ = timer;
+    ui_.Timer1 = timer;
 
     for (const MenuRange& menu : kMenus) {
         const int first = menu.first;
         const int last = menu.last;
-        connect(controls_.get<PictureButton>(QString::fromLatin1(menu.title)),
-            &PictureButton::hovered, this, [this, first, last] { openMenu(first, last); });
+        connect(controls_.require<PictureButton>(menu.title), &PictureButton::hovered, this,
+            [this, first, last] { openMenu(first, last); });
         // A title pressed from the keyboard opens its menu as pointing at it does.
-        connect(controls_.get<QAbstractButton>(QString::fromLatin1(menu.twin)),
-            &QAbstractButton::clicked, this, [this, first, last] { openMenu(first, last); });
+        connect(controls_.require<QAbstractButton>(menu.twin), &QAbstractButton::clicked, this,
+            [this, first, last] { openMenu(first, last); });
     }
 
-    connect(controls_.get<QAbstractButton>(QStringLiteral("imgBackOvr")), &QAbstractButton::clicked,
-        this, &frmPracticeSession::imgBackOvr_Click);
-    for (const char* close : {"imgCancelOvr", "imgExitOvr"}) {
-        connect(controls_.get<QAbstractButton>(QString::fromLatin1(close)),
-            &QAbstractButton::clicked, this, &Screen::unload);
+    connect(ui_.imgBackOvr, &QAbstractButton::clicked, this, &frmPracticeSession::imgBackOvr_Click);
+    for (QAbstractButton* close : {ui_.imgCancelOvr, ui_.imgExitOvr}) {
+        connect(close, &QAbstractButton::clicked, this, &Screen::unload);
     }
 }
 
 void frmPracticeSession::Form_Load()
 {
     Session& session = services_.session;
-    controls_.get<QLabel>(QStringLiteral("Label1"))->setText(session.CurrentUserName);
+    ui_.Label1->setText(session.CurrentUserName);
     LoadProgramRecord(session);
     session.FreshPrescription = false;
-    sessionGrid::BuildSessionGrid(*flex_);
+    sessionGrid::BuildSessionGrid(*ui_.flex);
     const bool female = session.UserIsFemale == QLatin1String("True");
-    control(QString::fromLatin1(female ? "imgFemale" : "imgMale"))->show();
+    (female ? ui_.imgFemale : ui_.imgMale)->show();
 }
 
 bool frmPracticeSession::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
-        for (int i = 0; i < items_.size(); ++i) {
-            if (items_[i].picture == watched) {
+        for (int i = 0; i < ui_.items.size(); ++i) {
+            if (ui_.items[i].picture == watched) {
                 menuItem_MouseMove(i);
             }
         }
@@ -258,22 +264,22 @@ bool frmPracticeSession::eventFilter(QObject* watched, QEvent* event)
 void frmPracticeSession::openMenu(int first, int last)
 {
     for (int i = first; i <= last; ++i) {
-        items_[i].picture->show();
+        ui_.items[i].picture->show();
     }
-    timer_->start(titleHoverMs);
+    ui_.Timer1->start(titleHoverMs);
 }
 
 void frmPracticeSession::menuItem_MouseMove(int item)
 {
-    items_[item].highlight->show();
-    items_[item].highlight->raise();
+    ui_.items[item].highlight->show();
+    ui_.items[item].highlight->raise();
     for (int neighbour : {item - 1, item + 1}) {
-        if (neighbour >= 0 && neighbour < items_.size()) {
-            items_[neighbour].highlight->hide();
+        if (neighbour >= 0 && neighbour < ui_.items.size()) {
+            ui_.items[neighbour].highlight->hide();
         }
     }
-    timer_->stop();
-    timer_->start(itemHoverMs);
+    ui_.Timer1->stop();
+    ui_.Timer1->start(itemHoverMs);
 }
 
 void frmPracticeSession::Timer1_Timer()
@@ -284,7 +290,7 @@ void frmPracticeSession::Timer1_Timer()
     const QWidget* focus = window()->focusWidget();
     const auto holdsFocus = [&](const MenuRange& menu) {
         for (int i = menu.first; i <= menu.last; ++i) {
-            if (focus == items_[i].picture || focus == items_[i].highlight) {
+            if (focus == ui_.items[i].picture || focus == ui_.items[i].highlight) {
                 return true;
             }
         }
@@ -295,8 +301,8 @@ void frmPracticeSession::Timer1_Timer()
             continue;
         }
         for (int i = menu.first; i <= menu.last; ++i) {
-            items_[i].picture->hide();
-            items_[i].highlight->hide();
+            ui_.items[i].picture->hide();
+            ui_.items[i].highlight->hide();
         }
     }
 }
@@ -317,7 +323,7 @@ void frmPracticeSession::menuItem_Click(int item)
 
 void frmPracticeSession::flex_Click()
 {
-    const sessionGrid::Click click = sessionGrid::clickOn(flex_->text());
+    const sessionGrid::Click click = sessionGrid::clickOn(ui_.flex->text());
     if (click.page) {
         forms().call(
             QStringLiteral("frmWelcome"), "ShowPage", services_.session.AppPath + *click.page);
@@ -329,8 +335,8 @@ void frmPracticeSession::flex_Click()
 
 void frmPracticeSession::flex_MouseMove()
 {
-    if (flex_->col() == 5) {
-        flex_->setToolTip(QStringLiteral("Double Click The Technique To See The Details."));
+    if (ui_.flex->col() == 5) {
+        ui_.flex->setToolTip(QStringLiteral("Double Click The Technique To See The Details."));
     }
 }
 

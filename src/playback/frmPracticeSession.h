@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QList>
-#include <QPointer>
 
 #include "app/Forms.h"
 #include "platform/DesignTable.h"
 
 class CellGrid;
 class PictureButton;
+class PracticePicture;
+class QAbstractButton;
+class QLabel;
 class QTimer;
 struct Services;
 
@@ -46,9 +48,25 @@ private:
     void flex_MouseMove();
     void imgBackOvr_Click();
 
+    // The controls the handlers use, taken once the design table has made them; the figures,
+    // the menu items, the schedule and the menu timer are the screen's own.
+    struct Controls {
+        QLabel* Label1;
+        QWidget* lblExplanation;
+        PictureButton* imgRelief;
+        PictureButton* imgPrevention;
+        QWidget* imgBack;
+        QAbstractButton* imgBackOvr;
+        QAbstractButton* imgCancelOvr;
+        QAbstractButton* imgExitOvr;
+        PracticePicture* imgFemale = nullptr;
+        PracticePicture* imgMale = nullptr;
+        QList<MenuItem> items{}; // the chain: RH-10 to RH-60, then PH-15 to PH-60
+        CellGrid* flex = nullptr;
+        QTimer* Timer1 = nullptr;
+    };
+
     Services& services_;
     DesignedControls controls_;
-    QList<MenuItem> items_; // the chain: RH-10 to RH-60, then PH-15 to PH-60
-    CellGrid* flex_ = nullptr;
-    QPointer<QTimer> timer_;
+    Controls ui_{};
 };
