@@ -12,9 +12,9 @@
 #include "journal/FeelingTrendView.h"
 #include "journal/Progress.h"
 #include "journal/ProgressReport.h"
+#include "journal/ReminderDialog.h"
 #include "journal/UserTransfer.h"
 #include "platform/Twips.h"
-#include "journal/ReminderDialog.h"
 
 namespace {
 constexpr double kWidth = 10800;
@@ -119,20 +119,34 @@ void frmProgress::createControls(QWidget* window)
     window->setWindowTitle(QStringLiteral("Progress"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
+    ui_ = {
+        .lblUser = controls_.require<QLabel>("lblUser"),
+        .lblThisWeek = controls_.require<QLabel>("lblThisWeek"),
+        .lblLastWeek = controls_.require<QLabel>("lblLastWeek"),
+        .lblScheduleDay = controls_.require<QLabel>("lblScheduleDay"),
+        .lblNext = controls_.require<QLabel>("lblNext"),
+        .lblStreak = controls_.require<QLabel>("lblStreak"),
+        .cmdPrint = controls_.require<QAbstractButton>("cmdPrint"),
+        .cmdExport = controls_.require<QAbstractButton>("cmdExport"),
+        .cmdReminders = controls_.require<QAbstractButton>("cmdReminders"),
+        .cmdClose = controls_.require<QAbstractButton>("cmdClose"),
+    };
 
-    calendar_ = new CalendarView(window);
-    calendar_->setObjectName(QStringLiteral("picCalendar"));
-    twips::setGeometry(calendar_, kCalendar, services_.display);
+    auto* calendar = new CalendarView(window);
+    calendar->setObjectName(QStringLiteral("picCalendar"));
+    twips::setGeometry(calendar, kCalendar, services_.display);
+    ui_.picCalendar = calendar;
 
-    latest_ = new QTableWidget(0, 4, window);
-    latest_->setObjectName(QStringLiteral("tblLatest"));
-    latest_->setAccessibleName(tr("Latest practices"));
-    latest_->setHorizontalHeaderLabels({tr("Started"), tr("Practice"), tr("Heard"), tr("Result")});
-    latest_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    latest_->verticalHeader()->hide();
-    latest_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    latest_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    twips::setGeometry(latest_, kLatestTable, services_.display);
+    auto* latest = new QTableWidget(0, 4, window);
+    latest->setObjectName(QStringLiteral("tblLatest"));
+    latest->setAccessibleName(tr("Latest practices"));
+    latest->setHorizontalHeaderLabels({tr("Started"), tr("Practice"), tr("Heard"), tr("Result")});
+    latest->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    latest->verticalHeader()->hide();
+    latest->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    latest->setSelectionBehavior(QAbstractItemView::SelectRows);
+    twips::setGeometry(latest, kLatestTable, services_.display);
+    ui_.tblLatest = latest;
 
     // Off unless the user has asked for it; the choice is kept with the user.
     auto* streak = new QCheckBox(tr("Show my streak"), window);
@@ -143,10 +157,12 @@ void frmProgress::createControls(QWidget* window)
             on ? QStringLiteral("True") : QStringLiteral("False"));
         chkStreak_Toggled(on);
     });
+    ui_.chkStreak = streak;
 
-    trend_ = new FeelingTrendView(window);
-    trend_->setObjectName(QStringLiteral("picFeelings"));
-    twips::setGeometry(trend_, kTrend, services_.display);
+    auto* trend = new FeelingTrendView(window);
+    trend->setObjectName(QStringLiteral("picFeelings"));
+    twips::setGeometry(trend, kTrend, services_.display);
+    ui_.picFeelings = trend;
 
     // On unless the user turns it off; kept with the user.
     auto* ask = new QCheckBox(tr("Ask how I feel"), window);
@@ -156,15 +172,12 @@ void frmProgress::createControls(QWidget* window)
     connect(ask, &QCheckBox::toggled, this, [this](bool on) {
         feeling::setAsked(services_.users, services_.session.CurrentUserName, on);
     });
+    ui_.chkAskFeeling = ask;
 
-    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdClose")), &QAbstractButton::clicked,
-        this, &Screen::unload);
-    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdPrint")), &QAbstractButton::clicked,
-        this, &frmProgress::cmdPrint_Click);
-    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdExport")), &QAbstractButton::clicked,
-        this, &frmProgress::cmdExport_Click);
-    connect(controls_.get<QAbstractButton>(QStringLiteral("cmdReminders")),
-        &QAbstractButton::clicked, this, &frmProgress::cmdReminders_Click);
+    connect(ui_.cmdClose, &QAbstractButton::clicked, this, &Screen::unload);
+    connect(ui_.cmdPrint, &QAbstractButton::clicked, this, &frmProgress::cmdPrint_Click);
+    connect(ui_.cmdExport, &QAbstractButton::clicked, this, &frmProgress::cmdExport_Click);
+    connect(ui_.cmdReminders, &QAbstractButton::clicked, this, &frmProgress::cmdReminders_Click);
 }
 
 void frmProgress::Form_Load()
@@ -178,31 +191,28 @@ void frmProgress::Form_Load()
         scheduleReached(services_.session, services_.users, user),
         services_.users.latestEntries(user, kLatest)});
 
-    controls_.get<QLabel>(QStringLiteral("lblUser"))->setText(tr("Practice of %1").arg(user));
-    calendar_->setCalendar(figures_->calendar);
-    const auto say = [this](const char* label, const QString& text) {
-        auto* shown = controls_.get<QLabel>(QString::fromLatin1(label));
-        shown->setText(text);
-        shown->setAccessibleName(text);
+    ui_.lblUser->setText(tr("Practice of %1").arg(user));
+    ui_.picCalendar->setCalendar(figures_->calendar);
+    const auto say = [](QLabel* label, const QString& text) {
+        label->setText(text);
+        label->setAccessibleName(text);
     };
-    say("lblThisWeek", tr("This week: %1").arg(totalsText(figures_->calendar.week(0))));
-    say("lblLastWeek", tr("Last week: %1").arg(totalsText(figures_->calendar.week(1))));
+    say(ui_.lblThisWeek, tr("This week: %1").arg(totalsText(figures_->calendar.week(0))));
+    say(ui_.lblLastWeek, tr("Last week: %1").arg(totalsText(figures_->calendar.week(1))));
     const ScheduleProgress& schedule = figures_->schedule;
-    say("lblScheduleDay",
+    say(ui_.lblScheduleDay,
         schedule.days > 0 ? tr("Learning schedule: %1").arg(schedule.text())
                           : tr("No learning schedule yet."));
-    controls_.get<QLabel>(QStringLiteral("lblNext"))->setWordWrap(true);
-    say("lblNext", scheduleText(schedule));
+    ui_.lblNext->setWordWrap(true);
+    say(ui_.lblNext, scheduleText(schedule));
     const bool streak = services_.users.preference(user, kShowStreak) == QLatin1String("True");
-    auto* option = control<QCheckBox>(QStringLiteral("chkStreak"));
-    const QSignalBlocker quiet(option);
-    option->setChecked(streak);
+    const QSignalBlocker quiet(ui_.chkStreak);
+    ui_.chkStreak->setChecked(streak);
     chkStreak_Toggled(streak);
     showLatest();
-    trend_->setTrend(feeling::trend(services_.users.latestRated(user, kTrendPairs)));
-    auto* ask = control<QCheckBox>(QStringLiteral("chkAskFeeling"));
-    const QSignalBlocker still(ask);
-    ask->setChecked(feeling::asked(services_.users, user));
+    ui_.picFeelings->setTrend(feeling::trend(services_.users.latestRated(user, kTrendPairs)));
+    const QSignalBlocker still(ui_.chkAskFeeling);
+    ui_.chkAskFeeling->setChecked(feeling::asked(services_.users, user));
 }
 
 void frmProgress::Form_Unload()
@@ -213,18 +223,18 @@ void frmProgress::Form_Unload()
 void frmProgress::showLatest()
 {
     const QList<JournalEntry>& entries = figures_->latest;
-    latest_->setRowCount(static_cast<int>(entries.size()));
+    ui_.tblLatest->setRowCount(static_cast<int>(entries.size()));
     for (int row = 0; row < entries.size(); ++row) {
         const JournalEntry& entry = entries[row];
         const QStringList cells = {startedText(entry.startedAt), practiceName(entry),
             heardText(entry.seconds), outcomeText(entry.outcome)};
         for (int col = 0; col < cells.size(); ++col) {
-            latest_->setItem(row, col, new QTableWidgetItem(cells[col]));
+            ui_.tblLatest->setItem(row, col, new QTableWidgetItem(cells[col]));
         }
     }
-    latest_->resizeColumnToContents(0);
-    latest_->resizeColumnToContents(2);
-    latest_->resizeColumnToContents(3);
+    ui_.tblLatest->resizeColumnToContents(0);
+    ui_.tblLatest->resizeColumnToContents(2);
+    ui_.tblLatest->resizeColumnToContents(3);
 }
 
 void frmProgress::cmdPrint_Click()
@@ -258,9 +268,8 @@ void frmProgress::cmdReminders_Click()
 
 void frmProgress::chkStreak_Toggled(bool on)
 {
-    auto* label = controls_.get<QLabel>(QStringLiteral("lblStreak"));
-    label->setVisible(on);
+    ui_.lblStreak->setVisible(on);
     const int streak = figures_->calendar.streak();
-    label->setText(streak == 1 ? tr("1 day in a row") : tr("%1 days in a row").arg(streak));
-    label->setAccessibleName(label->text());
+    ui_.lblStreak->setText(streak == 1 ? tr("1 day in a row") : tr("%1 days in a row").arg(streak));
+    ui_.lblStreak->setAccessibleName(ui_.lblStreak->text());
 }

@@ -2,14 +2,15 @@
 
 #include <optional>
 
-#include <QPointer>
-
 #include "app/Forms.h"
 #include "journal/ProgressReport.h"
 #include "platform/DesignTable.h"
 
 class CalendarView;
 class FeelingTrendView;
+class QAbstractButton;
+class QCheckBox;
+class QLabel;
 class QTableWidget;
 struct Services;
 
@@ -38,10 +39,28 @@ private:
     void cmdExport_Click();
     void cmdReminders_Click();
 
+    // The controls the handlers use, taken once the design table has made them; the calendar,
+    // the table of latest practices, the trend and the two options are the screen's own.
+    struct Controls {
+        QLabel* lblUser;
+        QLabel* lblThisWeek;
+        QLabel* lblLastWeek;
+        QLabel* lblScheduleDay;
+        QLabel* lblNext;
+        QLabel* lblStreak;
+        QAbstractButton* cmdPrint;
+        QAbstractButton* cmdExport;
+        QAbstractButton* cmdReminders;
+        QAbstractButton* cmdClose;
+        CalendarView* picCalendar = nullptr;
+        QTableWidget* tblLatest = nullptr;
+        QCheckBox* chkStreak = nullptr;
+        FeelingTrendView* picFeelings = nullptr;
+        QCheckBox* chkAskFeeling = nullptr;
+    };
+
     Services& services_;
     DesignedControls controls_;
-    QPointer<CalendarView> calendar_;
-    QPointer<QTableWidget> latest_;
-    QPointer<FeelingTrendView> trend_;
+    Controls ui_{};
     std::optional<ProgressFigures> figures_; // while loaded
 };
