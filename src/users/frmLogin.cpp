@@ -247,7 +247,7 @@ void frmLogin::fillUserNames()
     const int found = chosen.isEmpty() ? -1 : users->findText(chosen, Qt::MatchFixedString);
     if (found >= 0) {
         users->setCurrentIndex(found);
-        controls_.get<QLineEdit>(QStringLiteral("txtPassWord1"))->setFocus();
+        ui_.txtPassWord1->setFocus();
     }
     const QString problem = services_.users.problem();
     if (!problem.isEmpty() && !storeProblemTold_) {
