@@ -132,7 +132,9 @@ TEST(HelpReader, AFileThatTripsChmlibCostsOnlyTheReader)
         QProcess process;
         process.setStandardOutputFile(QProcess::nullDevice());
         process.start(reader(), {kCorpus + QString::fromLatin1(name)});
-        ASSERT_TRUE(process.waitForFinished(10000));
+        // Left alone, the reader ends on its own three seconds of processor time, which a
+        // busy machine may spread over many more seconds of the clock.
+        ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_TRUE(process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0);
         crashed += process.exitStatus() == QProcess::CrashExit;
         QElapsedTimer clock;
