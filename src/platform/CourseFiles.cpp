@@ -1,8 +1,16 @@
 #include "platform/CourseFiles.h"
 
+#include <dirent.h>
+
+#include <memory>
+
+#include <QByteArrayView>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QStringList>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -30,12 +38,26 @@ std::optional<QString> findEntry(const QString& folder, const QString& name)
     if (QFileInfo::exists(exact)) {
         return exact;
     }
-    const QStringList entries = QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // Listed with the system's own calls, unsorted: the choice below does not depend on the
+    // order, and a name gets a string of its own only when it matches.
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(
+        opendir(QFile::encodeName(folder).constData()), closedir);
+    if (!dir) {
+        return std::nullopt;
+    }
+    QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
+    QVarLengthArray<QChar, 256> decoded;
     std::optional<QString> best;
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0 && (!best || entry < *best)) {
-            best = entry;
+    while (const dirent* entry = readdir(dir.get())) {
+        const QByteArrayView bytes(entry->d_name);
+        if (bytes == "." || bytes == "..") {
+            continue;
+        }
+        decoded.resize(bytes.size()); // a byte decodes to at most one UTF-16 unit
+        const QStringView candidate(
+            decoded.data(), decoder.appendToBuffer(decoded.data(), bytes) - decoded.data());
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (!best || candidate < *best)) {
+            best = candidate.toString();
         }
     }
     if (!best) {
