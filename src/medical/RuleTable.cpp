@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -20,7 +21,8 @@ bool isBlank(char16_t c)
 // constant memory.
 class LevelCodeReader {
 public:
-    void add(char16_t c)
+    // Takes the next character; false once the line can no longer be a number.
+    bool add(char16_t c)
     {
         const bool digit = c >= u'0' && c <= u'9';
         switch (state_) {
@@ -52,6 +54,7 @@ public:
         case State::Invalid:
             break;
         }
+        return state_ != State::Invalid;
     }
 
     std::optional<qint16> value() const
@@ -83,35 +86,28 @@ private:
     bool negative_ = false;
     int value_ = 0;
 };
-} // namespace
 
-// The line being read: its first TextCap bytes and its level code so far.
-class RuleTable::Line {
-public:
-    void add(char b)
-    {
-        started_ = true;
-        if (text_.size() < TextCap) {
-            text_.append(b);
+// The level code of one line of the file, read in Latin-1; the reading stops at the first byte
+// that rules a number out.
+std::optional<qint16> levelCodeOf(QByteArrayView line)
+{
+    LevelCodeReader reader;
+    for (const char b : line) {
+        if (!reader.add(static_cast<unsigned char>(b))) {
+            break;
         }
-        code_.add(static_cast<unsigned char>(b)); // Latin-1
     }
-    bool started() const { return started_; }
-    const QByteArray& text() const { return text_; }
-    std::optional<qint16> value() const { return code_.value(); }
-    void reset() { *this = Line{}; }
-
-private:
-    QByteArray text_;
-    LevelCodeReader code_;
-    bool started_ = false;
-};
+    return reader.value();
+}
+} // namespace
 
 std::optional<qint16> ParseLevelCode(QStringView text)
 {
     LevelCodeReader reader;
     for (const QChar c : text) {
-        reader.add(c.unicode());
+        if (!reader.add(c.unicode())) {
+            break;
+        }
     }
     return reader.value();
 }
@@ -135,18 +131,41 @@ std::optional<QString> RuleTable::text(int column, int technique) const
 
 void RuleTable::clear()
 {
-    cells_.fill(Cell{});
+    // Only the cells a load reached hold anything: the rest were never touched.
+    std::fill_n(cells_.begin(), linesRead_, Cell{});
     linesRead_ = 0;
 }
 
-void RuleTable::store(Line& line, bool whole)
+void RuleTable::store(QByteArrayView line, bool whole)
 {
     Cell& c = cells_[static_cast<std::size_t>(linesRead_)];
-    c.text = QString::fromLatin1(line.text());
-    c.value = whole ? line.value() : std::nullopt;
+    c.text = QString::fromLatin1(line.first(std::min<qsizetype>(line.size(), TextCap)));
+    c.value = whole ? levelCodeOf(line) : std::nullopt;
     c.reached = true;
     ++linesRead_;
-    line.reset();
+}
+
+void RuleTable::parse(QByteArrayView bytes)
+{
+    clear();
+    const bool goesOn = bytes.size() > ByteBudget;
+    bytes = bytes.first(std::min<qsizetype>(bytes.size(), ByteBudget));
+    const char lineEnd = bytes.contains('\r') ? '\r' : '\n';
+    qsizetype start = 0;
+    while (start < bytes.size() && linesRead_ < Cells) {
+        const qsizetype stop = bytes.indexOf(lineEnd, start);
+        if (stop < 0) {
+            // The last line counts when the file ends with it, but not where the budget stopped
+            // the reading: it may go on into a different number.
+            store(bytes.sliced(start), !goesOn);
+            return;
+        }
+        store(bytes.sliced(start, stop - start), true);
+        start = stop + 1;
+        if (lineEnd == '\r' && start < bytes.size() && bytes[start] == '\n') {
+            ++start;
+        }
+    }
 }
 
 void RuleTable::load(QIODevice& device)
@@ -155,69 +174,18 @@ void RuleTable::load(QIODevice& device)
     if (!device.isOpen() || !device.isReadable()) {
         return;
     }
-
-    // Until the first CR the file may be one without any: its lines are then ended by LF. The
-    // same bytes are also kept as the first line they make if a CR comes after all, in which
-    // case the lines read so far are discarded for that one.
-    bool crSeen = false;
-    bool afterCr = false; // the last byte was a CR: an LF right after it belongs to it
-    Line line;
-    Line firstCrLine;
-
+    // The budget and one byte more, which tells whether the file goes on beyond it.
+    QByteArray bytes;
     char buffer[8192];
-    qint64 budget = ByteBudget;
-    bool done = false;
-    while (!done && budget > 0) {
-        const qint64 got = device.read(buffer, std::min<qint64>(sizeof buffer, budget));
+    while (bytes.size() <= ByteBudget) {
+        const qint64 got =
+            device.read(buffer, std::min<qint64>(sizeof buffer, ByteBudget + 1 - bytes.size()));
         if (got <= 0) {
             break; // end, error, or a device with nothing more to give
         }
-        budget -= got;
-        for (qint64 i = 0; i < got && !done; ++i) {
-            const char b = buffer[i];
-            if (!crSeen) {
-                if (b == '\r') {
-                    crSeen = true;
-                    afterCr = true;
-                    clear();
-                    line.reset();
-                    store(firstCrLine, true);
-                    continue;
-                }
-                firstCrLine.add(b);
-                if (linesRead_ == Cells) {
-                    continue; // the table is full; only a CR to come would change it
-                }
-                if (b == '\n') {
-                    store(line, true);
-                } else {
-                    line.add(b);
-                }
-                continue;
-            }
-            if (afterCr) {
-                afterCr = false;
-                if (b == '\n') {
-                    continue;
-                }
-            }
-            if (b == '\r') {
-                store(line, true);
-                afterCr = true;
-            } else {
-                line.add(b);
-            }
-            done = linesRead_ == Cells;
-        }
+        bytes.append(buffer, static_cast<qsizetype>(got));
     }
-    if (!line.started() || linesRead_ == Cells) {
-        return;
-    }
-    // The last line counts when the file ends with it, but not where the budget stopped the
-    // reading: it may go on into a different number.
-    char next = 0;
-    const bool fileGoesOn = budget == 0 && device.read(&next, 1) == 1;
-    store(line, !fileGoesOn);
+    parse(bytes);
 }
 
 QString RuleTablePath(const QString& appPath)

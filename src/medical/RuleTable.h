@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -20,7 +21,7 @@ public:
     static constexpr int Cells = Columns * Techniques; // 950 lines fill every cell
 
     // A cell keeps at most TextCap characters of its line as text, while its level code is read
-    // from the whole line as it streams past, so blanks around a number may be of any length.
+    // from the whole line, so blanks around a number may be of any length.
     // The reader looks at no more than ByteBudget bytes, so a damaged or hostile file costs
     // bounded time and memory; a course file of 950 short lines is a few kilobytes.
     static constexpr int TextCap = 256;
@@ -48,14 +49,18 @@ public:
     // Empties every cell (previous contents discarded).
     void clear();
 
-    // clear(), then fills the cells from the device in file order: line n (from 0) is column
-    // n / 19, technique index n % 19; lines after the 950th are not used.
+    // clear(), then fills the cells from the bytes of a rule table file in file order: line n
+    // (from 0) is column n / 19, technique index n % 19; lines after the 950th are not used.
     // Line ends: in a file that holds a CR anywhere (within the bytes the reader looks at), CR LF
     // and a lone CR end a line, and a lone LF is part of the line; a file without any CR (as
     // written on Linux) has its lines ended by LF. A last line without an end counts when the
-    // file ends there; when the byte budget runs out in the middle of a line, that line is
-    // stored without a value and reading stops. The device must be open for reading; whatever
-    // it cannot deliver is treated as the end of the file.
+    // file ends there. Only the first ByteBudget bytes are read; bytes beyond them mean that the
+    // file goes on, so a line the budget ends in is stored without a value and reading stops.
+    void parse(QByteArrayView bytes);
+
+    // parse() of what the device delivers, up to the byte budget and one byte more to see
+    // whether the file goes on. The device must be open for reading (else the table is only
+    // cleared); whatever it cannot deliver is treated as the end of the file.
     void load(QIODevice& device);
 
 private:
@@ -64,8 +69,7 @@ private:
         std::optional<qint16> value;
         bool reached = false;
     };
-    class Line;
-    void store(Line& line, bool whole);
+    void store(QByteArrayView line, bool whole);
     static bool contains(int column, int technique)
     {
         return column >= 0 && column < Columns && technique >= 0 && technique < Techniques;

@@ -1,8 +1,17 @@
 #include "platform/CourseFiles.h"
 
+#include <dirent.h>
+
+#include <memory>
+
+#include <QByteArrayView>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QStringList>
+#include <QList>
+#include <QStringDecoder>
+#include <QStringView>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -11,9 +20,13 @@ bool isSeparator(QChar c)
     return c == u'\\' || c == u'/';
 }
 
-QString child(const QString& folder, const QString& name)
+QString child(const QString& folder, QStringView name)
 {
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+    QString path = folder;
+    if (!path.endsWith(u'/')) {
+        path += u'/';
+    }
+    return path += name;
 }
 
 bool startsWithDrive(QStringView path)
@@ -24,18 +37,32 @@ bool startsWithDrive(QStringView path)
 // The entry of `folder` named `name` regardless of case. An exact match wins without listing the
 // folder; among names that differ only by case the first in code-point order is taken, so the
 // same path always gives the same file.
-std::optional<QString> findEntry(const QString& folder, const QString& name)
+std::optional<QString> findEntry(const QString& folder, QStringView name)
 {
     const QString exact = child(folder, name);
     if (QFileInfo::exists(exact)) {
         return exact;
     }
-    const QStringList entries = QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // Listed with the system's own calls, unsorted: the choice below does not depend on the
+    // order, and a name gets a string of its own only when it matches.
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(
+        opendir(QFile::encodeName(folder).constData()), closedir);
+    if (!dir) {
+        return std::nullopt;
+    }
+    QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
+    QVarLengthArray<QChar, 256> decoded;
     std::optional<QString> best;
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0 && (!best || entry < *best)) {
-            best = entry;
+    while (const dirent* entry = readdir(dir.get())) {
+        const QByteArrayView bytes(entry->d_name);
+        if (bytes == "." || bytes == "..") {
+            continue;
+        }
+        decoded.resize(bytes.size()); // a byte decodes to at most one UTF-16 unit
+        const QStringView candidate(
+            decoded.data(), decoder.appendToBuffer(decoded.data(), bytes) - decoded.data());
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (!best || candidate < *best)) {
+            best = candidate.toString();
         }
     }
     if (!best) {
@@ -71,7 +98,8 @@ std::optional<QString> CourseFiles::resolve(const QString& path) const
         return std::nullopt;
     }
 
-    QStringList components;
+    // Views into `path`: a long path costs no string per component.
+    QList<QStringView> components;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= rest.size(); ++i) {
         if (i < rest.size() && !isSeparator(rest[i])) {
@@ -83,7 +111,7 @@ std::optional<QString> CourseFiles::resolve(const QString& path) const
             return std::nullopt;
         }
         if (!component.isEmpty() && component != u".") {
-            components.append(component.toString());
+            components.append(component);
         }
     }
     if (components.isEmpty()) {
@@ -91,10 +119,16 @@ std::optional<QString> CourseFiles::resolve(const QString& path) const
     }
 
     const QString root = appPath_.isEmpty() ? QDir::rootPath() : QDir(appPath_).absolutePath();
-    QString found = child(root, components.join(u'/'));
+    QString found = root;
+    for (const QStringView component : std::as_const(components)) {
+        if (!found.endsWith(u'/')) {
+            found += u'/';
+        }
+        found += component;
+    }
     if (!QFileInfo::exists(found)) {
         found = root;
-        for (const QString& component : std::as_const(components)) {
+        for (const QStringView component : std::as_const(components)) {
             const std::optional<QString> entry = findEntry(found, component);
             if (!entry) {
                 return std::nullopt;

@@ -55,4 +55,14 @@ TEST(HelpContents, WhatIsNoTopicListGivesNothingAndAFloodIsCut)
     EXPECT_EQ(topics.last().depth, MaxHelpTopics - 1);
 }
 
+TEST(HelpContents, NamesEndAndBlanksAreAsAsciiHasThem)
+{
+    // Latin-1 markup (not UTF-8): a letter beyond ASCII ends a tag's name, and a no-break space
+    // is no blank before an attribute.
+    EXPECT_EQ(described(ReadHelpContents("<OBJECT\xD6><param name=Name value=Top></OBJECT>")),
+        QStringList{"Top -> "});
+    EXPECT_TRUE(ReadHelpContents("<OBJECT><param\xA0name=Name value=Top></OBJECT>\xD6").isEmpty());
+    EXPECT_TRUE(ReadHelpContents("<OBJECTS><param name=Name value=Top></OBJECTS>").isEmpty());
+}
+
 } // namespace

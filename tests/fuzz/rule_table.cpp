@@ -1,4 +1,5 @@
-// Arbitrary bytes as the course's rule table. Besides memory safety (the build's sanitizers),
+// Arbitrary bytes as the course's rule table, parsed in memory as the file reader parses what
+// it reads. Besides memory safety (the build's sanitizers),
 // every cell must hold what a plain reading of the bytes gives: the lines as CR LF and CR end
 // them in a file that holds a CR (else as LF ends them), within the reader's byte budget, the
 // text cut at the text cap, the level code that the whole line spells, and no value for a line
@@ -8,10 +9,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include <QBuffer>
-#include <QByteArray>
+#include <QByteArrayView>
 
 #include "medical/RuleTable.h"
 
@@ -23,11 +24,13 @@ struct Line {
     bool cut = false; // the budget ran out inside it
 };
 
-std::vector<Line> plainLines(std::string_view bytes)
+// Into `lines`, which one vector serves for every input: a new one each time would cost fresh
+// memory under the address sanitizer, which holds freed memory back for a while.
+void plainLines(std::string_view bytes, std::vector<Line>& lines)
 {
     const std::size_t end = std::min<std::size_t>(bytes.size(), RuleTable::ByteBudget);
     const bool crEnds = bytes.find('\r') < end;
-    std::vector<Line> lines;
+    lines.clear();
     std::size_t start = 0;
     for (std::size_t i = 0; i < end && lines.size() < RuleTable::Cells; ++i) {
         const char b = bytes[i];
@@ -42,7 +45,6 @@ std::vector<Line> plainLines(std::string_view bytes)
     if (start < end && lines.size() < RuleTable::Cells) {
         lines.push_back({bytes.substr(start, end - start), bytes.size() > end});
     }
-    return lines;
 }
 
 std::optional<qint16> plainLevelCode(std::string_view text)
@@ -85,38 +87,44 @@ void require(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    QByteArray contents =
-        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer device(&contents);
-    device.open(QIODevice::ReadOnly);
-
     static RuleTable table; // 950 cells: too big for the fuzzer's stack frames
-    table.load(device);
+    table.parse(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 
-    const std::vector<Line> lines = plainLines(bytes);
-    require(table.linesRead() >= 0 && table.linesRead() <= RuleTable::Cells);
-    require(table.linesRead() == static_cast<int>(lines.size()));
-    for (int column = -1; column <= RuleTable::Columns; ++column) {
-        for (int technique = -1; technique <= RuleTable::Techniques; ++technique) {
-            const std::optional<qint16> value = table.value(column, technique);
-            const std::optional<QString> text = table.text(column, technique);
-            const bool inside = column >= 0 && column < RuleTable::Columns && technique >= 0 &&
-                technique < RuleTable::Techniques;
-            if (!inside) {
-                require(!value && !text);
-                continue;
-            }
-            const std::size_t n =
-                static_cast<std::size_t>(column * RuleTable::Techniques + technique);
-            if (n >= lines.size()) {
-                require(!text && value == qint16{0});
-                continue;
-            }
-            const std::string_view kept = lines[n].text.substr(0, RuleTable::TextCap);
-            require(text &&
-                *text == QLatin1StringView(kept.data(), static_cast<qsizetype>(kept.size())));
-            require(value == (lines[n].cut ? std::nullopt : plainLevelCode(lines[n].text)));
+    static std::vector<Line> lines;
+    plainLines(bytes, lines);
+    const int reached = static_cast<int>(lines.size());
+    require(table.linesRead() == reached);
+    for (int n = 0; n < reached; ++n) {
+        const Line& line = lines[static_cast<std::size_t>(n)];
+        const int column = n / RuleTable::Techniques;
+        const int technique = n % RuleTable::Techniques;
+        const std::optional<QString> text = table.text(column, technique);
+        const std::string_view kept = line.text.substr(0, RuleTable::TextCap);
+        require(
+            text && *text == QLatin1StringView(kept.data(), static_cast<qsizetype>(kept.size())));
+        require(table.value(column, technique) ==
+            (line.cut ? std::nullopt : plainLevelCode(line.text)));
+    }
+    // Looking at every cell the bytes did not reach would cost more than reading them: each input
+    // looks at the first and the last of those cells and one more that its size picks, so a run
+    // of millions looks at each of them many times.
+    if (reached < RuleTable::Cells) {
+        for (const int n : {reached, RuleTable::Cells - 1,
+                 reached +
+                     static_cast<int>(
+                         size % static_cast<std::size_t>(RuleTable::Cells - reached))}) {
+            const int column = n / RuleTable::Techniques;
+            const int technique = n % RuleTable::Techniques;
+            require(!table.text(column, technique) && table.value(column, technique) == qint16{0});
         }
     }
+    for (const auto& [column, technique] : {std::pair{-1, 0}, std::pair{0, -1},
+             std::pair{RuleTable::Columns, 0}, std::pair{0, RuleTable::Techniques},
+             std::pair{RuleTable::Columns - 1, RuleTable::Techniques}}) {
+        require(!table.value(column, technique) && !table.text(column, technique));
+    }
+    // The next input's parse would empty the table as well; emptied here, the input frees all it
+    // allocated, which spares the fuzzer a leak check of every input.
+    table.clear();
     return 0;
 }

@@ -1,9 +1,10 @@
 #include "HelpContents.h"
 
 #include <algorithm>
+#include <optional>
 
-#include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringView>
 
 namespace {
 // Sitemaps are written in the writer's code page; one in UTF-8 is taken as such.
@@ -24,28 +25,128 @@ QString unescape(QString text)
     return text;
 }
 
-// Finds attribute `name` in the text of one tag, quoted either way or not at all.
-QRegularExpression attributePattern(const QString& name)
+// The blanks and word characters of the markup: ASCII's only, as a help file's own reader sees
+// them (a non-ASCII letter right after a tag's name does not make the name longer).
+bool isBlank(QChar c)
 {
-    return QRegularExpression(
-        QStringLiteral(R"re((?:^|\s)%1\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))re").arg(name),
-        QRegularExpression::CaseInsensitiveOption);
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
-// The value of the attribute that `pattern` finds in the text of one tag.
-QString attribute(const QString& tag, const QRegularExpression& pattern)
+bool isWordCharacter(QChar c)
 {
-    const QRegularExpressionMatch match = pattern.match(tag);
-    if (!match.hasMatch()) {
-        return QString();
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+        c == u'_';
+}
+
+qsizetype skipBlanks(QStringView text, qsizetype at)
+{
+    while (at < text.size() && isBlank(text[at])) {
+        ++at;
     }
-    for (int group = 1; group <= 3; ++group) {
-        if (match.capturedStart(group) >= 0) {
-            return unescape(match.captured(group));
+    return at;
+}
+
+// The value of attribute `name` in the text of one tag, quoted either way or not at all: the
+// first place where the name, after a blank or at the start, reads as such an attribute counts.
+QString attribute(QStringView tag, QLatin1StringView name)
+{
+    for (qsizetype at = tag.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
+         at = tag.indexOf(name, at + 1, Qt::CaseInsensitive)) {
+        if (at > 0 && !isBlank(tag[at - 1])) {
+            continue;
+        }
+        qsizetype i = skipBlanks(tag, at + name.size());
+        if (i == tag.size() || tag[i] != u'=') {
+            continue;
+        }
+        i = skipBlanks(tag, i + 1);
+        if (i == tag.size()) {
+            continue;
+        }
+        const QChar first = tag[i];
+        if (first == u'"' || first == u'\'') {
+            const qsizetype close = tag.indexOf(first, i + 1);
+            if (close >= 0) {
+                return unescape(tag.sliced(i + 1, close - i - 1).toString());
+            }
+            continue;
+        }
+        qsizetype end = i;
+        while (end < tag.size() && !isBlank(tag[end]) && tag[end] != u'"' && tag[end] != u'\'' &&
+            tag[end] != u'>') {
+            ++end;
+        }
+        if (end > i) {
+            return unescape(tag.sliced(i, end - i).toString());
         }
     }
     return QString();
 }
+
+// The tags the topics list is made of, found in the text one after the other: "<" and maybe "/"
+// (blanks allowed around it), then "ul", "object" or "param" in any case as a whole word, then
+// the tag's attributes up to the next ">". Any other tag is passed over.
+class TagReader {
+public:
+    enum class Kind { List, Object, Parameter };
+    struct Tag {
+        bool closing = false;
+        Kind kind = Kind::List;
+        QStringView attributes;
+    };
+
+    explicit TagReader(QStringView text) : text_(text) { }
+
+    std::optional<Tag> next()
+    {
+        for (qsizetype open = text_.indexOf(u'<', from_); open >= 0;
+             open = text_.indexOf(u'<', open + 1)) {
+            // A tag needs its ">": once none follows, none of the rest is a tag.
+            if (end_ < open) {
+                end_ = text_.indexOf(u'>', open);
+                if (end_ < 0) {
+                    from_ = text_.size();
+                    return std::nullopt;
+                }
+            }
+            Tag tag;
+            qsizetype i = skipBlanks(text_, open + 1);
+            if (i < text_.size() && text_[i] == u'/') {
+                tag.closing = true;
+                i = skipBlanks(text_, i + 1);
+            }
+            const qsizetype name = i;
+            const auto named = [&](QLatin1StringView word) {
+                if (!text_.sliced(name).startsWith(word, Qt::CaseInsensitive) ||
+                    (name + word.size() < text_.size() &&
+                        isWordCharacter(text_[name + word.size()]))) {
+                    return false;
+                }
+                i = name + word.size();
+                return true;
+            };
+            if (named(QLatin1StringView("ul"))) {
+                tag.kind = Kind::List;
+            } else if (named(QLatin1StringView("object"))) {
+                tag.kind = Kind::Object;
+            } else if (named(QLatin1StringView("param"))) {
+                tag.kind = Kind::Parameter;
+            } else {
+                continue;
+            }
+            tag.attributes = text_.sliced(i, end_ - i);
+            from_ = end_ + 1;
+            return tag;
+        }
+        from_ = text_.size();
+        return std::nullopt;
+    }
+
+private:
+    QStringView text_;
+    qsizetype from_ = 0;
+    qsizetype end_ = -1; // the first ">" at or after the last "<" looked at
+};
 
 QString pageOf(QString local)
 {
@@ -61,23 +162,23 @@ QString pageOf(QString local)
 
 QList<HelpTopic> ReadHelpContents(const QByteArray& sitemap)
 {
-    static const QRegularExpression tags(
-        QStringLiteral(R"(<\s*(/?)\s*(ul|object|param)\b([^>]*)>)"),
-        QRegularExpression::CaseInsensitiveOption);
     QList<HelpTopic> topics;
     int depth = -1; // inside no list yet
     bool inObject = false;
     HelpTopic topic;
     const QString text = decode(sitemap);
-    QRegularExpressionMatchIterator it = tags.globalMatch(text);
-    while (it.hasNext() && topics.size() < MaxHelpTopics) {
-        const QRegularExpressionMatch tag = it.next();
-        const bool closing = !tag.captured(1).isEmpty();
-        const QString kind = tag.captured(2).toLower();
-        if (kind == QLatin1String("ul")) {
-            depth += closing ? -1 : 1;
-        } else if (kind == QLatin1String("object")) {
-            if (!closing) {
+    TagReader tags(text);
+    while (topics.size() < MaxHelpTopics) {
+        const std::optional<TagReader::Tag> tag = tags.next();
+        if (!tag) {
+            break;
+        }
+        switch (tag->kind) {
+        case TagReader::Kind::List:
+            depth += tag->closing ? -1 : 1;
+            break;
+        case TagReader::Kind::Object:
+            if (!tag->closing) {
                 inObject = true;
                 topic = HelpTopic{};
             } else if (inObject) {
@@ -87,19 +188,18 @@ QList<HelpTopic> ReadHelpContents(const QByteArray& sitemap)
                     topics.append(topic);
                 }
             }
-        } else if (inObject && !closing) {
-            // Made once: a contents file has a few parameters per topic, and thousands of topics.
-            static const QRegularExpression nameAttribute =
-                attributePattern(QStringLiteral("name"));
-            static const QRegularExpression valueAttribute =
-                attributePattern(QStringLiteral("value"));
-            const QString name = attribute(tag.captured(3), nameAttribute);
-            const QString value = attribute(tag.captured(3), valueAttribute);
-            if (name.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0) {
-                topic.name = value.trimmed();
-            } else if (name.compare(QLatin1String("Local"), Qt::CaseInsensitive) == 0) {
-                topic.page = pageOf(value);
+            break;
+        case TagReader::Kind::Parameter:
+            if (inObject && !tag->closing) {
+                const QString name = attribute(tag->attributes, QLatin1StringView("name"));
+                const QString value = attribute(tag->attributes, QLatin1StringView("value"));
+                if (name.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0) {
+                    topic.name = value.trimmed();
+                } else if (name.compare(QLatin1String("Local"), Qt::CaseInsensitive) == 0) {
+                    topic.page = pageOf(value);
+                }
             }
+            break;
         }
     }
     return topics;
