@@ -4,7 +4,7 @@
 
 #include "app/ProgramRecord.h"
 #include "app/Session.h"
-#include "platform/SheetGrid.h"
+#include "platform/TextGrid.h"
 #include "program/LearningSchedule.h"
 
 namespace {
@@ -161,7 +161,7 @@ ScheduleProgress scheduleReached(Session session, UserStore& users, const QStrin
 {
     // The schedule as the program screen builds it, read off screen.
     LoadProgramRecord(session);
-    SheetGrid schedule(30, 6);
+    TextGrid schedule(30, 6);
     BuildScheduleGrid(schedule, PProgram(session));
     return scheduleProgress(
         scheduleDays(schedule), users.endedItems(userName, JournalEntry::Kind::Technique));

@@ -3,6 +3,7 @@
 #include <QTableView>
 
 #include "platform/Grid.h"
+#include "platform/GridSheet.h"
 
 class DisplayMetrics;
 class CellGridModel;
@@ -42,7 +43,8 @@ public:
     void setBackgroundPicture(const QImage& picture) override;
     void setToolTip(const QString& text) override { QTableView::setToolTip(text); }
     void applySheetStyle() override;
-    const GridSheet& sheet() const override;
+    // Everything shown, for printing the grid as shown.
+    const GridSheet& sheet() const;
 
     // The current cell is marked only while the keyboard works in the grid.
     bool marksCurrent() const { return hasFocus() && keyboardInUse_; }

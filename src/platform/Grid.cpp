@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/GridSheet.h"
+
 namespace {
 void storeOne(GridCell& cell, Grid::Property kind, const QVariant& value)
 {

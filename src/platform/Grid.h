@@ -5,12 +5,16 @@
 #include <QString>
 #include <QVariant>
 
-#include "platform/GridSheet.h"
+#include "platform/GridTypes.h"
+
+class GridSheet;
+class QImage;
 
 // A cell grid as the screens use it: the program table, the learning schedule and the session
 // grid. Rows and columns count from 0; lengths are in twips; colours are blue-green-red values.
 // The screens and the table builders drive this interface only, so they run against the real grid
-// on screen and against an in-memory one in tests.
+// on screen, against an in-memory one in tests, and against a grid of texts alone where there is
+// no display (the background reminders). The grids that draw or print keep a GridSheet.
 class Grid {
 public:
     // What a cell property call sets or reads. Values: Text a QString; Alignment a CellAlign;
@@ -75,9 +79,6 @@ public:
     // The one look of every grid of the program: a plain white sheet without lines or headings,
     // white beyond the last row and column, the current cell not marked.
     virtual void applySheetStyle() = 0;
-
-    // Everything shown, for printing the grid as shown.
-    virtual const GridSheet& sheet() const = 0;
 
     Notifications notify;
 

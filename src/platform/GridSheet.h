@@ -8,29 +8,14 @@
 #include <QImage>
 #include <QString>
 
-// Colours arrive as 24-bit values in blue-green-red order: 0xFF0000 is blue, 0 black.
-using BgrColor = quint32;
+#include "platform/GridTypes.h"
 
+// A cell colour as Qt draws it.
 inline QColor colorFromBgr(BgrColor bgr)
 {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
         static_cast<int>((bgr >> 16) & 0xFF));
 }
-
-// Horizontal placement of a cell's text; General puts numbers right and other text left.
-enum class CellAlign { General, Left, Center, Right };
-
-// Lines drawn on a cell's edges, widths in pixels (0: none).
-struct CellBorder {
-    BgrColor color = 0;
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    bool any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
-    bool operator==(const CellBorder&) const = default;
-};
 
 // One cell's contents and the format set on it; a format left unset shows the grid's own.
 struct GridCell {
@@ -49,8 +34,8 @@ struct GridCell {
 // from it, so screen, tests and paper agree.
 class GridSheet {
 public:
-    static constexpr double defaultColWidth = 960;
-    static constexpr double defaultRowHeight = 255;
+    static constexpr double defaultColWidth = kDefaultColWidth;
+    static constexpr double defaultRowHeight = kDefaultRowHeight;
 
     GridSheet(int rows, int cols, QFont font);
 

@@ -3,10 +3,11 @@
 #include <QString>
 
 #include "platform/Grid.h"
+#include "platform/GridSheet.h"
 
 // A grid without a window: it keeps every cell, size and format as the real grid does, so a
 // table builder can be read off screen. Fitting a column to its text needs a display's fonts;
-// without a graphical application (the background reminders) a column keeps its width.
+// without a graphical application a column keeps its width.
 class SheetGrid : public Grid {
 public:
     SheetGrid(int rows, int cols);
@@ -33,7 +34,8 @@ public:
     void setBackgroundPicture(const QImage& picture) override { sheet_.setBackground(picture); }
     void setToolTip(const QString& text) override { toolTip_ = text; }
     void applySheetStyle() override { }
-    const GridSheet& sheet() const override { return sheet_; }
+    // Everything shown, for printing the grid as shown.
+    const GridSheet& sheet() const { return sheet_; }
 
     const QString& toolTip() const { return toolTip_; }
     const CellBorder& border(int row, int col) const { return sheet_.at(row, col).border; }

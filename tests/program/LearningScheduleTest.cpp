@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Session.h"
+#include "platform/TextGrid.h"
 #include "program/LearningSchedule.h"
 #include "support/MemoryGrid.h"
 
@@ -101,6 +102,39 @@ TEST_F(LearningScheduleTest, OddDayCountsAreKept)
         build();
         EXPECT_EQ(rows(), c.expected) << c.what;
     }
+}
+
+// The background reminders read the schedule off a grid of texts alone: every text, where the
+// grid on screen has it, and the formats it passes over read as unset.
+TEST_F(LearningScheduleTest, AGridOfTextsReadsAsTheGridOnScreen)
+{
+    const std::initializer_list<int> barrings[] = {
+        {}, {7, 8, 9, 10, 11, 12}, {10, 1, 2, 3, 4, 5, 6, 13}, {3, 4}, {5, 6, 1, 2, 3, 4}};
+    for (const auto& barred : barrings) {
+        session = Session();
+        grid = MemoryGrid(30, 6);
+        prescribe(300);
+        bar(barred);
+        build();
+        TextGrid texts(30, 6);
+        BuildScheduleGrid(texts, PProgram(session));
+        for (int row = 0; row < 30; ++row) {
+            for (int col = 0; col < 6; ++col) {
+                EXPECT_EQ(texts.cellText(row, col), grid.cellText(row, col)) << row << "," << col;
+                EXPECT_FALSE(texts.cell(Grid::Property::ForeColor, row, col).isValid());
+            }
+            EXPECT_EQ(texts.rowHeight(row), grid.rowHeight(row)) << row;
+        }
+        for (int col : {0, 1, 2, 4}) {
+            EXPECT_EQ(texts.colWidth(col), grid.colWidth(col)) << col;
+        }
+    }
+    TextGrid texts(3, 2);
+    texts.setCell(Grid::Property::Text, 2, 1, 0, 0, QStringLiteral("x"));
+    texts.setCell(Grid::Property::Text, 5, 5, QStringLiteral("outside"));
+    EXPECT_EQ(texts.cellText(0, 0), QStringLiteral("x"));
+    EXPECT_EQ(texts.cellText(2, 1), QStringLiteral("x"));
+    EXPECT_FALSE(texts.cell(Grid::Property::Text, 5, 5).isValid());
 }
 
 TEST(SchedulePageTest, NamesOpenTheirCoursePagesAndLabelsOpenNothing)
