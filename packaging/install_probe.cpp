@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibrary>
 #include <QPluginLoader>
 
 #include "app/CoursePath.h"
@@ -58,5 +59,9 @@ int main(int argc, char* argv[])
     probePlugin<MediaPlugin>(folder, MediaLoader::pluginName);
     probePlugin<PrintPlugin>(folder, PrintLoader::pluginName);
     probePlugin<HelpPlugin>(folder, HelpLoader::pluginName);
+    // The program's windows: the library the program loads unless it starts for reminders.
+    QLibrary window(QDir(folder).absoluteFilePath(QStringLiteral(PRAVANTA_WINDOW_LIBRARY)));
+    report(window.resolve("pravantaWindowMain") != nullptr,
+        QStringLiteral("window library %1").arg(window.errorString()));
     return failures == 0 ? 0 : 1;
 }

@@ -1,68 +1,37 @@
-#include <QApplication>
-#include <QTimer>
+#include <cstdio>
 
-#include "ProgramScreens.h"
-#include "app/CoursePath.h"
-#include "app/Forms.h"
-#include "app/Services.h"
-#include "app/Session.h"
-#include "app/Startup.h"
-#include "platform/BrowserLoader.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/DisplayMetrics.h"
-#include "platform/HelpLoader.h"
-#include "platform/InterfaceFont.h"
-#include "platform/MediaLoader.h"
-#include "platform/PrintLoader.h"
-#include "platform/ReminderDesktop.h"
-#include "platform/SqliteUserStore.h"
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+
 #include "reminders/BackgroundReminders.h"
-#include "users/frmLogin.h"
+
+namespace {
+// The program with its windows is a library beside this executable: the background reminders
+// never load it, nor the graphical libraries it stands on.
+int runWindows(int argc, char* argv[])
+{
+    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const QString path = folder + QStringLiteral("/" PRAVANTA_WINDOW_LIBRARY);
+    if (!QFileInfo::exists(path)) {
+        std::fprintf(stderr, "pravanta: cannot start: %s is missing\n", qPrintable(path));
+        return 1;
+    }
+    QLibrary window(path);
+    using WindowMain = int (*)(int, char**);
+    const auto windowMain = reinterpret_cast<WindowMain>(window.resolve("pravantaWindowMain"));
+    if (windowMain == nullptr) {
+        std::fprintf(stderr, "pravanta: cannot start: %s\n", qPrintable(window.errorString()));
+        return 1;
+    }
+    return windowMain(argc, argv);
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    // The background reminders show no window: they start before anything of the screens.
     if (wantsReminders(argc, argv)) {
         return runReminders(argc, argv);
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pravanta"));
-    // Lets a Wayland desktop match the windows to the installed menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.pravanta.Pravanta"));
-    QApplication::setApplicationVersion(QStringLiteral(PRAVANTA_VERSION));
-    // Screens come and go during a run; the run ends when the user ends it or nothing shows.
-    QApplication::setQuitOnLastWindowClosed(false);
-    useInterfaceFont();
-
-    Session session;
-    ScreenMetrics display;
-    SystemClock clock;
-    MessageBoxDialogs dialogs;
-    // The browser and the media players come from plugins beside the program, loaded when a
-    // screen first needs one. They find course files in the program folder, as AppPath will.
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    const CourseFiles courseFiles(appPathFrom(programFolder));
-    BrowserLoader browsers(programFolder, courseFiles);
-    MediaLoader media(programFolder, courseFiles);
-    PrintLoader printing(programFolder);
-    HelpLoader help(programFolder, courseFiles);
-    // The registered users live in the user's own data folder; the store opens on first use.
-    SqliteUserStore users(SqliteUserStore::defaultPath());
-    XdgReminderDesktop reminders(QCoreApplication::applicationFilePath());
-    Forms forms([] { QCoreApplication::exit(0); });
-    forms.setDisplay(&display);
-    Services services{session, forms, dialogs, display, clock, browsers, media, printing, users,
-        help, &reminders};
-
-    addProgramScreens(forms, services);
-    // `--user NAME` (a reminder's action) chooses that user on the login screen.
-    const QStringList arguments = QCoreApplication::arguments();
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--user"));
-        at >= 0 && at + 1 < arguments.size()) {
-        forms.get<frmLogin>().ChooseUser(arguments[at + 1]);
-    }
-
-    QTimer::singleShot(0, [&services] { Main(services); });
-    return QApplication::exec();
+    return runWindows(argc, argv);
 }

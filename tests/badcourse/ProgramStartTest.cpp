@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -76,11 +77,15 @@ TEST(ProgramWithoutCourses, ShowsItsLoginAndKeepsRunning)
     }
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    // A copy, not a link: the program finds its folder through links.
+    // The program and its window library, without course, help or plugins. A copy, not a link:
+    // the program finds its folder through links.
     const QString folder = root.filePath(QStringLiteral("program"));
     const QString program = folder + QStringLiteral("/pravanta");
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(QFile::copy(QStringLiteral(PRAVANTA_PROGRAM), program));
+    const QString windowLibrary = QFileInfo(QStringLiteral(PRAVANTA_WINDOW_LIBRARY)).fileName();
+    ASSERT_TRUE(QFile::copy(
+        QStringLiteral(PRAVANTA_WINDOW_LIBRARY), folder + QLatin1Char('/') + windowLibrary));
     ASSERT_TRUE(
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QString home = root.filePath(QStringLiteral("home"));
@@ -132,7 +137,7 @@ TEST(ProgramWithoutCourses, ShowsItsLoginAndKeepsRunning)
 
     // The program only reads its folder: it made no Courses folder nor anything else there.
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-        QStringList{QStringLiteral("pravanta")});
+        QStringList({windowLibrary, QStringLiteral("pravanta")}));
 
     // It ends by the signal it was sent, not by one of its own making.
     run.terminate();

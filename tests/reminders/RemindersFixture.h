@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -28,6 +29,22 @@ inline QString standInStarts(const QTemporaryDir& temp)
 {
     QFile file(temp.filePath(QStringLiteral("started")));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The environment of a desktop user whose home and folders are in `temp`, on the session bus at
+// `busAddress`; the runtime folder is made, private as a desktop's is.
+inline QProcessEnvironment desktopUserIn(const QTemporaryDir& temp, const QString& busAddress)
+{
+    QDir().mkpath(temp.filePath(QStringLiteral("run")));
+    QFile::setPermissions(temp.filePath(QStringLiteral("run")),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+    env.insert(QStringLiteral("HOME"), temp.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), temp.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), temp.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), temp.filePath(QStringLiteral("run")));
+    return env;
 }
 
 // A reminder time a few seconds from now, to the second.

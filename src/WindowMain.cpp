@@ -1,0 +1,64 @@
+#include <QApplication>
+#include <QTimer>
+
+#include "ProgramScreens.h"
+#include "app/CoursePath.h"
+#include "app/Forms.h"
+#include "app/Services.h"
+#include "app/Session.h"
+#include "app/Startup.h"
+#include "platform/BrowserLoader.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/DisplayMetrics.h"
+#include "platform/HelpLoader.h"
+#include "platform/InterfaceFont.h"
+#include "platform/MediaLoader.h"
+#include "platform/PrintLoader.h"
+#include "platform/ReminderDesktop.h"
+#include "platform/SqliteUserStore.h"
+#include "users/frmLogin.h"
+
+// The program with its windows; the executable (main.cpp) loads this library and calls it.
+extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pravanta"));
+    // Lets a Wayland desktop match the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pravanta.Pravanta"));
+    QApplication::setApplicationVersion(QStringLiteral(PRAVANTA_VERSION));
+    // Screens come and go during a run; the run ends when the user ends it or nothing shows.
+    QApplication::setQuitOnLastWindowClosed(false);
+    useInterfaceFont();
+
+    Session session;
+    ScreenMetrics display;
+    SystemClock clock;
+    MessageBoxDialogs dialogs;
+    // The browser and the media players come from plugins beside the program, loaded when a
+    // screen first needs one. They find course files in the program folder, as AppPath will.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const CourseFiles courseFiles(appPathFrom(programFolder));
+    BrowserLoader browsers(programFolder, courseFiles);
+    MediaLoader media(programFolder, courseFiles);
+    PrintLoader printing(programFolder);
+    HelpLoader help(programFolder, courseFiles);
+    // The registered users live in the user's own data folder; the store opens on first use.
+    SqliteUserStore users(SqliteUserStore::defaultPath());
+    XdgReminderDesktop reminders(QCoreApplication::applicationFilePath());
+    Forms forms([] { QCoreApplication::exit(0); });
+    forms.setDisplay(&display);
+    Services services{session, forms, dialogs, display, clock, browsers, media, printing, users,
+        help, &reminders};
+
+    addProgramScreens(forms, services);
+    // `--user NAME` (a reminder's action) chooses that user on the login screen.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--user"));
+        at >= 0 && at + 1 < arguments.size()) {
+        forms.get<frmLogin>().ChooseUser(arguments[at + 1]);
+    }
+
+    QTimer::singleShot(0, [&services] { Main(services); });
+    return QApplication::exec();
+}
