@@ -29,22 +29,24 @@ const QStringList& userColumns()
     return columns;
 }
 
-// Catalogue order: technique k is entry k - 1.
+template <size_t Count> QStringList namesOf(const std::array<const char*, Count>& columns)
+{
+    QStringList names;
+    for (const char* column : columns) {
+        names << QString::fromLatin1(column);
+    }
+    return names;
+}
+
 const QStringList& techniqueColumns()
 {
-    static const QStringList columns = {"Relaxation", "Shavasana", "YogaNidra", "Omkar",
-        "Pranayama", "Meditation", "Tadasana", "TiryakTadasana", "Katichakrasana", "Hastapadasana",
-        "Trikonasana", "Veerasana", "JanusanchalanaI", "JanusanchalanaII", "JanusanchalanaIII",
-        "ChakrasanaI", "ChakrasanaII", "ChakrasanaIII", "Vajrasana"};
+    static const QStringList columns = namesOf(kTechniqueColumns);
     return columns;
 }
 
-// Question q is entry q - 1.
 const QStringList& answerColumns()
 {
-    static const QStringList columns = {"angry", "fear", "shout", "blame", "tired", "uneasy",
-        "concentration", "memory", "sleep", "dream", "backache", "headache", "hypertension",
-        "surgery", "heart", "schedule"};
+    static const QStringList columns = namesOf(kAnswerColumns);
     return columns;
 }
 
@@ -199,6 +201,8 @@ QString selectMusicSettings()
         " Select BgMusic,BgMusicClip,BgMusicClipName,Gender from Users where UserName=? ");
 }
 
+// Written out as the program has always written it, blanks included; the columns it names are
+// those of kTechniqueColumns, which a new user's program is read back through.
 QString userAsanaDefaults()
 {
     return QStringLiteral(
@@ -211,10 +215,12 @@ QString userAsanaDefaults()
 
 QString questionIndexDefaults()
 {
-    return QStringLiteral(
-        "UPDATE QuestionIndex set  angry =0,fear =0,shout =0,blame =0,tired =0,uneasy =0,"
-        "concentration =0,memory =0,sleep =0,dream =0,backache =0,headache =0,hypertension =0,"
-        "surgery =0,heart =0,schedule =0 where UserName = ?  ");
+    QStringList sets;
+    for (const QString& column : answerColumns()) {
+        sets << column + QStringLiteral(" =0");
+    }
+    return QStringLiteral("UPDATE QuestionIndex set  %1 where UserName = ?  ")
+        .arg(sets.join(QLatin1Char(',')));
 }
 
 QString bgMusicOn()
@@ -579,18 +585,21 @@ bool SqliteUserStore::nameTaken(const QString& userName, const QString& except)
         names.cbegin(), names.cend(), [&](const QString& stored) { return stored != except; });
 }
 
-bool SqliteUserStore::checkPassword(const QString& userName, const QString& password)
+std::optional<QSqlRecord> SqliteUserStore::userRow(const QString& userName)
 {
     if (!readable()) {
-        return false;
+        return std::nullopt;
     }
-    Statement find(connection_, QStringLiteral("Select Password from Users where UserName=?"),
-        {text(userName)});
-    const std::optional<QSqlRecord> row = find.first();
+    return Statement(connection_, UserStatements::selectUser(), {text(userName)}).first();
+}
+
+bool SqliteUserStore::checkPassword(const QString& userName, const QString& password)
+{
+    const std::optional<QSqlRecord> row = userRow(userName);
     if (!row) {
         return false;
     }
-    const QByteArray stored = row->value(0).toString().toLatin1();
+    const QByteArray stored = row->value("Password").toString().toLatin1();
     QByteArray clear = password.toUtf8();
     const bool matches = !stored.isEmpty() &&
         crypto_pwhash_str_verify(stored.constData(), clear.constData(),
@@ -599,34 +608,37 @@ bool SqliteUserStore::checkPassword(const QString& userName, const QString& pass
     return matches;
 }
 
+namespace {
+UserRecord userOf(const QSqlRecord& row)
+{
+    UserRecord user;
+    user.userNo = row.value("UserNo").toLongLong();
+    user.userName = row.value("UserName").toString();
+    user.firstName = row.value("FirstName").toString();
+    user.lastName = row.value("LastName").toString();
+    user.registeredOn = QDate::fromString(row.value("RegisteredOn").toString(), Qt::ISODate);
+    user.birthDate = row.value("BirthDate").toString();
+    user.gender = row.value("Gender").toString();
+    user.vehicle = row.value("Vehicle").toString();
+    user.workingPosition = row.value("WorkingPosition").toString();
+    user.travelTime = row.value("TravelTime").toDouble();
+    user.pollution = answerOf(row.value("Pollution"));
+    user.exercise = answerOf(row.value("Exercise"));
+    user.mentalStrain = row.value("MentalStrain").toString();
+    user.bgMusic = row.value("BgMusic").toString() == QLatin1String("True");
+    user.bgMusicClip = row.value("BgMusicClip").toString();
+    user.bgMusicClipName = row.value("BgMusicClipName").toString();
+    return user;
+}
+} // namespace
+
 std::optional<UserRecord> SqliteUserStore::user(const QString& userName)
 {
-    if (!readable()) {
-        return std::nullopt;
-    }
-    Statement select(connection_, UserStatements::selectUser(), {text(userName)});
-    const std::optional<QSqlRecord> row = select.first();
+    const std::optional<QSqlRecord> row = userRow(userName);
     if (!row) {
         return std::nullopt;
     }
-    UserRecord user;
-    user.userNo = row->value("UserNo").toLongLong();
-    user.userName = row->value("UserName").toString();
-    user.firstName = row->value("FirstName").toString();
-    user.lastName = row->value("LastName").toString();
-    user.registeredOn = QDate::fromString(row->value("RegisteredOn").toString(), Qt::ISODate);
-    user.birthDate = row->value("BirthDate").toString();
-    user.gender = row->value("Gender").toString();
-    user.vehicle = row->value("Vehicle").toString();
-    user.workingPosition = row->value("WorkingPosition").toString();
-    user.travelTime = row->value("TravelTime").toDouble();
-    user.pollution = answerOf(row->value("Pollution"));
-    user.exercise = answerOf(row->value("Exercise"));
-    user.mentalStrain = row->value("MentalStrain").toString();
-    user.bgMusic = row->value("BgMusic").toString() == QLatin1String("True");
-    user.bgMusicClip = row->value("BgMusicClip").toString();
-    user.bgMusicClipName = row->value("BgMusicClipName").toString();
-    return user;
+    return userOf(*row);
 }
 
 std::optional<MusicSettings> SqliteUserStore::musicSettings(const QString& userName)
@@ -940,15 +952,9 @@ QStringList SqliteUserStore::endedItems(const QString& userName, JournalEntry::K
 
 std::optional<UserArchive> SqliteUserStore::archive(const QString& userName)
 {
-    std::optional<UserRecord> user = this->user(userName);
+    const std::optional<QSqlRecord> row = userRow(userName);
     std::optional<StoredProgram> program = this->program(userName);
-    if (!user || !program) {
-        return std::nullopt;
-    }
-    Statement find(connection_, QStringLiteral("Select Password from Users where UserName=?"),
-        {text(userName)});
-    const std::optional<QSqlRecord> row = find.first();
-    if (!row) {
+    if (!row || !program) {
         return std::nullopt;
     }
     QMap<QString, QString> preferences;
@@ -957,7 +963,7 @@ std::optional<UserArchive> SqliteUserStore::archive(const QString& userName)
     while (chosen.ok() && chosen.query().next()) {
         preferences.insert(chosen.query().value(0).toString(), chosen.query().value(1).toString());
     }
-    return UserArchive{*user, row->value(0).toString(), *program,
+    return UserArchive{userOf(*row), row->value("Password").toString(), *program,
         entries(QStringLiteral("where UserName=? order by StartedAt,EntryNo"), {text(userName)}),
         preferences};
 }
