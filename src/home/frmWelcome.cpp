@@ -238,8 +238,8 @@ void frmWelcome::createControls(QWidget* window)
     onClick(ui_.imgExitOvr, &frmWelcome::imgExitOvr_Click);
     onClick(ui_.imgURLOvr, &frmWelcome::imgURLOvr_Click);
     onClick(ui_.imgCopyRightOv, &frmWelcome::imgCopyRightOv_Click);
-    onClick(ui_.imgMusicOn, &frmWelcome::MusicSwitch_Click);
-    onClick(ui_.imgMusicOff, &frmWelcome::MusicSwitch_Click);
+    onClick(ui_.imgMusicOn, &frmWelcome::musicSwitchClicked);
+    onClick(ui_.imgMusicOff, &frmWelcome::musicSwitchClicked);
     onClick(ui_.cmdMusicOn, &frmWelcome::cmdMusicOn_Click);
     onClick(ui_.cmdMusicOff, &frmWelcome::cmdMusicOff_Click);
 }
@@ -487,7 +487,7 @@ void frmWelcome::imgCopyRightOv_Click()
     ShowPage(MakersPages::target(services_.session.AppPath, pages_.aboutProgram));
 }
 
-void frmWelcome::MusicSwitch_Click()
+void frmWelcome::musicSwitchClicked()
 {
     Session& session = services_.session;
     const bool on = !ui_.imgMusicOn->isHidden();

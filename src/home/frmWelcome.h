@@ -54,7 +54,8 @@ private:
     // Music on (the clip last chosen plays again) and off, beside the switch.
     void cmdMusicOn_Click();
     void cmdMusicOff_Click();
-    void MusicSwitch_Click();
+    // Our one handler for the two pictures of the music switch: a click on either flips it.
+    void musicSwitchClicked();
     void sldVolume_Change(int position);
     void webshow_BeforeNavigate(const QString& address);
 

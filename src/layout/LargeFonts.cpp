@@ -69,18 +69,18 @@ constexpr ColumnMove kQuestionnaireColumns[] = {
 };
 } // namespace
 
-void LargeFontsBackgroundFit(ControlSet& controls)
+void largeFontsBackgroundFit(ControlSet& controls)
 {
     fitToScreen(controls, kBackground);
 }
 
-void LargeFontsSleep(ControlSet& controls)
+void largeFontsSleep(ControlSet& controls)
 {
     fitToScreen(controls, kBackground);
     controls.setPairTop({"imgOK", "imgOKOvr"}, 5235);
 }
 
-void LargeFontsAsanaVideo(ControlSet& controls)
+void largeFontsAsanaVideo(ControlSet& controls)
 {
     fitToScreen(controls, kBackground);
     const QString emblem = QStringLiteral("imgVideo");
@@ -90,14 +90,14 @@ void LargeFontsAsanaVideo(ControlSet& controls)
     controls.setVisible(emblem, true);
 }
 
-void LargeFontsSplash(ControlSet& controls)
+void largeFontsSplash(ControlSet& controls)
 {
     // The splash window has no background of its own: the artwork is Image1 alone.
     controls.setVisible(kBackground, true);
     fitToScreen(controls, kBackground);
 }
 
-void LargeFontsLogin(ControlSet& controls)
+void largeFontsLogin(ControlSet& controls)
 {
     // The design column stands at 8970; 8650.895 is held as the nearest single-precision value.
     for (const char* name : {"imgOK", "imgOK1", "imgEdit", "imgEdit1", "imgPlay", "imgPlay1"}) {
@@ -105,7 +105,7 @@ void LargeFontsLogin(ControlSet& controls)
     }
 }
 
-void LargeFontsHome(ControlSet& controls)
+void largeFontsHome(ControlSet& controls)
 {
     controls.setVisible(QStringLiteral("lblTopImages"), false);
     controls.setPairTop({"imgHome", "imgHomeOvr"}, 1700);
@@ -123,7 +123,7 @@ void LargeFontsHome(ControlSet& controls)
     controls.setPairLeft({"imgURL", "imgURLOvr"}, 3800);
 }
 
-void LargeFontsRegistration(ControlSet& controls)
+void largeFontsRegistration(ControlSet& controls)
 {
     controls.setCaption(QStringLiteral("Label7"),
         QStringLiteral("Please go to  the Detailed Medical History Form to describe the severity "
@@ -170,7 +170,7 @@ void LargeFontsRegistration(ControlSet& controls)
     controls.setVisible(QStringLiteral("lblHeading"), false);
 }
 
-void LargeFontsQuestionnaire(ControlSet& controls)
+void largeFontsQuestionnaire(ControlSet& controls)
 {
     // Placed ahead of the walk at places that are no column of its table.
     controls.setLeft(QStringLiteral("OptSurgery1"), 1700);

@@ -11,12 +11,12 @@ class ControlSet;
 
 // The background picture Image1 takes the screen's outer size: the ailment detail forms other
 // than sleep, and the quick tour request.
-void LargeFontsBackgroundFit(ControlSet& controls);
-void LargeFontsSleep(ControlSet& controls);
-void LargeFontsAsanaVideo(ControlSet& controls);
-void LargeFontsSplash(ControlSet& controls);
+void largeFontsBackgroundFit(ControlSet& controls);
+void largeFontsSleep(ControlSet& controls);
+void largeFontsAsanaVideo(ControlSet& controls);
+void largeFontsSplash(ControlSet& controls);
 // These two run after AdjustForScreen and override it where both set the same property.
-void LargeFontsLogin(ControlSet& controls);
-void LargeFontsHome(ControlSet& controls);
-void LargeFontsRegistration(ControlSet& controls);
-void LargeFontsQuestionnaire(ControlSet& controls);
+void largeFontsLogin(ControlSet& controls);
+void largeFontsHome(ControlSet& controls);
+void largeFontsRegistration(ControlSet& controls);
+void largeFontsQuestionnaire(ControlSet& controls);

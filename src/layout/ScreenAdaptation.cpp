@@ -14,9 +14,9 @@ void adaptScreen(const QString& screen, ControlSet& controls, const DisplayMetri
         AdjustForScreen(screen, controls, display);
         if (!smallFonts) {
             if (screen == QLatin1String("frmLogin")) {
-                LargeFontsLogin(controls);
+                largeFontsLogin(controls);
             } else {
-                LargeFontsHome(controls);
+                largeFontsHome(controls);
             }
         }
         return;
@@ -26,9 +26,9 @@ void adaptScreen(const QString& screen, ControlSet& controls, const DisplayMetri
         if (smallFonts) {
             AdjustForScreen(screen, controls, display);
         } else if (screen == QLatin1String("frmGeneralDetails")) {
-            LargeFontsRegistration(controls);
+            largeFontsRegistration(controls);
         } else {
-            LargeFontsQuestionnaire(controls);
+            largeFontsQuestionnaire(controls);
         }
         return;
     }
@@ -39,14 +39,14 @@ void adaptScreen(const QString& screen, ControlSet& controls, const DisplayMetri
         const char* screen;
         void (*layout)(ControlSet&);
     } largeFontOnly[] = {
-        {"frmBackache", LargeFontsBackgroundFit},
-        {"frmHeadache", LargeFontsBackgroundFit},
-        {"frmHeart", LargeFontsBackgroundFit},
-        {"frmHypertension", LargeFontsBackgroundFit},
-        {"frmQTRequest", LargeFontsBackgroundFit},
-        {"frmSleep", LargeFontsSleep},
-        {"frmAsanaVideo", LargeFontsAsanaVideo},
-        {"frmSplash", LargeFontsSplash},
+        {"frmBackache", largeFontsBackgroundFit},
+        {"frmHeadache", largeFontsBackgroundFit},
+        {"frmHeart", largeFontsBackgroundFit},
+        {"frmHypertension", largeFontsBackgroundFit},
+        {"frmQTRequest", largeFontsBackgroundFit},
+        {"frmSleep", largeFontsSleep},
+        {"frmAsanaVideo", largeFontsAsanaVideo},
+        {"frmSplash", largeFontsSplash},
     };
     for (const auto& entry : largeFontOnly) {
         if (screen == QLatin1String(entry.screen)) {

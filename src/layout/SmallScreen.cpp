@@ -69,7 +69,7 @@ void AdjustForScreen(const QString& screen, ControlSet& controls, const DisplayM
         if (width == 10800 || (width == kSmallSide && height == kSmallSide)) {
             return;
         }
-        SmallScreenLogin(controls);
+        smallScreenLogin(controls);
     } else if (screen == QLatin1String("frmGeneralDetails")) {
         controls.setCaption(QStringLiteral("Label7"),
             QStringLiteral("Please go to  the Detailed Medical History Form to describe the "
@@ -82,15 +82,15 @@ void AdjustForScreen(const QString& screen, ControlSet& controls, const DisplayM
                            "Management and Performance Improvement") +
                 QString(40, QLatin1Char(' ')) +
                 QStringLiteral("Yoga Program,depending upon the personal information you fill."));
-        SmallScreenRegistration(controls);
+        smallScreenRegistration(controls);
     } else if (screen == QLatin1String("frmMedicalDetails")) {
-        SmallScreenQuestionnaire(controls);
+        smallScreenQuestionnaire(controls);
     } else if (screen == QLatin1String("frmWelcome")) {
-        SmallScreenHome(controls);
+        smallScreenHome(controls);
     }
 }
 
-void SmallScreenLogin(ControlSet& controls)
+void smallScreenLogin(ControlSet& controls)
 {
     // Every control, the background picture too, one by one: a pair's pictures each move once.
     for (const QString& name : controls.names()) {
@@ -98,7 +98,7 @@ void SmallScreenLogin(ControlSet& controls)
     }
 }
 
-void SmallScreenRegistration(ControlSet& controls)
+void smallScreenRegistration(ControlSet& controls)
 {
     for (const QString& name : controls.names()) {
         if (name == QLatin1String("Label3")) {
@@ -132,7 +132,7 @@ void SmallScreenRegistration(ControlSet& controls)
     controls.setVisible(QStringLiteral("lblHeading"), true);
 }
 
-void SmallScreenQuestionnaire(ControlSet& controls)
+void smallScreenQuestionnaire(ControlSet& controls)
 {
     controls.setVisible(QStringLiteral("lblTopImages"), true);
     controls.setLeft(QStringLiteral("lblTopImages"), 6100);
@@ -161,7 +161,7 @@ void SmallScreenQuestionnaire(ControlSet& controls)
     controls.setPairLeft({"imgHome", "imgHomeOvr"}, 6100);
 }
 
-void SmallScreenHome(ControlSet& controls)
+void smallScreenHome(ControlSet& controls)
 {
     controls.setVisible(QStringLiteral("lblTopImages"), true);
     controls.setLeft(QStringLiteral("lblTopImages"), 7120);

@@ -13,7 +13,7 @@ class DisplayMetrics;
 void AdjustForScreen(const QString& screen, ControlSet& controls, const DisplayMetrics& display);
 
 // The small-display layouts AdjustForScreen applies.
-void SmallScreenLogin(ControlSet& controls);
-void SmallScreenRegistration(ControlSet& controls);
-void SmallScreenQuestionnaire(ControlSet& controls);
-void SmallScreenHome(ControlSet& controls);
+void smallScreenLogin(ControlSet& controls);
+void smallScreenRegistration(ControlSet& controls);
+void smallScreenQuestionnaire(ControlSet& controls);
+void smallScreenHome(ControlSet& controls);

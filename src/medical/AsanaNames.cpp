@@ -21,7 +21,7 @@ QString AsanaName(int k)
 
 QString UserAsanaColumn(int k)
 {
-    return inCatalogue(k) ? QString::fromLatin1(TechniqueCatalogue[k - 1].userAsanaColumn)
+    return inCatalogue(k) ? QString::fromLatin1(kTechniqueColumns[static_cast<size_t>(k - 1)])
                           : QString();
 }
 

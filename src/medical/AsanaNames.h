@@ -4,14 +4,17 @@
 
 #include <QString>
 
+#include "platform/UserStore.h"
+
 struct Session;
 
 // The catalogue of the nineteen techniques (module mdlAsana). Technique k (1..19) is rule-table
-// technique index k - 1, column `userAsanaColumn` of the store table UserAsana and slot 2 + k of
+// technique index k - 1, store column UserAsanaColumn(k) of table UserAsana and slot 2 + k of
 // UserAsanaRow and ProgramRecord. Wherever the program speaks of "technique k", it means entry k
 // of this list.
 
 inline constexpr int TechniqueCount = 19;
+static_assert(kTechniqueColumns.size() == TechniqueCount, "the store keeps a level per technique");
 
 // Catalogue positions by name, for code that needs one technique ("slot 13 is Trikonasana").
 namespace Technique {
@@ -41,30 +44,29 @@ static_assert(Technique::Vajrasana == TechniqueCount);
 
 struct CatalogueEntry {
     const char* catalogueName; // the system's reference name, as AsanaNames holds it
-    const char* userAsanaColumn; // column of the user store table UserAsana
 };
 
 // Entry k - 1 is technique k.
 inline constexpr std::array<CatalogueEntry, TechniqueCount> TechniqueCatalogue{{
-    {"Relaxation", "Relaxation"},
-    {"Shavasana", "Shavasana"},
-    {"Yoga - Nidra", "YogaNidra"},
-    {"Omkar", "Omkar"},
-    {"Pranayama", "Pranayama"},
-    {"Meditation", "Meditation"},
-    {"Tadasana", "Tadasana"},
-    {"Tiryak Tadasana", "TiryakTadasana"},
-    {"Katichakrasana", "Katichakrasana"},
-    {"Hastapadasana", "Hastapadasana"},
-    {"Trikonasana", "Trikonasana"},
-    {"Veerasana", "Veerasana"},
-    {"Janusanchalana - I", "JanusanchalanaI"},
-    {"Janusanchalana - II", "JanusanchalanaII"},
-    {"Janusanchalana - III", "JanusanchalanaIII"},
-    {"Chakrasana - I", "ChakrasanaI"},
-    {"Chakrasana - II", "ChakrasanaII"},
-    {"Chakrasana - III", "ChakrasanaIII"},
-    {"Vajrasana (chain)", "Vajrasana"},
+    {"Relaxation"},
+    {"Shavasana"},
+    {"Yoga - Nidra"},
+    {"Omkar"},
+    {"Pranayama"},
+    {"Meditation"},
+    {"Tadasana"},
+    {"Tiryak Tadasana"},
+    {"Katichakrasana"},
+    {"Hastapadasana"},
+    {"Trikonasana"},
+    {"Veerasana"},
+    {"Janusanchalana - I"},
+    {"Janusanchalana - II"},
+    {"Janusanchalana - III"},
+    {"Chakrasana - I"},
+    {"Chakrasana - II"},
+    {"Chakrasana - III"},
+    {"Vajrasana (chain)"},
 }};
 
 // Catalogue name and UserAsana column of technique k; empty outside 1..19.

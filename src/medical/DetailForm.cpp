@@ -98,7 +98,7 @@ void DetailForm::FillCountLists()
 
 void DetailForm::scaleChanged(const QString& text)
 {
-    if (ScaleChanged(rules_, answer_, text) == ScaleChange::OverHundred) {
+    if (takeScaleText(rules_, answer_, text) == ScaleChange::OverHundred) {
         services_.dialogs.tell(
             QStringLiteral("Do not enter the value greater than 100."), window());
         ui_.scale->setText(QStringLiteral("0"));
@@ -109,7 +109,7 @@ void DetailForm::scaleChanged(const QString& text)
 bool DetailForm::scaleKeyPress(QChar key)
 {
     QLineEdit* field = ui_.scale;
-    if (ScaleKeyPasses(rules_.scale.keys, field->text(), key)) {
+    if (scaleKeyPasses(rules_.scale.keys, field->text(), key)) {
         return true;
     }
     const QString refusal = QString::fromUtf8(rules_.scale.refusal);
@@ -130,7 +130,7 @@ bool DetailForm::scaleKeyPress(QChar key)
 bool DetailForm::scaleKeyRelease()
 {
     QLineEdit* field = ui_.scale;
-    if (ScaleKeyReleaseAccepts(field->text())) {
+    if (scaleKeyReleaseAccepts(field->text())) {
         return true;
     }
     services_.dialogs.tell(QStringLiteral("Please Type Number"), window());
@@ -143,7 +143,7 @@ void DetailForm::countPicked(const CountList& list, const QComboBox* combo, int 
     bool isNumber = false;
     const int picked = combo->itemText(index).toInt(&isNumber);
     if (isNumber) {
-        CountPicked(rules_, list.rule, answer_, picked);
+        takePickedCount(rules_, list.rule, answer_, picked);
     }
 }
 
@@ -161,7 +161,7 @@ QString DetailForm::text(const char* list) const
 
 void DetailForm::imgOKOvr_Click()
 {
-    const QString notGiven = DetailOk(rules_, answer_, *this);
+    const QString notGiven = detailOk(rules_, answer_, *this);
     if (!notGiven.isEmpty()) {
         services_.dialogs.tell(notGiven, window());
         return;

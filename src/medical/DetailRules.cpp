@@ -12,18 +12,18 @@ void applyOkRules(const DetailFormRules& rules, DetailAnswer& answer, const Deta
 {
     for (const OptionRule& rule : rules.optionRules) {
         if (inputs.selected(rule.option)) {
-            answer.SeverityColumn = ColumnOf(rules, rule.severity);
+            answer.SeverityColumn = columnOf(rules, rule.severity);
         }
     }
     for (const TextRule& rule : rules.textRules) {
         if (inputs.text(rule.list) == QString::fromUtf8(rule.text)) {
-            answer.SeverityColumn = ColumnOf(rules, rule.severity);
+            answer.SeverityColumn = columnOf(rules, rule.severity);
         }
     }
 }
 } // namespace
 
-qint16 ColumnOf(const DetailFormRules& rules, Severity severity)
+qint16 columnOf(const DetailFormRules& rules, Severity severity)
 {
     return rules.columns[static_cast<std::size_t>(severity)];
 }
@@ -31,15 +31,15 @@ qint16 ColumnOf(const DetailFormRules& rules, Severity severity)
 void SetColumnFromScale(const DetailFormRules& rules, DetailAnswer& answer)
 {
     if (answer.ScaleValue <= 30) {
-        answer.SeverityColumn = ColumnOf(rules, Severity::Low);
+        answer.SeverityColumn = columnOf(rules, Severity::Low);
     } else if (answer.ScaleValue <= 60) {
-        answer.SeverityColumn = ColumnOf(rules, Severity::Middle);
+        answer.SeverityColumn = columnOf(rules, Severity::Middle);
     } else {
-        answer.SeverityColumn = ColumnOf(rules, Severity::High);
+        answer.SeverityColumn = columnOf(rules, Severity::High);
     }
 }
 
-ScaleChange ScaleChanged(const DetailFormRules& rules, DetailAnswer& answer, const QString& text)
+ScaleChange takeScaleText(const DetailFormRules& rules, DetailAnswer& answer, const QString& text)
 {
     // Compared as text, as the field holds it: "101" to "999" (and any other three characters
     // sorting after "100") are over the scale.
@@ -53,7 +53,7 @@ ScaleChange ScaleChanged(const DetailFormRules& rules, DetailAnswer& answer, con
     return ScaleChange::Taken;
 }
 
-bool ScaleKeyPasses(ScaleKeys keys, const QString& fieldText, QChar key)
+bool scaleKeyPasses(ScaleKeys keys, const QString& fieldText, QChar key)
 {
     switch (keys) {
     case ScaleKeys::DigitsOnceStarted:
@@ -67,7 +67,7 @@ bool ScaleKeyPasses(ScaleKeys keys, const QString& fieldText, QChar key)
     return true;
 }
 
-bool ScaleKeyReleaseAccepts(const QString& fieldText)
+bool scaleKeyReleaseAccepts(const QString& fieldText)
 {
     if (fieldText.isEmpty()) {
         return false;
@@ -76,17 +76,17 @@ bool ScaleKeyReleaseAccepts(const QString& fieldText)
     return isDigit(last == u'0' ? fieldText.front() : last);
 }
 
-void CountPicked(
+void takePickedCount(
     const DetailFormRules& rules, const CountRule& rule, DetailAnswer& answer, int picked)
 {
     if (picked == 0) {
         if (rule.zeroCounts) {
-            answer.SeverityColumn = ColumnOf(rules, rule.atZero);
+            answer.SeverityColumn = columnOf(rules, rule.atZero);
         }
     } else if (picked <= rule.limit) {
-        answer.SeverityColumn = ColumnOf(rules, rule.upToLimit);
+        answer.SeverityColumn = columnOf(rules, rule.upToLimit);
     } else {
-        answer.SeverityColumn = ColumnOf(rules, rule.aboveLimit);
+        answer.SeverityColumn = columnOf(rules, rule.aboveLimit);
     }
 }
 
@@ -105,7 +105,7 @@ bool DetailsGiven(const DetailFormRules& rules, const DetailInputs& inputs)
     return false;
 }
 
-QString DetailOk(const DetailFormRules& rules, DetailAnswer& answer, const DetailInputs& inputs)
+QString detailOk(const DetailFormRules& rules, DetailAnswer& answer, const DetailInputs& inputs)
 {
     if (rules.rulesBeforeCheck) {
         applyOkRules(rules, answer, inputs);

@@ -74,7 +74,7 @@ struct DetailAnswer {
     int ScaleValue = 0; // the number last taken from the scale field
 };
 
-qint16 ColumnOf(const DetailFormRules& rules, Severity severity);
+qint16 columnOf(const DetailFormRules& rules, Severity severity);
 
 // Up to 30 the low column, 31 to 60 the middle one, above that the high one.
 void SetColumnFromScale(const DetailFormRules& rules, DetailAnswer& answer);
@@ -84,17 +84,17 @@ void SetColumnFromScale(const DetailFormRules& rules, DetailAnswer& answer);
 // Taken: a number became ScaleValue; other text kept the older ScaleValue. Either way the column
 // follows ScaleValue.
 enum class ScaleChange { Taken, OverHundred };
-ScaleChange ScaleChanged(const DetailFormRules& rules, DetailAnswer& answer, const QString& text);
+ScaleChange takeScaleText(const DetailFormRules& rules, DetailAnswer& answer, const QString& text);
 
 // A key typed into the scale field while it holds `fieldText`; Backspace is u'\b'.
-bool ScaleKeyPasses(ScaleKeys keys, const QString& fieldText, QChar key);
+bool scaleKeyPasses(ScaleKeys keys, const QString& fieldText, QChar key);
 
 // After a key is released in a scale field: its last character, or its first when the last is
 // "0", must be a digit. False: the form says "Please Type Number" and empties the field.
-bool ScaleKeyReleaseAccepts(const QString& fieldText);
+bool scaleKeyReleaseAccepts(const QString& fieldText);
 
 // The number `picked` was picked from a count list.
-void CountPicked(
+void takePickedCount(
     const DetailFormRules& rules, const CountRule& rule, DetailAnswer& answer, int picked);
 
 // What the OK button reads from the form.
@@ -110,4 +110,4 @@ bool DetailsGiven(const DetailFormRules& rules, const DetailInputs& inputs);
 // OK: applies the form's rules and checks DetailsGiven in the form's order. Returns the message
 // to show when no detail was given (nothing is reported then), or an empty text when the column
 // in `answer` is to be reported.
-QString DetailOk(const DetailFormRules& rules, DetailAnswer& answer, const DetailInputs& inputs);
+QString detailOk(const DetailFormRules& rules, DetailAnswer& answer, const DetailInputs& inputs);

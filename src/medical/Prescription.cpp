@@ -6,7 +6,7 @@
 #include "medical/RuleTable.h"
 #include "platform/Dialogs.h"
 
-void AnswerRecorder::RecordOption(const QString& tag, int question)
+void AnswerRecorder::recordOption(const QString& tag, int question)
 {
     if (const std::optional<qint16> column = ParseLevelCode(tag)) {
         AnswerTag = *column;

@@ -24,7 +24,7 @@ public:
 
     // An option was clicked: its Tag (the column, as decimal text) answers `question`. A Tag
     // that is no number leaves AnswerTag as it was.
-    void RecordOption(const QString& tag, int question);
+    void recordOption(const QString& tag, int question);
 
     // Entry CurrentQuestion of every technique's list becomes the rule table's value at column
     // AnswerTag. Each technique stands alone: a cell that gives no value, or a column or question

@@ -375,7 +375,7 @@ void frmMedicalDetails::AddToArray_special(qint16 column, qint16 question)
 
 void frmMedicalDetails::optionClicked(QAbstractButton* option, int question)
 {
-    answers_.RecordOption(option->property("Tag").toString(), question);
+    answers_.recordOption(option->property("Tag").toString(), question);
 
     // After the first question the keyboard goes on to the second.
     if (option == ui_.OptAngry1) {

@@ -18,6 +18,8 @@ public:
     // Where the pictures of a video show; placed by its screen like any control.
     virtual QWidget* widget() = 0;
 
+    // Open and Stop keep the names the designed player control gives them; its AutoStart,
+    // AutoSize and Volume are set below, and the transport further down is the program's own.
     // `path` is a course path as the program forms it (AppPath & "\Courses\..."). It replaces
     // what was playing and starts at once while AutoStart is on (as it is at first).
     virtual void Open(const QString& path) = 0;

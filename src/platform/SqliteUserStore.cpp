@@ -21,85 +21,129 @@ namespace {
 // number was made by a newer program, and this one only reads it.
 constexpr int kSchemaVersion = 4;
 
-const QStringList& userColumns()
+// A column as the store declares it.
+struct Column {
+    QString name;
+    QString type;
+};
+using Columns = QList<Column>;
+
+template <size_t Count>
+Columns typed(const std::array<const char*, Count>& names, const QString& type)
 {
-    static const QStringList columns = {"UserNo", "UserName", "Password", "FirstName", "LastName",
-        "RegisteredOn", "BirthDate", "Gender", "Vehicle", "WorkingPosition", "TravelTime",
-        "Pollution", "Exercise", "MentalStrain", "BgMusic", "BgMusicClip", "BgMusicClipName"};
+    Columns columns;
+    for (const char* name : names) {
+        columns.append({QString::fromLatin1(name), type});
+    }
     return columns;
 }
 
-// Catalogue order: technique k is entry k - 1.
-const QStringList& techniqueColumns()
+QStringList namesOf(const Columns& columns)
 {
-    static const QStringList columns = {"Relaxation", "Shavasana", "YogaNidra", "Omkar",
-        "Pranayama", "Meditation", "Tadasana", "TiryakTadasana", "Katichakrasana", "Hastapadasana",
-        "Trikonasana", "Veerasana", "JanusanchalanaI", "JanusanchalanaII", "JanusanchalanaIII",
-        "ChakrasanaI", "ChakrasanaII", "ChakrasanaIII", "Vajrasana"};
-    return columns;
+    QStringList names;
+    for (const Column& column : columns) {
+        names << column.name;
+    }
+    return names;
 }
 
-// Question q is entry q - 1.
-const QStringList& answerColumns()
-{
-    static const QStringList columns = {"angry", "fear", "shout", "blame", "tired", "uneasy",
-        "concentration", "memory", "sleep", "dream", "backache", "headache", "hypertension",
-        "surgery", "heart", "schedule"};
-    return columns;
-}
-
-QString columnList(const QStringList& columns, const QString& type)
+QString declared(const Columns& columns)
 {
     QStringList declared;
-    for (const QString& column : columns) {
-        declared << column + QLatin1Char(' ') + type;
+    for (const Column& column : columns) {
+        declared << column.name + QLatin1Char(' ') + column.type;
     }
     return declared.join(QLatin1Char(','));
+}
+
+const Columns& userColumns()
+{
+    static const Columns columns = {{"UserNo", "INTEGER"},
+        {"UserName", "TEXT PRIMARY KEY NOT NULL"}, {"Password", "TEXT"}, {"FirstName", "TEXT"},
+        {"LastName", "TEXT"}, {"RegisteredOn", "TEXT"}, {"BirthDate", "TEXT"}, {"Gender", "TEXT"},
+        {"Vehicle", "TEXT"}, {"WorkingPosition", "TEXT"}, {"TravelTime", "REAL"},
+        {"Pollution", "TEXT"}, {"Exercise", "TEXT"}, {"MentalStrain", "TEXT"}, {"BgMusic", "TEXT"},
+        {"BgMusicClip", "TEXT"}, {"BgMusicClipName", "TEXT"}};
+    return columns;
+}
+
+const QStringList& techniqueColumns()
+{
+    static const QStringList columns = namesOf(typed(kTechniqueColumns, QString()));
+    return columns;
+}
+
+const QStringList& answerColumns()
+{
+    static const QStringList columns = namesOf(typed(kAnswerColumns, QString()));
+    return columns;
+}
+
+const Columns& userAsanaColumns()
+{
+    static const Columns columns =
+        Columns{{"UserName", "TEXT PRIMARY KEY NOT NULL"}, {"CreatedOn", "TEXT"}} +
+        typed(kTechniqueColumns, QStringLiteral("INTEGER"));
+    return columns;
+}
+
+const Columns& questionIndexColumns()
+{
+    static const Columns columns = Columns{{"UserName", "TEXT PRIMARY KEY NOT NULL"}} +
+        typed(kAnswerColumns, QStringLiteral("INTEGER"));
+    return columns;
+}
+
+// Version 1: the practice journal.
+const Columns& journalColumns()
+{
+    static const Columns columns = {{"EntryNo", "INTEGER PRIMARY KEY AUTOINCREMENT"},
+        {"UserName", "TEXT NOT NULL"}, {"Kind", "TEXT NOT NULL"}, {"Item", "TEXT NOT NULL"},
+        {"StartedAt", "TEXT NOT NULL"}, {"Seconds", "INTEGER NOT NULL"},
+        {"Outcome", "TEXT NOT NULL"}};
+    return columns;
+}
+
+// Version 3: the ratings, added to a journal made before.
+const Columns& feelingColumns()
+{
+    static const Columns columns = {
+        {"FeelBefore", "INTEGER NOT NULL DEFAULT 0"}, {"FeelAfter", "INTEGER NOT NULL DEFAULT 0"}};
+    return columns;
+}
+
+// Version 2: each user's preferences, by name.
+const Columns& preferenceColumns()
+{
+    static const Columns columns = {
+        {"UserName", "TEXT NOT NULL"}, {"Name", "TEXT NOT NULL"}, {"Value", "TEXT NOT NULL"}};
+    return columns;
+}
+
+// Version 4: each user's reminder setting.
+const Columns& reminderColumns()
+{
+    static const Columns columns = {{"UserName", "TEXT PRIMARY KEY NOT NULL"},
+        {"RemindersOn", "TEXT NOT NULL"}, {"Days", "INTEGER NOT NULL"}, {"At", "TEXT NOT NULL"}};
+    return columns;
 }
 
 QStringList createStatements()
 {
     return {
-        QStringLiteral("Create table if not exists Users (UserNo INTEGER,"
-                       "UserName TEXT PRIMARY KEY NOT NULL,Password TEXT,FirstName TEXT,"
-                       "LastName TEXT,RegisteredOn TEXT,BirthDate TEXT,Gender TEXT,Vehicle TEXT,"
-                       "WorkingPosition TEXT,TravelTime REAL,Pollution TEXT,Exercise TEXT,"
-                       "MentalStrain TEXT,BgMusic TEXT,BgMusicClip TEXT,BgMusicClipName TEXT)"),
-        QStringLiteral("Create table if not exists UserAsana (UserName TEXT PRIMARY KEY NOT NULL,"
-                       "CreatedOn TEXT,%1)")
-            .arg(columnList(techniqueColumns(), QStringLiteral("INTEGER"))),
-        QStringLiteral("Create table if not exists QuestionIndex ("
-                       "UserName TEXT PRIMARY KEY NOT NULL,%1)")
-            .arg(columnList(answerColumns(), QStringLiteral("INTEGER"))),
-        // Version 1: the practice journal.
-        QStringLiteral(
-            "Create table if not exists Journal ("
-            "EntryNo INTEGER PRIMARY KEY AUTOINCREMENT,UserName TEXT NOT NULL,"
-            "Kind TEXT NOT NULL,Item TEXT NOT NULL,StartedAt TEXT NOT NULL,"
-            "Seconds INTEGER NOT NULL,Outcome TEXT NOT NULL,"
-            "FeelBefore INTEGER NOT NULL DEFAULT 0,FeelAfter INTEGER NOT NULL DEFAULT 0)"),
+        QStringLiteral("Create table if not exists Users (%1)").arg(declared(userColumns())),
+        QStringLiteral("Create table if not exists UserAsana (%1)")
+            .arg(declared(userAsanaColumns())),
+        QStringLiteral("Create table if not exists QuestionIndex (%1)")
+            .arg(declared(questionIndexColumns())),
+        QStringLiteral("Create table if not exists Journal (%1)")
+            .arg(declared(journalColumns() + feelingColumns())),
         QStringLiteral("Create index if not exists JournalByUser on Journal (UserName,StartedAt)"),
-        // Version 2: each user's preferences, by name.
-        QStringLiteral("Create table if not exists Preferences (UserName TEXT NOT NULL,"
-                       "Name TEXT NOT NULL,Value TEXT NOT NULL,PRIMARY KEY (UserName,Name))"),
-        // Version 4: each user's reminder setting.
-        QStringLiteral("Create table if not exists Reminders (UserName TEXT PRIMARY KEY NOT NULL,"
-                       "RemindersOn TEXT NOT NULL,Days INTEGER NOT NULL,At TEXT NOT NULL)"),
+        QStringLiteral("Create table if not exists Preferences (%1,PRIMARY KEY (UserName,Name))")
+            .arg(declared(preferenceColumns())),
+        QStringLiteral("Create table if not exists Reminders (%1)")
+            .arg(declared(reminderColumns())),
     };
-}
-
-const QStringList& journalColumns()
-{
-    static const QStringList columns = {
-        "EntryNo", "UserName", "Kind", "Item", "StartedAt", "Seconds", "Outcome"};
-    return columns;
-}
-
-// Version 3: the ratings, added to a journal made before.
-const QStringList& feelingColumns()
-{
-    static const QStringList columns = {"FeelBefore", "FeelAfter"};
-    return columns;
 }
 
 // Empty text is stored as empty text, not as a missing value.
@@ -199,6 +243,8 @@ QString selectMusicSettings()
         " Select BgMusic,BgMusicClip,BgMusicClipName,Gender from Users where UserName=? ");
 }
 
+// Written out as the program has always written it, blanks included; the columns it names are
+// those of kTechniqueColumns, which a new user's program is read back through.
 QString userAsanaDefaults()
 {
     return QStringLiteral(
@@ -211,10 +257,12 @@ QString userAsanaDefaults()
 
 QString questionIndexDefaults()
 {
-    return QStringLiteral(
-        "UPDATE QuestionIndex set  angry =0,fear =0,shout =0,blame =0,tired =0,uneasy =0,"
-        "concentration =0,memory =0,sleep =0,dream =0,backache =0,headache =0,hypertension =0,"
-        "surgery =0,heart =0,schedule =0 where UserName = ?  ");
+    QStringList sets;
+    for (const QString& column : answerColumns()) {
+        sets << column + QStringLiteral(" =0");
+    }
+    return QStringLiteral("UPDATE QuestionIndex set  %1 where UserName = ?  ")
+        .arg(sets.join(QLatin1Char(',')));
 }
 
 QString bgMusicOn()
@@ -399,12 +447,12 @@ SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
         return Layout::Newer; // checked before anything is made or changed
     }
     const QList<std::pair<QString, QStringList>> tables = {
-        {QStringLiteral("Users"), userColumns()},
-        {QStringLiteral("UserAsana"), QStringList{"UserName", "CreatedOn"} + techniqueColumns()},
-        {QStringLiteral("QuestionIndex"), QStringList{"UserName"} + answerColumns()},
-        {QStringLiteral("Journal"), journalColumns()},
-        {QStringLiteral("Preferences"), QStringList{"UserName", "Name", "Value"}},
-        {QStringLiteral("Reminders"), QStringList{"UserName", "RemindersOn", "Days", "At"}},
+        {QStringLiteral("Users"), namesOf(userColumns())},
+        {QStringLiteral("UserAsana"), namesOf(userAsanaColumns())},
+        {QStringLiteral("QuestionIndex"), namesOf(questionIndexColumns())},
+        {QStringLiteral("Journal"), namesOf(journalColumns())},
+        {QStringLiteral("Preferences"), namesOf(preferenceColumns())},
+        {QStringLiteral("Reminders"), namesOf(reminderColumns())},
     };
     bool userTablesMissing = false;
     bool remindersMissing = false;
@@ -434,9 +482,9 @@ SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
             }
         }
         if (table == QLatin1String("Journal")) {
-            const int kept =
-                static_cast<int>(std::count_if(feelingColumns().cbegin(), feelingColumns().cend(),
-                    [&found](const QString& column) { return found.contains(column.toLower()); }));
+            const int kept = static_cast<int>(std::count_if(feelingColumns().cbegin(),
+                feelingColumns().cend(),
+                [&found](const Column& column) { return found.contains(column.name.toLower()); }));
             if (kept != 0 && kept != feelingColumns().size()) {
                 return Layout::Unusable;
             }
@@ -463,10 +511,10 @@ SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
             return failed;
         }
     }
-    for (const QString& column : feelingsMissing ? feelingColumns() : QStringList()) {
+    for (const Column& column : feelingsMissing ? feelingColumns() : Columns()) {
         if (!Statement(connection_,
-                QStringLiteral("Alter table Journal add column %1 INTEGER NOT NULL DEFAULT 0")
-                    .arg(column),
+                QStringLiteral("Alter table Journal add column %1 %2")
+                    .arg(column.name, column.type),
                 {})
                  .ok()) {
             return failed;
@@ -579,18 +627,21 @@ bool SqliteUserStore::nameTaken(const QString& userName, const QString& except)
         names.cbegin(), names.cend(), [&](const QString& stored) { return stored != except; });
 }
 
-bool SqliteUserStore::checkPassword(const QString& userName, const QString& password)
+std::optional<QSqlRecord> SqliteUserStore::userRow(const QString& userName)
 {
     if (!readable()) {
-        return false;
+        return std::nullopt;
     }
-    Statement find(connection_, QStringLiteral("Select Password from Users where UserName=?"),
-        {text(userName)});
-    const std::optional<QSqlRecord> row = find.first();
+    return Statement(connection_, UserStatements::selectUser(), {text(userName)}).first();
+}
+
+bool SqliteUserStore::checkPassword(const QString& userName, const QString& password)
+{
+    const std::optional<QSqlRecord> row = userRow(userName);
     if (!row) {
         return false;
     }
-    const QByteArray stored = row->value(0).toString().toLatin1();
+    const QByteArray stored = row->value("Password").toString().toLatin1();
     QByteArray clear = password.toUtf8();
     const bool matches = !stored.isEmpty() &&
         crypto_pwhash_str_verify(stored.constData(), clear.constData(),
@@ -599,34 +650,37 @@ bool SqliteUserStore::checkPassword(const QString& userName, const QString& pass
     return matches;
 }
 
+namespace {
+UserRecord userOf(const QSqlRecord& row)
+{
+    UserRecord user;
+    user.userNo = row.value("UserNo").toLongLong();
+    user.userName = row.value("UserName").toString();
+    user.firstName = row.value("FirstName").toString();
+    user.lastName = row.value("LastName").toString();
+    user.registeredOn = QDate::fromString(row.value("RegisteredOn").toString(), Qt::ISODate);
+    user.birthDate = row.value("BirthDate").toString();
+    user.gender = row.value("Gender").toString();
+    user.vehicle = row.value("Vehicle").toString();
+    user.workingPosition = row.value("WorkingPosition").toString();
+    user.travelTime = row.value("TravelTime").toDouble();
+    user.pollution = answerOf(row.value("Pollution"));
+    user.exercise = answerOf(row.value("Exercise"));
+    user.mentalStrain = row.value("MentalStrain").toString();
+    user.bgMusic = row.value("BgMusic").toString() == QLatin1String("True");
+    user.bgMusicClip = row.value("BgMusicClip").toString();
+    user.bgMusicClipName = row.value("BgMusicClipName").toString();
+    return user;
+}
+} // namespace
+
 std::optional<UserRecord> SqliteUserStore::user(const QString& userName)
 {
-    if (!readable()) {
-        return std::nullopt;
-    }
-    Statement select(connection_, UserStatements::selectUser(), {text(userName)});
-    const std::optional<QSqlRecord> row = select.first();
+    const std::optional<QSqlRecord> row = userRow(userName);
     if (!row) {
         return std::nullopt;
     }
-    UserRecord user;
-    user.userNo = row->value("UserNo").toLongLong();
-    user.userName = row->value("UserName").toString();
-    user.firstName = row->value("FirstName").toString();
-    user.lastName = row->value("LastName").toString();
-    user.registeredOn = QDate::fromString(row->value("RegisteredOn").toString(), Qt::ISODate);
-    user.birthDate = row->value("BirthDate").toString();
-    user.gender = row->value("Gender").toString();
-    user.vehicle = row->value("Vehicle").toString();
-    user.workingPosition = row->value("WorkingPosition").toString();
-    user.travelTime = row->value("TravelTime").toDouble();
-    user.pollution = answerOf(row->value("Pollution"));
-    user.exercise = answerOf(row->value("Exercise"));
-    user.mentalStrain = row->value("MentalStrain").toString();
-    user.bgMusic = row->value("BgMusic").toString() == QLatin1String("True");
-    user.bgMusicClip = row->value("BgMusicClip").toString();
-    user.bgMusicClipName = row->value("BgMusicClipName").toString();
-    return user;
+    return userOf(*row);
 }
 
 std::optional<MusicSettings> SqliteUserStore::musicSettings(const QString& userName)
@@ -761,12 +815,13 @@ bool SqliteUserStore::saveProgram(const QString& userName, const StoredProgram& 
 bool SqliteUserStore::insertUser(const UserRecord& user, const QString& hashed)
 {
     QStringList marks;
-    for (int i = 0; i < userColumns().size(); ++i) {
+    const QStringList columns = namesOf(userColumns());
+    for (int i = 0; i < columns.size(); ++i) {
         marks << QStringLiteral("?");
     }
     return Statement(connection_,
         QStringLiteral("Insert into Users (%1) values (%2)")
-            .arg(userColumns().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+            .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
         {user.userNo, text(user.userName), hashed, text(user.firstName), text(user.lastName),
             user.registeredOn.toString(Qt::ISODate), text(user.birthDate), text(user.gender),
             text(user.vehicle), text(user.workingPosition), user.travelTime,
@@ -940,15 +995,9 @@ QStringList SqliteUserStore::endedItems(const QString& userName, JournalEntry::K
 
 std::optional<UserArchive> SqliteUserStore::archive(const QString& userName)
 {
-    std::optional<UserRecord> user = this->user(userName);
+    const std::optional<QSqlRecord> row = userRow(userName);
     std::optional<StoredProgram> program = this->program(userName);
-    if (!user || !program) {
-        return std::nullopt;
-    }
-    Statement find(connection_, QStringLiteral("Select Password from Users where UserName=?"),
-        {text(userName)});
-    const std::optional<QSqlRecord> row = find.first();
-    if (!row) {
+    if (!row || !program) {
         return std::nullopt;
     }
     QMap<QString, QString> preferences;
@@ -957,7 +1006,7 @@ std::optional<UserArchive> SqliteUserStore::archive(const QString& userName)
     while (chosen.ok() && chosen.query().next()) {
         preferences.insert(chosen.query().value(0).toString(), chosen.query().value(1).toString());
     }
-    return UserArchive{*user, row->value(0).toString(), *program,
+    return UserArchive{userOf(*row), row->value("Password").toString(), *program,
         entries(QStringLiteral("where UserName=? order by StartedAt,EntryNo"), {text(userName)}),
         preferences};
 }

@@ -4,6 +4,8 @@
 
 #include "platform/UserStore.h"
 
+class QSqlRecord;
+
 // The statements the program runs on the store. They keep the shape the program has always
 // formed, but every value is a bound parameter: no name or text can change what they do.
 namespace UserStatements {
@@ -84,6 +86,8 @@ private:
     bool moveAside();
     void unavailable(const QString& why);
     QString hash(const QString& password) const;
+    // The row of table Users named `userName`, if the store can be read and has it.
+    std::optional<QSqlRecord> userRow(const QString& userName);
     // The stored user names equal to `userName` but for case.
     QStringList namesLike(const QString& userName);
     // Another user than `except` has `userName`, in any case.

@@ -44,12 +44,23 @@ struct MusicSettings {
     bool operator==(const MusicSettings&) const = default;
 };
 
-// A user's program: the level of each of the nineteen techniques (table UserAsana, catalogue
-// order) and the answer column of each of the sixteen medical questions (table QuestionIndex).
+// The columns of a user's program in the store: the level of each technique in table UserAsana
+// (technique k of the catalogue is entry k - 1) and the answer of each medical question in table
+// QuestionIndex (question q is entry q - 1).
+inline constexpr std::array<const char*, 19> kTechniqueColumns{"Relaxation", "Shavasana",
+    "YogaNidra", "Omkar", "Pranayama", "Meditation", "Tadasana", "TiryakTadasana", "Katichakrasana",
+    "Hastapadasana", "Trikonasana", "Veerasana", "JanusanchalanaI", "JanusanchalanaII",
+    "JanusanchalanaIII", "ChakrasanaI", "ChakrasanaII", "ChakrasanaIII", "Vajrasana"};
+inline constexpr std::array<const char*, 16> kAnswerColumns{"angry", "fear", "shout", "blame",
+    "tired", "uneasy", "concentration", "memory", "sleep", "dream", "backache", "headache",
+    "hypertension", "surgery", "heart", "schedule"};
+
+// A user's program: the level of each of the nineteen techniques and the answer column of each
+// of the sixteen medical questions, in the order of the columns above.
 struct StoredProgram {
     QString createdOn; // as written: a short date, with a leading blank for the new-user defaults
-    std::array<int, 19> levels{};
-    std::array<int, 16> answers{};
+    std::array<int, kTechniqueColumns.size()> levels{};
+    std::array<int, kAnswerColumns.size()> answers{};
 
     bool operator==(const StoredProgram&) const = default;
 };

@@ -89,7 +89,7 @@ NextVerdict checkNext(
         return refused(QStringLiteral("Please select the Gender."), Field::None);
     }
 
-    if (entries.birthDate() == ShortDate(today)) {
+    if (entries.birthDate() == shortDate(today)) {
         return refused(QStringLiteral(" Please Enter Your Birthdate."), Field::Day);
     }
     const int age = currentYear - entries.year.toInt();

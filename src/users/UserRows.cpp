@@ -28,13 +28,13 @@ std::optional<bool> answerOf(const QVariant& slot)
 QString createdOnText(const QVariant& value)
 {
     if (value.typeId() == QMetaType::QDate) {
-        return ShortDate(value.toDate());
+        return shortDate(value.toDate());
     }
     return value.toString();
 }
 } // namespace
 
-QString ShortDate(QDate date)
+QString shortDate(QDate date)
 {
     return date.toString(QStringLiteral("M/d/yyyy"));
 }

@@ -11,7 +11,7 @@ struct Session;
 
 // The date as the program writes it in short form: month/day/year without leading zeros, the
 // form the registration screen's date boxes give.
-QString ShortDate(QDate date);
+QString shortDate(QDate date);
 
 // The registration screen's entries, as Next reads them.
 struct PersonalDetails {

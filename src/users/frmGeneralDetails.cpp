@@ -870,7 +870,7 @@ void frmGeneralDetails::registerUser(const PersonalDetails& entries)
     }
     const UserRecord record = userRecordOf(services_.session);
     const UserStore::Outcome outcome = newUser
-        ? users.addUser(record, entries.password, ShortDate(today))
+        ? users.addUser(record, entries.password, shortDate(today))
         : users.updateUser(target, record, entries.password);
     if (newUser) {
         // The new user's music, as their stored settings have it and a login would start it.

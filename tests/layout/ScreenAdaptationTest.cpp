@@ -30,13 +30,13 @@ TEST(ScreenAdaptation, EachScreenTakesItsAdjustmentsInOrder)
         const DisplayMetrics& display;
         std::vector<Layout> layouts;
     } cases[] = {
-        {"frmLogin", loginScreen, smallFonts, {SmallScreenLogin}},
-        {"frmLogin", loginScreen, largeFonts, {SmallScreenLogin, LargeFontsLogin}},
-        {"frmGeneralDetails", registrationScreen, largeFonts, {LargeFontsRegistration}},
-        {"frmMedicalDetails", questionnaireScreen, largeFonts, {LargeFontsQuestionnaire}},
-        {"frmMedicalDetails", questionnaireScreen, smallFonts, {SmallScreenQuestionnaire}},
-        {"frmWelcome", homeScreen, smallFonts, {SmallScreenHome}},
-        {"frmWelcome", homeScreen, largeFonts, {SmallScreenHome, LargeFontsHome}},
+        {"frmLogin", loginScreen, smallFonts, {smallScreenLogin}},
+        {"frmLogin", loginScreen, largeFonts, {smallScreenLogin, largeFontsLogin}},
+        {"frmGeneralDetails", registrationScreen, largeFonts, {largeFontsRegistration}},
+        {"frmMedicalDetails", questionnaireScreen, largeFonts, {largeFontsQuestionnaire}},
+        {"frmMedicalDetails", questionnaireScreen, smallFonts, {smallScreenQuestionnaire}},
+        {"frmWelcome", homeScreen, smallFonts, {smallScreenHome}},
+        {"frmWelcome", homeScreen, largeFonts, {smallScreenHome, largeFontsHome}},
         {"frmSleep",
             [] {
                 return pictureScreen({7800, 6480});
@@ -46,7 +46,7 @@ TEST(ScreenAdaptation, EachScreenTakesItsAdjustmentsInOrder)
             [] {
                 return pictureScreen({7800, 6480});
             },
-            largeFonts, {LargeFontsSleep}},
+            largeFonts, {largeFontsSleep}},
         {"frmPProgram", registrationScreen, largeFonts, {}},
         {"frmPracticeSession", homeScreen, largeFonts, {}},
         {"frmDisclaimer", registrationScreen, largeFonts, {}},

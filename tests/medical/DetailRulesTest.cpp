@@ -40,7 +40,7 @@ const CountList& countList(const DetailFormRules& rules, const char* name)
 
 void pick(const DetailFormRules& rules, DetailAnswer& answer, const char* list, int n)
 {
-    CountPicked(rules, countList(rules, list).rule, answer, n);
+    takePickedCount(rules, countList(rules, list).rule, answer, n);
 }
 
 TEST(DetailRules, EachFormGradesItsOwnQuestion)
@@ -70,7 +70,7 @@ TEST(DetailRules, TheScaleGivesLowUpTo30MiddleUpTo60AndHighAbove)
         {"0", 32}, {"30", 32}, {"31", 33}, {"60", 33}, {"61", 34}, {"100", 34}, {"7", 32}};
     for (const auto& [text, column] : cases) {
         DetailAnswer answer;
-        EXPECT_EQ(ScaleChanged(rules, answer, text), ScaleChange::Taken);
+        EXPECT_EQ(takeScaleText(rules, answer, text), ScaleChange::Taken);
         EXPECT_EQ(answer.SeverityColumn, column) << text.toStdString();
         EXPECT_EQ(answer.ScaleValue, text.toInt());
     }
@@ -80,10 +80,10 @@ TEST(DetailRules, TextThatIsNoNumberKeepsTheOlderScaleValue)
 {
     const DetailFormRules& rules = frmHeadache::rules();
     DetailAnswer answer;
-    ScaleChanged(rules, answer, QStringLiteral("45"));
+    takeScaleText(rules, answer, QStringLiteral("45"));
     answer.SeverityColumn = 37; // a count list raised it since
     for (const QString& text : {QString(), QStringLiteral("4x"), QStringLiteral("x")}) {
-        EXPECT_EQ(ScaleChanged(rules, answer, text), ScaleChange::Taken);
+        EXPECT_EQ(takeScaleText(rules, answer, text), ScaleChange::Taken);
         EXPECT_EQ(answer.ScaleValue, 45);
         EXPECT_EQ(answer.SeverityColumn, 36) << "the older value is applied again";
         answer.SeverityColumn = 37;
@@ -95,7 +95,7 @@ TEST(DetailRules, ThreeCharactersAbove100AreRefused)
     const DetailFormRules& rules = frmBackache::rules();
     for (const char* text : {"101", "150", "999", "abc"}) {
         DetailAnswer answer{.SeverityColumn = 33, .ScaleValue = 40};
-        EXPECT_EQ(ScaleChanged(rules, answer, QString::fromLatin1(text)), ScaleChange::OverHundred)
+        EXPECT_EQ(takeScaleText(rules, answer, QString::fromLatin1(text)), ScaleChange::OverHundred)
             << text;
         EXPECT_EQ(answer.SeverityColumn, 33);
         EXPECT_EQ(answer.ScaleValue, 40);
@@ -107,7 +107,7 @@ TEST(DetailRules, NoTextEverGivesAColumnOutsideTheFormsThree)
     const DetailFormRules& rules = frmSleep::rules();
     for (const char* text : {"-5", "-99", "+99", " 99", "0x1", "1e2", "10:", "099", "", "   "}) {
         DetailAnswer answer;
-        if (ScaleChanged(rules, answer, QString::fromLatin1(text)) == ScaleChange::Taken) {
+        if (takeScaleText(rules, answer, QString::fromLatin1(text)) == ScaleChange::Taken) {
             EXPECT_TRUE(answer.SeverityColumn >= 26 && answer.SeverityColumn <= 28) << text;
         }
     }
@@ -137,7 +137,7 @@ TEST(DetailRules, KeyPressesOnTheScaleFields)
         {ScaleKeys::DigitsOnly, "4", u'9', true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ScaleKeyPasses(c.keys, QString::fromLatin1(c.field), c.key), c.passes)
+        EXPECT_EQ(scaleKeyPasses(c.keys, QString::fromLatin1(c.field), c.key), c.passes)
             << c.field << " + " << int(c.key.unicode());
     }
 }
@@ -147,7 +147,7 @@ TEST(DetailRules, KeyReleaseLooksAtTheLastCharacterOrTheFirstAfterAZero)
     const std::pair<const char*, bool> cases[] = {{"5", true}, {"50", true}, {"0", true},
         {"100", true}, {"", false}, {"a", false}, {"a0", false}, {"5a", false}, {"a5", true}};
     for (const auto& [text, accepted] : cases) {
-        EXPECT_EQ(ScaleKeyReleaseAccepts(QString::fromLatin1(text)), accepted) << text;
+        EXPECT_EQ(scaleKeyReleaseAccepts(QString::fromLatin1(text)), accepted) << text;
     }
 }
 
@@ -220,26 +220,26 @@ TEST(DetailRules, BackacheOkRaisesForTablesOrNoMorningActivityAndTheLastInputWin
     const DetailFormRules& rules = frmBackache::rules();
     // Pain 45, then 15 episodes: the episodes came last.
     DetailAnswer answer;
-    ScaleChanged(rules, answer, QStringLiteral("45"));
+    takeScaleText(rules, answer, QStringLiteral("45"));
     pick(rules, answer, "Combo1", 15);
     Inputs yesNo; // question 2 "Yes", question 3 "No"
     yesNo.options = {"Option1", "Option3"};
-    EXPECT_EQ(DetailOk(rules, answer, yesNo), QString());
+    EXPECT_EQ(detailOk(rules, answer, yesNo), QString());
     EXPECT_EQ(answer.SeverityColumn, 34);
 
     // 15 episodes, then pain 45: the pain came last, and OK raises nothing.
     answer = {};
     pick(rules, answer, "Combo1", 15);
-    ScaleChanged(rules, answer, QStringLiteral("45"));
-    EXPECT_EQ(DetailOk(rules, answer, yesNo), QString());
+    takeScaleText(rules, answer, QStringLiteral("45"));
+    EXPECT_EQ(detailOk(rules, answer, yesNo), QString());
     EXPECT_EQ(answer.SeverityColumn, 33);
 
     for (const char* raising : {"Option2", "Option4"}) {
         answer = {};
-        ScaleChanged(rules, answer, QStringLiteral("10"));
+        takeScaleText(rules, answer, QStringLiteral("10"));
         Inputs inputs;
         inputs.options = {raising};
-        EXPECT_EQ(DetailOk(rules, answer, inputs), QString());
+        EXPECT_EQ(detailOk(rules, answer, inputs), QString());
         EXPECT_EQ(answer.SeverityColumn, 34) << raising;
     }
 }
@@ -249,7 +249,7 @@ TEST(DetailRules, BackacheOkWithOnlyAnOptionOnAFirstOpeningReportsColumn0)
     DetailAnswer answer;
     Inputs inputs;
     inputs.options = {"Option1"};
-    EXPECT_EQ(DetailOk(frmBackache::rules(), answer, inputs), QString());
+    EXPECT_EQ(detailOk(frmBackache::rules(), answer, inputs), QString());
     EXPECT_EQ(answer.SeverityColumn, 0);
 }
 
@@ -273,7 +273,7 @@ TEST(DetailRules, OkWithoutDetailsSaysSoInEachFormsWords)
             // The distance is not a detail, and its rule waits for the check.
             given.lists["Combo1"] = QStringLiteral("Less than 500");
         }
-        EXPECT_EQ(DetailOk(c.rules, answer, given), QString::fromLatin1(c.message))
+        EXPECT_EQ(detailOk(c.rules, answer, given), QString::fromLatin1(c.message))
             << c.rules.question;
         EXPECT_EQ(answer.SeverityColumn, 7);
     }
@@ -311,11 +311,11 @@ TEST(DetailRules, HeadachePain80ThenTabletsGivesTheMiddleColumn)
 {
     const DetailFormRules& rules = frmHeadache::rules();
     DetailAnswer answer;
-    ScaleChanged(rules, answer, QStringLiteral("80"));
+    takeScaleText(rules, answer, QStringLiteral("80"));
     EXPECT_EQ(answer.SeverityColumn, 37);
     Inputs inputs;
     inputs.options = {"Option2"};
-    EXPECT_EQ(DetailOk(rules, answer, inputs), QString());
+    EXPECT_EQ(detailOk(rules, answer, inputs), QString());
     EXPECT_EQ(answer.SeverityColumn, 36);
 }
 
@@ -323,16 +323,16 @@ TEST(DetailRules, HypertensionMedicinesGiveTheMiddleColumn)
 {
     const DetailFormRules& rules = frmHypertension::rules();
     DetailAnswer answer;
-    ScaleChanged(rules, answer, QStringLiteral("90"));
+    takeScaleText(rules, answer, QStringLiteral("90"));
     Inputs medicines;
     medicines.options = {"Option1"};
-    EXPECT_EQ(DetailOk(rules, answer, medicines), QString());
+    EXPECT_EQ(detailOk(rules, answer, medicines), QString());
     EXPECT_EQ(answer.SeverityColumn, 39);
 
-    ScaleChanged(rules, answer, QStringLiteral("90"));
+    takeScaleText(rules, answer, QStringLiteral("90"));
     Inputs none;
     none.options = {"Option2"};
-    EXPECT_EQ(DetailOk(rules, answer, none), QString());
+    EXPECT_EQ(detailOk(rules, answer, none), QString());
     EXPECT_EQ(answer.SeverityColumn, 40);
 }
 
@@ -355,7 +355,7 @@ TEST(DetailRules, HeartDistanceDecidesAtOk)
         pick(rules, answer, "Combo3", 0);
         Inputs inputs;
         inputs.lists = {{"Combo3", "0"}, {"Combo1", c.distance}};
-        EXPECT_EQ(DetailOk(rules, answer, inputs), QString());
+        EXPECT_EQ(detailOk(rules, answer, inputs), QString());
         EXPECT_EQ(answer.SeverityColumn, c.column) << c.distance.toStdString();
     }
 }
@@ -369,7 +369,7 @@ TEST(DetailRules, SleepWithEveryListAtZeroGivesTheMiddleColumn)
         pick(rules, answer, list, 0);
         inputs.lists[list] = QStringLiteral("0");
     }
-    EXPECT_EQ(DetailOk(rules, answer, inputs), QString());
+    EXPECT_EQ(detailOk(rules, answer, inputs), QString());
     EXPECT_EQ(answer.SeverityColumn, 27);
 }
 

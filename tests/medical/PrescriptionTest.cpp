@@ -34,7 +34,7 @@ protected:
 
 TEST_F(Recording, AnOptionRecordsItsColumnItsMarkerAndTheLevelsOfItsColumn)
 {
-    answers.RecordOption(QStringLiteral("9"), 3);
+    answers.recordOption(QStringLiteral("9"), 3);
     EXPECT_EQ(answers.AnswerTag, 9);
     EXPECT_EQ(answers.CurrentQuestion, 3);
     EXPECT_EQ(session.AnswerColumn[3], 9);
@@ -46,8 +46,8 @@ TEST_F(Recording, AnOptionRecordsItsColumnItsMarkerAndTheLevelsOfItsColumn)
 
 TEST_F(Recording, TheLastAnswerToAQuestionWins)
 {
-    answers.RecordOption(QStringLiteral("9"), 3);
-    answers.RecordOption(QStringLiteral("8"), 3);
+    answers.recordOption(QStringLiteral("9"), 3);
+    answers.recordOption(QStringLiteral("8"), 3);
     EXPECT_EQ(session.AnswerColumn[3], 8);
     EXPECT_EQ(valuesOf(3), columnLevels(8));
 }
@@ -71,7 +71,7 @@ TEST_F(Recording, EachTechniqueStandsAlone)
     for (int k = 1; k <= TechniqueCount; ++k) {
         session.TechniqueAnswerValues[k][2] = -7;
     }
-    answers.RecordOption(QStringLiteral("5"), 2);
+    answers.recordOption(QStringLiteral("5"), 2);
     std::vector<int> expected = columnLevels(5);
     expected[3] = expected[7] = expected[11] = -7;
     EXPECT_EQ(valuesOf(2), expected);
@@ -81,13 +81,13 @@ TEST_F(Recording, AMissingRuleTableRecordsZeros)
 {
     table.clear();
     session.TechniqueAnswerValues[1][4] = 300;
-    answers.RecordOption(QStringLiteral("11"), 4);
+    answers.recordOption(QStringLiteral("11"), 4);
     EXPECT_EQ(valuesOf(4), std::vector<int>(TechniqueCount, 0));
 }
 
 TEST_F(Recording, ADetailFormsAnswerLeavesTheMarkerTagAndCurrentQuestionAlone)
 {
-    answers.RecordOption(QStringLiteral("9"), 3);
+    answers.recordOption(QStringLiteral("9"), 3);
     answers.AddToArray_special(34, 11);
     EXPECT_EQ(session.AnswerColumn[11], 34);
     EXPECT_EQ(valuesOf(11), columnLevels(34));
@@ -98,11 +98,11 @@ TEST_F(Recording, ADetailFormsAnswerLeavesTheMarkerTagAndCurrentQuestionAlone)
 
 TEST_F(Recording, AnOptionAndADetailFormReplaceEachOther)
 {
-    answers.RecordOption(QStringLiteral("32"), 11);
+    answers.recordOption(QStringLiteral("32"), 11);
     answers.AddToArray_special(34, 11);
     EXPECT_EQ(session.AnswerColumn[11], 34);
     EXPECT_EQ(valuesOf(11), columnLevels(34));
-    answers.RecordOption(QStringLiteral("32"), 11);
+    answers.recordOption(QStringLiteral("32"), 11);
     EXPECT_EQ(session.AnswerColumn[11], 32);
     EXPECT_EQ(valuesOf(11), columnLevels(32));
 }

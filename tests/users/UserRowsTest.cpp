@@ -14,8 +14,8 @@ PersonalDetails details()
 
 TEST(UserRows, ShortDatesHaveNoLeadingZeros)
 {
-    EXPECT_EQ(ShortDate(QDate(2026, 1, 5)), "1/5/2026");
-    EXPECT_EQ(ShortDate(QDate(2026, 12, 13)), "12/13/2026");
+    EXPECT_EQ(shortDate(QDate(2026, 1, 5)), "1/5/2026");
+    EXPECT_EQ(shortDate(QDate(2026, 12, 13)), "12/13/2026");
 }
 
 TEST(UserRows, SaveUserDetailsFillsTheRowsOfANewUser)
