@@ -206,22 +206,39 @@ def proportional_kib(pid):
     return 0
 
 
-def process_kind(pid, root):
-    """What a process of the session is: the program, a web engine process by its type
-    (renderer, zygote, gpu-process, utility), or its command name."""
-    if pid == root:
-        return "program"
+def command_line(pid):
+    """The process's arguments; empty once it has gone."""
     try:
         with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
-            words = cmdline.read().decode(errors="replace").split("\0")
-        with open(f"/proc/{pid}/comm") as comm:
-            name = comm.read().strip()
+            return cmdline.read().decode(errors="replace").split("\0")
     except OSError:
-        return "gone"
-    for word in words:
-        if word.startswith("--type="):
-            return word[len("--type="):]
-    return name
+        return []
+
+
+def parent_of(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return int(stat.read().rsplit(")", 1)[1].split()[1])
+    except (OSError, IndexError, ValueError):
+        return 0
+
+
+def process_kind(pid, root):
+    """What a process of the session is: the program, a web engine process by its type (zygote,
+    utility, ...; a renderer is forked by a zygote and keeps its arguments), or its command
+    name."""
+    if pid == root:
+        return "program"
+    kinds = [word[len("--type="):] for word in command_line(pid) if word.startswith("--type=")]
+    if not kinds:
+        try:
+            with open(f"/proc/{pid}/comm") as comm:
+                return comm.read().strip()
+        except OSError:
+            return "gone"
+    if kinds[0] == "zygote" and "--type=zygote" in command_line(parent_of(pid)):
+        return "renderer"
+    return kinds[0]
 
 
 def sample_memory_until(process, deadline):
