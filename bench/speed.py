@@ -14,6 +14,10 @@ when the web engine starts.
    player starting, its later rounds find everything running. The processes share one account
    (HOME and XDG folders); the first of them, on that account while still empty, is reported
    apart, since it also pays for the caches the libraries build once per account.
+4. Peak memory of a whole session (registration to a course page with music, the program and a
+   practice session played to their ends, on one-second media), the program and the web
+   engine's processes together, sampled as the session runs; several runs, each judged against
+   the goal (<= 250 MB). --session-only measures this alone.
 
 Only the standard library is used.
 """
@@ -186,21 +190,7 @@ SESSION_SAMPLE_SECONDS = 0.1
 
 def process_tree(root):
     """The process and all its descendants, by pid."""
-    children = {}
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open(f"/proc/{entry}/stat") as stat:
-                    parent = int(stat.read().rsplit(")", 1)[1].split()[1])
-            except (OSError, IndexError, ValueError):
-                continue
-            children.setdefault(parent, []).append(int(entry))
-    found, waiting = [], [root]
-    while waiting:
-        pid = waiting.pop()
-        found.append(pid)
-        waiting.extend(children.get(pid, []))
-    return found
+    return [root] + [pid for pid, _, _ in descendants(root)]
 
 
 def proportional_kib(pid):
@@ -216,27 +206,65 @@ def proportional_kib(pid):
     return 0
 
 
+def command_line(pid):
+    """The process's arguments; empty once it has gone."""
+    try:
+        with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+            return cmdline.read().decode(errors="replace").split("\0")
+    except OSError:
+        return []
+
+
+def parent_of(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return int(stat.read().rsplit(")", 1)[1].split()[1])
+    except (OSError, IndexError, ValueError):
+        return 0
+
+
+def process_kind(pid, root):
+    """What a process of the session is: the program, a web engine process by its type (zygote,
+    utility, ...; a renderer is forked by a zygote and keeps its arguments), or its command
+    name."""
+    if pid == root:
+        return "program"
+    kinds = [word[len("--type="):] for word in command_line(pid) if word.startswith("--type=")]
+    if not kinds:
+        try:
+            with open(f"/proc/{pid}/comm") as comm:
+                return comm.read().strip()
+        except OSError:
+            return "gone"
+    if kinds[0] == "zygote" and "--type=zygote" in command_line(parent_of(pid)):
+        return "renderer"
+    return kinds[0]
+
+
 def sample_memory_until(process, deadline):
     """Samples the process tree's memory until the process ends (TimeoutExpired after the
-    deadline, a time.monotonic() value); returns the largest sum of the
-    processes' proportional set sizes (MiB) and how many processes there were then. Summed so,
-    each page in memory counts once, however many processes map it."""
-    peak, count = 0, 0
+    deadline, a time.monotonic() value); returns the largest sum of the processes'
+    proportional set sizes (MiB) and each process's share of it then, as [(kind, MiB)]. Summed
+    so, each page in memory counts once, however many processes map it."""
+    peak, parts = 0, []
     while process.poll() is None:
         if time.monotonic() > deadline:
             raise subprocess.TimeoutExpired(process.args, 0)
-        pids = process_tree(process.pid)
-        total = sum(proportional_kib(pid) for pid in pids)
+        sizes = [(pid, proportional_kib(pid)) for pid in process_tree(process.pid)]
+        total = sum(kib for _, kib in sizes)
         if total > peak:
-            peak, count = total, len(pids)
+            peak = total
+            parts = [(process_kind(pid, process.pid), kib / 1024) for pid, kib in sizes]
         time.sleep(SESSION_SAMPLE_SECONDS)
-    return peak / 1024, count
+    return peak / 1024, parts
 
 
-def whole_session(flows, build_folder, display_name, offscreen, timeout):
+def one_session(flows, build_folder, display_name, offscreen, timeout):
     """One bench_flows process through a whole session on a copy of the program folder whose
     media last a second: registration, questionnaire, program, the program played to its end,
-    a practice session played to its end, a course page with music. Prints its peak memory."""
+    a practice session played to its end, a course page with music. Returns the peak of the
+    processes' proportional set sizes with its parts (sample_memory_until), and each process's
+    own peak resident size as {"program"|"helpers"|"whole": (MiB, note)}."""
     with tempfile.TemporaryDirectory(prefix="speed-session-") as work:
         folder = os.path.join(work, "program")
         program_folder.main(build_folder, folder)
@@ -253,7 +281,7 @@ def whole_session(flows, build_folder, display_name, offscreen, timeout):
                 start_new_session=True)
             started = time.monotonic()
             try:
-                proportional, processes = sample_memory_until(running, started + timeout)
+                proportional, parts = sample_memory_until(running, started + timeout)
             except subprocess.TimeoutExpired as error:
                 running.kill()
                 running.wait()
@@ -271,23 +299,36 @@ def whole_session(flows, build_folder, display_name, offscreen, timeout):
     if finished.returncode != 0 or "whole" not in memory:
         tail = "\n".join((finished.stdout + finished.stderr).splitlines()[-20:])
         raise startup.MeasureError(f"the whole session failed ({finished.returncode}):\n{tail}")
+    return proportional, parts, memory
+
+
+def whole_session(flows, build_folder, display_name, offscreen, timeout, sessions):
+    """The whole session's peak memory, `sessions` times; prints each run and the verdict."""
     mib = 1024 * 1024 / 1e6
     print("\nWhole session (registration, questionnaire, program played to its end, a practice "
-          "session,\na course page with music; one-second media), peak resident memory:")
-    for name, label in (("program", "the program's process"),
-                        ("helpers", "the web engine's processes"),
-                        ("whole", "together")):
-        value, note = memory[name]
-        print(f"  {label:<28} {value:8.1f} MiB = {value * mib:6.1f} MB {note}")
-    print("  (each process's own peak resident size counts again the libraries it shares with "
-          "the others:\n   an upper bound)")
-    print(f"  {'in memory at the peak':<28} {proportional:8.1f} MiB = {proportional * mib:6.1f} MB "
-          f"({processes} processes)")
-    print(f"  (the largest sum of the processes' proportional set sizes, sampled every "
-          f"{SESSION_SAMPLE_SECONDS * 1000:g} ms:\n   a page they share counts once)")
-    whole = proportional * mib
-    verdict = "met" if whole <= SESSION_MEMORY_GOAL else "NOT met"
-    print(f"  goal <= {SESSION_MEMORY_GOAL} MB in memory at the peak: {verdict}")
+          "session,\na course page with music; one-second media), peak memory:")
+    peaks = []
+    for number in range(1, sessions + 1):
+        proportional, parts, memory = one_session(flows, build_folder, display_name, offscreen,
+                                                  timeout)
+        peaks.append(proportional * mib)
+        print(f"\n  run {number}: in memory at the peak {proportional:8.1f} MiB = "
+              f"{proportional * mib:6.1f} MB ({len(parts)} processes)")
+        for kind, value in sorted(parts, key=lambda part: -part[1]):
+            print(f"    {kind:<26} {value:8.1f} MiB")
+        for name, label in (("program", "the program's own peak"),
+                            ("helpers", "its helper processes' peaks"),
+                            ("whole", "sum of the peaks")):
+            value, note = memory[name]
+            print(f"    {label:<26} {value:8.1f} MiB = {value * mib:6.1f} MB {note}")
+    print("\n  In memory at the peak: the largest sum of the processes' proportional set sizes, "
+          f"sampled every {SESSION_SAMPLE_SECONDS * 1000:g} ms\n  (a page they share counts "
+          "once). The sum of each process's own peak resident size counts\n  again what they "
+          "share, and peaks that came at different times: an upper bound.")
+    print(f"\n  in memory at the peak, MB: min {min(peaks):.1f}, median "
+          f"{statistics.median(peaks):.1f}, max {max(peaks):.1f} ({sessions} runs)")
+    verdict = "met" if max(peaks) <= SESSION_MEMORY_GOAL else "NOT met"
+    print(f"  goal <= {SESSION_MEMORY_GOAL} MB in memory at the peak, in every run: {verdict}")
 
 
 def stats(values):
@@ -337,8 +378,8 @@ def parse_arguments():
         description="Start-up against a bare window, the web engine check and the waits after "
                     "the login of Pravanta, in one run.")
     parser.add_argument("--program", required=True, help="the built program")
-    parser.add_argument("--bare", required=True, help="the bare window (bench_bare_window)")
-    parser.add_argument("--mockup", required=True,
+    parser.add_argument("--bare", help="the bare window (bench_bare_window)")
+    parser.add_argument("--mockup",
                         help="the login screen's controls alone (bench_login_mockup)")
     parser.add_argument("--flows", required=True, help="the flows benchmark (bench_flows)")
     parser.add_argument("--runs", type=int, default=15, help="start-up runs of each (default 15)")
@@ -352,12 +393,23 @@ def parse_arguments():
                         help="seconds to wait for a window (default 10)")
     parser.add_argument("--flows-offscreen", action="store_true",
                         help="run bench_flows on Qt's offscreen platform instead of the X server")
+    parser.add_argument("--sessions", type=int, default=3,
+                        help="runs of the whole session's memory measurement (default 3)")
+    parser.add_argument("--session-only", action="store_true",
+                        help="measure only the whole session's memory (no --bare, --mockup)")
     parser.add_argument("--use-display", action="store_true",
                         help="use the X server in $DISPLAY instead of starting an Xvfb")
     arguments = parser.parse_args()
-    if min(arguments.runs, arguments.processes, arguments.rounds) < 1 or arguments.warmup < 0:
-        parser.error("--runs, --processes and --rounds must be at least 1, --warmup at least 0")
-    for program in (arguments.program, arguments.bare, arguments.mockup, arguments.flows):
+    if (min(arguments.runs, arguments.processes, arguments.rounds, arguments.sessions) < 1
+            or arguments.warmup < 0):
+        parser.error("--runs, --processes, --rounds and --sessions must be at least 1, --warmup "
+                     "at least 0")
+    needed = [arguments.program, arguments.flows]
+    if not arguments.session_only:
+        if not (arguments.bare and arguments.mockup):
+            parser.error("--bare and --mockup are needed unless --session-only")
+        needed += [arguments.bare, arguments.mockup]
+    for program in needed:
         if not os.access(program, os.X_OK):
             parser.error(f"{program} is not an executable file")
     if arguments.use_display and not os.environ.get("DISPLAY"):
@@ -371,10 +423,34 @@ def machine():
     return f"{os.cpu_count()} cores, load average {average}"
 
 
-def run(arguments):
-    program = os.path.abspath(arguments.program)
+def startup_and_flows(arguments, program, display_name):
+    """Start-up against the bare window and the mock-up, the web engine check, and the waits
+    after the login."""
     commands = {"A": (program, LOGIN_TITLE), "B": (os.path.abspath(arguments.bare), BARE_TITLE),
                 "C": (os.path.abspath(arguments.mockup), MOCKUP_TITLE)}
+    server = startup.connect(startup.load_xlib(), display_name, arguments.timeout)
+    try:
+        print("\nStart to login screen shown (A: the program, B: a bare Qt Widgets window, "
+              "C: the login screen's controls alone)")
+        results = {key: [] for key in commands}
+        for run_number in range(arguments.warmup + arguments.runs):
+            for key, (path, title) in commands.items():
+                figures = startup.measure_once(server, path, title, display_name,
+                                               arguments.timeout)
+                if run_number >= arguments.warmup:
+                    results[key].append(figures)
+        report_startup(commands, results, arguments.runs)
+        check_web_engine(server, program, display_name, arguments.timeout)
+    finally:
+        server.close()
+    fresh, flows, notes = run_flows(
+        os.path.abspath(arguments.flows), os.path.dirname(program), display_name,
+        arguments.processes, arguments.rounds, arguments.flows_offscreen, timeout=600)
+    report_flows(fresh, flows, notes, arguments.processes, arguments.rounds)
+
+
+def run(arguments):
+    program = os.path.abspath(arguments.program)
     print(f"Machine: {machine()}")
     xvfb = None
     if arguments.use_display:
@@ -382,27 +458,10 @@ def run(arguments):
     else:
         xvfb, display_name = startup.start_xvfb()
     try:
-        server = startup.connect(startup.load_xlib(), display_name, arguments.timeout)
-        try:
-            print("\nStart to login screen shown (A: the program, B: a bare Qt Widgets window, "
-                  "C: the login screen's controls alone)")
-            results = {key: [] for key in commands}
-            for run_number in range(arguments.warmup + arguments.runs):
-                for key, (path, title) in commands.items():
-                    figures = startup.measure_once(server, path, title, display_name,
-                                                   arguments.timeout)
-                    if run_number >= arguments.warmup:
-                        results[key].append(figures)
-            report_startup(commands, results, arguments.runs)
-            check_web_engine(server, program, display_name, arguments.timeout)
-        finally:
-            server.close()
-        fresh, flows, notes = run_flows(
-            os.path.abspath(arguments.flows), os.path.dirname(program), display_name,
-            arguments.processes, arguments.rounds, arguments.flows_offscreen, timeout=600)
-        report_flows(fresh, flows, notes, arguments.processes, arguments.rounds)
+        if not arguments.session_only:
+            startup_and_flows(arguments, program, display_name)
         whole_session(os.path.abspath(arguments.flows), os.path.dirname(program), display_name,
-                      arguments.flows_offscreen, timeout=900)
+                      arguments.flows_offscreen, 900, arguments.sessions)
         print(f"\nMachine afterwards: {machine()}")
     finally:
         if xvfb is not None:

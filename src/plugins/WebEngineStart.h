@@ -1,14 +1,20 @@
 #pragma once
 
-// Qt WebEngine composites its pages through an OpenGL context shared with the application's.
-// A program that links it from the start sets that up before its QApplication exists; ours loads
-// the engine on first use, so the shared context is made here, before the first page or profile.
-// Without it the engine dereferences a missing context on a real display and the program crashes.
-namespace QtWebEngineCore {
-void initialize();
-}
+#include <QQuickWindow>
+#include <QtGlobal>
 
+#include "plugins/SoftwareDrawing.h"
+
+// Qt WebEngine shows its pages through Qt Quick. With Qt Quick's software renderer the web engine
+// composites each page in memory and the view paints it as a picture (see SoftwareDrawing.h). The
+// web engine also asks once whether OpenGL may be used from several threads, which Qt finds out
+// by making a trial OpenGL context; with nothing drawn through OpenGL the answer does not matter,
+// so that trial is left out.
+//
+// All of it must be settled before the first page or profile; later calls change nothing.
 inline void startWebEngine()
 {
-    QtWebEngineCore::initialize(); // does nothing after the first call
+    drawWithoutOpenGL();
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    qputenv("QT_OPENGL_NO_SANITY_CHECK", "1");
 }

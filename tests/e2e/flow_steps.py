@@ -253,6 +253,19 @@ def music_follows_page(pid):
     until(lambda: "YogaBgMusic.wav" in course_files_open(pid), "the yogasana music", timeout=20)
 
 
+# Mesa's OpenGL (its library for X, a driver, LLVM behind the software one): once loaded they
+# stay to the end of the run, some 60 MB.
+OPENGL_LIBRARIES = ("libGLX_mesa", "_dri.so", "libLLVM")
+
+
+def drew_without_opengl(pid):
+    """After the videos, course pages and help pages, nothing has been drawn through OpenGL."""
+    maps = Path(f"/proc/{pid}/maps").read_text()
+    loaded = [name for name in OPENGL_LIBRARIES if name in maps]
+    if loaded:
+        raise Failure(f"the program loaded OpenGL: {loaded}")
+
+
 def progress_shows(techniques, skipped):
     """My Progress reads back what was practised: the week's sessions, the schedule day reached,
     and the latest practices, the program's techniques among them (`skipped`, cut short with

@@ -66,6 +66,7 @@ def main(program, work):
             progress = steps.progress_shows(techniques, skipped)
             steps.music_follows_page(first.pid)
             steps.help_opens()
+            steps.drew_without_opengl(first.pid)
             steps.exit_program()
         with running(program, work, 2):
             steps.log_in(USER)

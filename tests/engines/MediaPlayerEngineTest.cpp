@@ -158,6 +158,41 @@ TEST_F(MediaPlayerEngineTest, AutoSizeFollowsTheVideoUnlessTurnedOff)
     EXPECT_EQ(player_->widget()->size(), QSize(160, 120));
 }
 
+TEST_F(MediaPlayerEngineTest, TheVideoShowsWholeAndSmoothlyScaledInTheMiddleOfItsWidget)
+{
+    // The 160 x 120 clip in a wider area: scaled to 320 x 240, in the middle, black beside it.
+    QWidget* area = player_->widget();
+    player_->setAutoSize(false);
+    area->resize(480, 240);
+    screen_.show();
+    player_->Open(coursePath(QStringLiteral("clip.avi")));
+    ASSERT_TRUE(waitFor([&] { return player_->position() >= 500; }, 5000));
+    runFor(100);
+    const QImage shot = area->grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(480, 240));
+    int blackBeside = 0;
+    int colouredInside = 0;
+    for (int y = 0; y < 240; y += 4) {
+        for (int x = 0; x < 480; x += 4) {
+            const bool black = qGray(shot.pixel(x, y)) < 16;
+            if (x < 80 || x >= 400) {
+                blackBeside += black ? 1 : 0;
+            } else {
+                colouredInside += black ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_EQ(blackBeside, 60 * 40);
+    EXPECT_GT(colouredInside, 60 * 80 * 3 / 4);
+    // Smoothly scaled: along a row, neighbours differ in small steps as well as the pattern's
+    // own edges; without smoothing every colour comes in pairs of equal pixels.
+    int unpaired = 0;
+    for (int x = 80; x < 398; x += 2) {
+        unpaired += shot.pixel(x, 60) != shot.pixel(x + 1, 60) ? 1 : 0;
+    }
+    EXPECT_GT(unpaired, 10);
+}
+
 TEST_F(MediaPlayerEngineTest, PauseResumeAndSeekKeepTheirPlaceAndReportIt)
 {
     QList<std::pair<qint64, qint64>> reports;

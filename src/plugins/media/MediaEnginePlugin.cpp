@@ -6,6 +6,7 @@
 #include "MovieWidget.h"
 #include "PlayerWidget.h"
 #include "platform/MediaPlugin.h"
+#include "plugins/SoftwareDrawing.h"
 
 class MediaEnginePlugin : public QObject, public MediaPlugin {
     Q_OBJECT
@@ -13,6 +14,8 @@ class MediaEnginePlugin : public QObject, public MediaPlugin {
     Q_INTERFACES(MediaPlugin)
 
 public:
+    MediaEnginePlugin() { drawWithoutOpenGL(); }
+
     MediaPlayer* create(MediaLocator locate, QWidget* parent) override
     {
         return new PlayerWidget(std::move(locate), parent);

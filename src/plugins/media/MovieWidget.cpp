@@ -2,7 +2,8 @@
 
 #include <QAudioOutput>
 #include <QDir>
-#include <QPainter>
+
+#include "PictureArea.h"
 
 namespace {
 
@@ -119,14 +120,5 @@ void MovieWidget::play()
 
 void MovieWidget::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    if (picture_.isNull()) {
-        return;
-    }
-    // The whole picture shows, in its own proportions, in the middle of the control.
-    const QSize size = picture_.size().scaled(this->size(), Qt::KeepAspectRatio);
-    const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, picture_);
+    paintPicture(*this, picture_);
 }

@@ -4,7 +4,9 @@
 
 #include <QLoggingCategory>
 #include <QTimer>
-#include <QVideoSink>
+#include <QVideoFrame>
+
+#include "PictureArea.h"
 
 // What the player is told and what it answers, for finding a stalled item:
 // QT_LOGGING_RULES="pravanta.media.debug=true".
@@ -27,11 +29,11 @@ float linearVolume(int volume)
 } // namespace
 
 PlayerWidget::PlayerWidget(MediaPlugin::MediaLocator locate, QWidget* parent)
-    : QVideoWidget(parent), locate_(std::move(locate)), audio_(new QAudioOutput(this)),
-      player_(new QMediaPlayer(this))
+    : QWidget(parent), locate_(std::move(locate)), audio_(new QAudioOutput(this)),
+      sink_(new QVideoSink(this)), player_(new QMediaPlayer(this))
 {
     player_->setAudioOutput(audio_);
-    player_->setVideoOutput(this);
+    player_->setVideoOutput(sink_);
     audio_->setVolume(linearVolume(volume_));
 
     connect(
@@ -57,17 +59,22 @@ PlayerWidget::PlayerWidget(MediaPlugin::MediaLocator locate, QWidget* parent)
     connect(&progressTimer_, &QTimer::timeout, this, &PlayerWidget::checkProgress);
     // Queued: the sink announces a new size while it still holds its own lock, and asking it for
     // the size from inside that announcement would wait forever.
-    connect(videoSink(), &QVideoSink::videoSizeChanged, this, &PlayerWidget::fitVideo,
-        Qt::QueuedConnection);
+    connect(
+        sink_, &QVideoSink::videoSizeChanged, this, &PlayerWidget::fitVideo, Qt::QueuedConnection);
+    // Pictures arrive from the player's own thread and are painted on this one.
+    connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+        picture_ = frame.toImage();
+        update();
+    });
 }
 
 PlayerWidget::~PlayerWidget()
 {
     // The player may still report as it winds down; nothing of this widget may hear it.
     disconnect(player_, nullptr, this, nullptr);
-    disconnect(videoSink(), nullptr, this, nullptr);
+    disconnect(sink_, nullptr, this, nullptr);
     player_->stop();
-    // Before the video widget's own parts go, since the player draws into them.
+    // Before the video sink goes, since the player draws into it.
     delete player_;
 }
 
@@ -155,10 +162,15 @@ void PlayerWidget::setAutoSize(bool autoSize)
 
 void PlayerWidget::fitVideo()
 {
-    const QSize size = videoSink()->videoSize();
+    const QSize size = sink_->videoSize();
     if (autoSize_ && size.isValid() && !size.isEmpty()) {
         resize(size);
     }
+}
+
+void PlayerWidget::paintEvent(QPaintEvent*)
+{
+    paintPicture(*this, picture_);
 }
 
 void PlayerWidget::setVolume(int volume)

@@ -3,17 +3,20 @@
 #include <optional>
 
 #include <QAudioOutput>
+#include <QImage>
 #include <QMediaPlayer>
 #include <QTimer>
-#include <QVideoWidget>
+#include <QVideoSink>
+#include <QWidget>
 
 #include "platform/MediaPlayer.h"
 #include "platform/MediaPlugin.h"
 #include "plugins/media/StallWatch.h"
 
 // A course media player on Qt Multimedia: the widget shows the video, and the player lives as
-// long as it.
-class PlayerWidget : public QVideoWidget, public MediaPlayer {
+// long as it. The widget paints each picture itself, smoothly scaled: Qt's own video widget
+// scales without smoothing when it may not draw through OpenGL (see SoftwareDrawing.h).
+class PlayerWidget : public QWidget, public MediaPlayer {
 public:
     PlayerWidget(MediaPlugin::MediaLocator locate, QWidget* parent);
     ~PlayerWidget() override;
@@ -38,6 +41,9 @@ public:
         positionChanged_ = std::move(handler);
     }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     // How long a paused video is given to settle before it is replaced.
     static constexpr int videoSettleMs = 10;
@@ -55,7 +61,10 @@ private:
     MediaPlugin::MediaLocator locate_;
     // Children of the widget; the player goes first when the widget is destroyed.
     QAudioOutput* audio_;
+    QVideoSink* sink_;
     QMediaPlayer* player_;
+    // The video's latest picture; none while nothing has been shown.
+    QImage picture_;
     EndOfStream endOfStream_;
     PositionChanged positionChanged_;
     // The file playing now, opened again when it gets stuck.
