@@ -22,5 +22,9 @@ public:
     std::optional<QString> resolve(const QString& path) const;
 
 private:
+    // The program folder as an absolute path, from which the course path is walked.
+    QString root() const;
+
     QString appPath_;
+    QString absoluteRoot_; // empty when the program folder is relative
 };

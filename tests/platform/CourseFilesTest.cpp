@@ -131,4 +131,69 @@ TEST_F(CourseFilesTest, NamesDifferingOnlyByCasePreferTheExactOneThenAFixedOne)
         files.resolve(QStringLiteral("\\Courses\\Twins\\a.TXT")), twins + QStringLiteral("A.txt"));
 }
 
+TEST_F(CourseFilesTest, SeesTheFolderAsItIsAtEachCall)
+{
+    const CourseFiles files(app_);
+    const QString courses = app_ + QStringLiteral("/Courses/");
+    const QString path = QStringLiteral("\\Courses\\index.htm");
+    ASSERT_EQ(files.resolve(path), courses + QStringLiteral("index.htm"));
+    ASSERT_TRUE(QFile::rename(
+        courses + QStringLiteral("index.htm"), courses + QStringLiteral("INDEX.HTM")));
+    EXPECT_EQ(files.resolve(path), courses + QStringLiteral("INDEX.HTM"));
+    ASSERT_TRUE(QFile::remove(courses + QStringLiteral("INDEX.HTM")));
+    EXPECT_EQ(files.resolve(path), std::nullopt);
+}
+
+TEST_F(CourseFilesTest, MatchesNamesBeyondAsciiAndPathsLongerThanUsual)
+{
+    write(app_ + QStringLiteral("/Courses/Été/Søren.htm"));
+    QString deep = QStringLiteral("Courses");
+    for (int level = 0; level < 20; ++level) {
+        deep += QStringLiteral("/Level%1-%2").arg(level).arg(QString(60, u'x'));
+    }
+    write(app_ + u'/' + deep + QStringLiteral("/End.htm"));
+    const CourseFiles files(app_);
+    const struct {
+        QString path;
+        QString expected; // under the program folder
+    } cases[] = {
+        {QStringLiteral("\\Courses\\Été\\Søren.htm"), QStringLiteral("Courses/Été/Søren.htm")},
+        {QStringLiteral("\\courses\\éTÉ\\SØREN.HTM"), QStringLiteral("Courses/Été/Søren.htm")},
+        {deep + QStringLiteral("/End.htm"), deep + QStringLiteral("/End.htm")},
+        {deep.toUpper() + QStringLiteral("\\end.htm"), deep + QStringLiteral("/End.htm")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(files.resolve(c.path), app_ + u'/' + c.expected) << c.path.toStdString();
+    }
+}
+
+TEST_F(CourseFilesTest, APathWithANulCharacterGivesNothing)
+{
+    const CourseFiles files(app_);
+    for (const QString& path : {QStringLiteral("\\Courses\\index.htm") + QChar(0),
+             QStringLiteral("\\Courses\\index.htm") + QChar(0) + QStringLiteral("x"),
+             QStringLiteral("\\Courses") + QChar(0) + QStringLiteral("\\index.htm"),
+             QStringLiteral("\\COURSES\\INDEX.HTM") + QChar(0)}) {
+        EXPECT_EQ(files.resolve(path), std::nullopt);
+    }
+}
+
+TEST_F(CourseFilesTest, TheRootOrARelativeFolderCanBeTheProgramFolder)
+{
+    const QString index = app_ + QStringLiteral("/Courses/index.htm");
+    EXPECT_EQ(CourseFiles(QString()).resolve(app_ + QStringLiteral("/courses/INDEX.htm")), index);
+
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(temp_.path()));
+    const CourseFiles relative(QStringLiteral("app"));
+    const std::optional<QString> found = relative.resolve(QStringLiteral("\\Courses\\INDEX.htm"));
+    // Another working folder, where "app" is not the program folder.
+    ASSERT_TRUE(QDir::setCurrent(app_ + QStringLiteral("/Courses")));
+    const std::optional<QString> elsewhere =
+        relative.resolve(QStringLiteral("\\Courses\\INDEX.htm"));
+    ASSERT_TRUE(QDir::setCurrent(before));
+    EXPECT_EQ(found, index);
+    EXPECT_EQ(elsewhere, std::nullopt);
+}
+
 } // namespace
