@@ -56,6 +56,7 @@
 #include "platform/MediaLoader.h"
 #include "platform/PrintLoader.h"
 #include "platform/SqliteUserStore.h"
+#include "playback/frmAsanaVideo.h"
 #include "program/LearningSchedule.h"
 
 namespace {
@@ -336,15 +337,15 @@ public:
         p_.forms.show(QStringLiteral("frmPracticeSession"));
         settle(300);
         if (!playToEnd([this] {
-                p_.forms.call(
-                    QStringLiteral("frmAsanaVideo"), "playCourse", 10, QStringLiteral("h"));
-                p_.forms.showModal(QStringLiteral("frmAsanaVideo"));
+                auto& player = p_.forms.get<frmAsanaVideo>();
+                player.playCourse(10, QStringLiteral("h"));
+                player.showModal();
             })) {
             return fail("the practice session did not play to its end");
         }
         p_.forms.unloadIfLoaded(QStringLiteral("frmPracticeSession"));
         p_.session.BgMusicOn = true;
-        p_.forms.call(QStringLiteral("frmWelcome"), "ShowPage",
+        p_.forms.get<frmWelcome>().ShowPage(
             p_.session.AppPath + QStringLiteral("\\Courses\\Course7\\meditation\\index.htm"));
         settle(3000);
         return browserIdle() && !p_.ended;

@@ -228,7 +228,7 @@ bool Forms::has(const QString& name) const
     return factories_.contains(name);
 }
 
-Screen* Forms::find(const QString& name)
+Screen* Forms::registered(const QString& name)
 {
     if (!has(name)) {
         qWarning("No screen named %s", qPrintable(name));
@@ -239,7 +239,7 @@ Screen* Forms::find(const QString& name)
 
 bool Forms::show(const QString& name)
 {
-    Screen* target = find(name);
+    Screen* target = registered(name);
     if (target) {
         target->show();
     }
@@ -248,7 +248,7 @@ bool Forms::show(const QString& name)
 
 bool Forms::showModal(const QString& name)
 {
-    Screen* target = find(name);
+    Screen* target = registered(name);
     if (target) {
         target->showModal();
     }

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 
-#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -99,17 +98,25 @@ public:
     void unloadIfLoaded(const QString& name);
 
     // Screens of other subsystems are reached by name, as the program's screens name each
-    // other: show one, or call one of its public operations (declared Q_INVOKABLE) with its
-    // arguments. A screen or operation that does not exist is passed over: the result is false.
+    // other. A screen that does not exist is passed over: the result is false.
     bool show(const QString& name);
     bool showModal(const QString& name);
-    template <typename... Args> bool call(const QString& name, const char* operation, Args... args)
+
+    // A screen of another subsystem by what it is asked to do: the screen registered under
+    // `name` as an I (one of the small interfaces in app/), created (not loaded) on first use.
+    // Null when no screen of that name is registered or it is not an I; the caller passes it
+    // over, so a screen a run leaves out stays out.
+    template <typename I> I* find(const QString& name)
     {
-        Screen* target = find(name);
-        return target &&
-            QMetaObject::invokeMethod(target, operation, Qt::DirectConnection,
-                QArgument<Args>(typeName<Args>(), args)...);
+        Screen* target = registered(name);
+        I* neighbour = dynamic_cast<I*>(target);
+        if (target && !neighbour) {
+            qWarning("Screen %s is not the kind asked for", qPrintable(name));
+        }
+        return neighbour;
     }
+    // The same for an interface that one screen implements, the one it names (I::Name).
+    template <typename I> I* find() { return find<I>(QString::fromLatin1(I::Name)); }
 
     // Ends the run: every screen closes at once, without its close handling, and the program's
     // event loops end. After this no screen loads again.
@@ -118,8 +125,7 @@ public:
 
 private:
     friend class Screen;
-    Screen* find(const QString& name);
-    template <typename T> static const char* typeName() { return QMetaType::fromType<T>().name(); }
+    Screen* registered(const QString& name);
     void screenWentAway();
     void endWhenNothingShows();
     void fitOnDisplay(QWidget* window) const;

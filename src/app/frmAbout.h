@@ -24,7 +24,7 @@ public:
     ~frmAbout() override;
 
     // Finds the system-information program and starts it; tells the user when it cannot.
-    Q_INVOKABLE void StartSysInfo();
+    void StartSysInfo();
     // Reads one value of the registry as text: a number in decimal. False, with `value` empty,
     // when it cannot be read; a value of another kind is read but leaves `value` as it was.
     bool GetKeyValue(Registry::Root root, const QString& keyName, const QString& valueName,

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include "app/CoursePages.h"
 #include "app/Forms.h"
 #include "home/MakersPages.h"
 #include "platform/DesignTable.h"
@@ -15,7 +16,7 @@ struct Services;
 
 // The home screen: the hub of a session, the one place where course pages show (webshow), and
 // the owner of the background music, which follows the pages shown.
-class frmWelcome : public Screen {
+class frmWelcome : public Screen, public CoursePages {
     Q_OBJECT
 public:
     static constexpr const char* Name = "frmWelcome";
@@ -24,11 +25,11 @@ public:
 
     // Makes webshow visible and sends it to `target`: a course path as the program forms it
     // (AppPath & "\Courses\index.htm") or a web address. Loads the screen first if needed.
-    Q_INVOKABLE void ShowPage(const QString& target);
+    void ShowPage(const QString& target) override;
     // The offline flag of webshow; it is cleared before a web address is shown.
-    Q_INVOKABLE void SetOffline(bool offline);
+    void SetOffline(bool offline);
     // The maker's credits page in webshow, with the home screen in front.
-    Q_INVOKABLE void ShowCredits();
+    void ShowCredits() override;
 
     // The browser of webshow; nullptr when the screen is not loaded or no browser can be had.
     Browser* webshow() const { return webshow_; }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include "app/AnswerForm.h"
 #include "app/Forms.h"
 #include "medical/DetailRules.h"
 #include "platform/DesignTable.h"
@@ -26,7 +27,7 @@ struct DetailFormDesign {
 // One ailment detail form. The five forms differ only in their design and their rules; each
 // is a small subclass that hands both to this one mechanism. SeverityColumn and ScaleValue
 // belong to the screen object, so they outlive the form's controls from one opening to the next.
-class DetailForm : public Screen, private DetailInputs {
+class DetailForm : public Screen, public AnswerForm, private DetailInputs {
     Q_OBJECT
 public:
     DetailForm(Forms& forms, Services& services, const char* name, const DetailFormDesign& design,
@@ -34,7 +35,7 @@ public:
 
     const DetailAnswer& answer() const { return answer_; }
     // Forgets the grade kept from earlier openings: the next person starts with none.
-    Q_INVOKABLE void ForgetAnswer() { answer_ = DetailAnswer(); }
+    void ForgetAnswer() override { answer_ = DetailAnswer(); }
 
 protected:
     void createControls(QWidget* window) override;

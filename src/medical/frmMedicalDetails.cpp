@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QLabel>
 
+#include "app/CoursePages.h"
+#include "app/PrescriptionKeeper.h"
 #include "app/Services.h"
 #include "layout/ScreenAdaptation.h"
 #include "medical/AsanaNames.h"
@@ -410,7 +412,9 @@ void frmMedicalDetails::imgSaveOvr_Click()
     forms().show(QStringLiteral("frmWelcome"));
     FillPrescriptionRows(session, MinimumLevels(session), services_.clock.today());
     // The user's program is kept, so a returning user gets it back.
-    forms().call(QStringLiteral("frmGeneralDetails"), "SavePrescription");
+    if (PrescriptionKeeper* keeper = forms().find<PrescriptionKeeper>()) {
+        keeper->SavePrescription();
+    }
     if (!session.BgMusicOn) {
         if (MediaPlayer* music = services_.media.backgroundIfMade()) {
             music->Stop();
@@ -442,7 +446,9 @@ void frmMedicalDetails::imgHelpOvr_Click()
 
 void frmMedicalDetails::imgCreditsOvr_Click()
 {
-    forms().call(QStringLiteral("frmWelcome"), "ShowCredits");
+    if (CoursePages* pages = forms().find<CoursePages>()) {
+        pages->ShowCredits();
+    }
 }
 
 void frmMedicalDetails::showAndFocus(const char* screen)

@@ -24,7 +24,7 @@ public:
 
     // A detail form's graded answer to `question` (the form has marked the question answered).
     // Loads the screen first, so the rule table is there even after the screen was closed.
-    Q_INVOKABLE void AddToArray_special(qint16 column, qint16 question);
+    void AddToArray_special(qint16 column, qint16 question);
 
 protected:
     void createControls(QWidget* window) override;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "app/CoursePages.h"
 #include "app/Services.h"
 #include "layout/ScreenAdaptation.h"
 #include "platform/Twips.h"
@@ -313,8 +314,9 @@ void frmAsanaVideo::openPlayback(bool program)
     } else {
         walk_.followSession();
     }
-    forms().call(QStringLiteral("frmWelcome"), "ShowPage",
-        services_.session.AppPath + QStringLiteral("\\Courses\\index.htm"));
+    if (CoursePages* pages = forms().find<CoursePages>()) {
+        pages->ShowPage(services_.session.AppPath + QStringLiteral("\\Courses\\index.htm"));
+    }
     setFocus();
     if (MediaPlayer* music = services_.media.background()) {
         music->Stop();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Forms.h"
+#include "app/SessionPlayer.h"
+#include "app/TechniquePlayer.h"
 #include "journal/Feeling.h"
 #include "journal/PracticeRecorder.h"
 #include "platform/DesignTable.h"
@@ -17,7 +19,7 @@ struct Services;
 // of its public operations and then show it modally; it plays the personal program item by item
 // or a ready-made session file by file, and lets the user pause, seek, step between items and
 // set the volume, with buttons or keys.
-class frmAsanaVideo : public Screen {
+class frmAsanaVideo : public Screen, public TechniquePlayer, public SessionPlayer {
     Q_OBJECT
 public:
     static constexpr const char* Name = "frmAsanaVideo";
@@ -25,13 +27,13 @@ public:
     frmAsanaVideo(Forms& forms, Services& services);
 
     // The whole personal program from the playlist record.
-    Q_INVOKABLE void PlayAsana();
+    void PlayAsana() override;
     // One file, relative to AppPath, under the caption `lStrName`.
-    Q_INVOKABLE void PlayAsana1(const QString& lStrFileName, const QString& lStrName);
+    void PlayAsana1(const QString& lStrFileName, const QString& lStrName);
     // A relief session of the catalogue: place "o" or "h", length in minutes.
-    Q_INVOKABLE void playCourse(int lIntCount, const QString& lplace);
+    void playCourse(int lIntCount, const QString& lplace) override;
     // A prevention session of the catalogue.
-    Q_INVOKABLE void playCourse1(int lIntCount, const QString& lplace);
+    void playCourse1(int lIntCount, const QString& lplace) override;
 
     const TechniqueWalk& walk() const { return walk_; }
     int volumeLevel() const { return VolumeLevel; }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "app/CoursePages.h"
 #include "app/ProgramRecord.h"
 #include "app/Services.h"
 #include "platform/CellGrid.h"
@@ -325,8 +326,9 @@ void frmPracticeSession::flex_Click()
 {
     const sessionGrid::Click click = sessionGrid::clickOn(ui_.flex->text());
     if (click.page) {
-        forms().call(
-            QStringLiteral("frmWelcome"), "ShowPage", services_.session.AppPath + *click.page);
+        if (CoursePages* pages = forms().find<CoursePages>()) {
+            pages->ShowPage(services_.session.AppPath + *click.page);
+        }
     }
     if (click.closes) {
         unload();

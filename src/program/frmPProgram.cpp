@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "app/CoursePages.h"
 #include "app/ProgramRecord.h"
 #include "app/Services.h"
+#include "app/TechniquePlayer.h"
 #include "platform/Artwork.h"
 #include "platform/CellGrid.h"
 #include "platform/Picture.h"
@@ -228,8 +230,10 @@ void frmPProgram::imgPlayOvr_Click()
 {
     services_.session.PlaylistFiles = shownFiles_;
     services_.session.PlaylistCaptions = shownCaptions_;
-    forms().call(QStringLiteral("frmAsanaVideo"), "PlayAsana");
-    forms().showModal(QStringLiteral("frmAsanaVideo"));
+    if (TechniquePlayer* player = forms().find<TechniquePlayer>()) {
+        player->PlayAsana();
+        forms().showModal(QString::fromLatin1(TechniquePlayer::Name));
+    }
 }
 
 void frmPProgram::imgPrintOvr_Click()
@@ -282,7 +286,9 @@ void frmPProgram::flexSchedule_Click()
     }
     const QString page = schedulePage(text);
     if (!page.isEmpty()) {
-        forms().call(QStringLiteral("frmWelcome"), "ShowPage", services_.session.AppPath + page);
+        if (CoursePages* pages = forms().find<CoursePages>()) {
+            pages->ShowPage(services_.session.AppPath + page);
+        }
         forms().show(QStringLiteral("frmWelcome"));
     }
     unload();

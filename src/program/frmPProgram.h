@@ -22,11 +22,11 @@ public:
     frmPProgram(Forms& forms, Services& services);
 
     // Fills PrescriptionTexts and the grouping of the program from ProgramRecord.
-    Q_INVOKABLE void PProgram();
+    void PProgram();
     // The same for the learning schedule.
-    Q_INVOKABLE void pprogramSchedule();
+    void pprogramSchedule();
     // Marks a row of the program table as a group row of that outline level.
-    Q_INVOKABLE void DoGroup(const QVariant& row, const QVariant& level);
+    void DoGroup(const QVariant& row, const QVariant& level);
 
 protected:
     void createControls(QWidget* window) override;

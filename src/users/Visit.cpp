@@ -1,5 +1,6 @@
 #include "users/Visit.h"
 
+#include "app/AnswerForm.h"
 #include "app/Services.h"
 #include "home/BackgroundMusic.h"
 
@@ -56,8 +57,12 @@ void ForgetProgram(Services& services)
 {
     closeScreens(services.forms, kProgramScreens);
     for (const char* form : kDetailForms) {
-        if (services.forms.has(QString::fromLatin1(form))) {
-            services.forms.call(QString::fromLatin1(form), "ForgetAnswer");
+        const QString name = QString::fromLatin1(form);
+        if (!services.forms.has(name)) {
+            continue;
+        }
+        if (AnswerForm* answers = services.forms.find<AnswerForm>(name)) {
+            answers->ForgetAnswer();
         }
     }
     forgetProgram(services.session);

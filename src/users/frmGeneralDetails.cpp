@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 
+#include "app/CoursePages.h"
 #include "app/Services.h"
 #include "layout/ScreenAdaptation.h"
 #include "platform/Twips.h"
@@ -833,8 +834,9 @@ void frmGeneralDetails::imgNextOvr_Click()
         }
         services_.session.TooYoungUser = true;
         unload();
-        forms().call(QStringLiteral("frmWelcome"), "ShowPage",
-            services_.session.AppPath + QStringLiteral("\\Courses\\index.htm"));
+        if (CoursePages* pages = forms().find<CoursePages>()) {
+            pages->ShowPage(services_.session.AppPath + QStringLiteral("\\Courses\\index.htm"));
+        }
         forms().show(QStringLiteral("frmWelcome"));
         return;
     case NextVerdict::Step::Register:
@@ -918,7 +920,9 @@ void frmGeneralDetails::imgHomeOvr_Click()
 
 void frmGeneralDetails::imgCreditsOvr_Click()
 {
-    forms().call(QStringLiteral("frmWelcome"), "ShowCredits");
+    if (CoursePages* pages = forms().find<CoursePages>()) {
+        pages->ShowCredits();
+    }
 }
 
 void frmGeneralDetails::imgHelpOvr_Click()

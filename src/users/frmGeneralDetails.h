@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/Forms.h"
+#include "app/PrescriptionKeeper.h"
 #include "platform/DesignTable.h"
 #include "platform/UserStore.h"
 #include "users/RegistrationRules.h"
@@ -17,7 +18,7 @@ struct Services;
 // The registration screen: a new user's personal details and the six lifestyle questions; Next
 // checks them, applies the age rules and goes on to the medical questionnaire. It also edits a
 // registered user's details when the login screen opens it for one.
-class frmGeneralDetails : public Screen {
+class frmGeneralDetails : public Screen, public PrescriptionKeeper {
     Q_OBJECT
 public:
     static constexpr const char* Name = "frmGeneralDetails";
@@ -25,10 +26,10 @@ public:
     frmGeneralDetails(Forms& forms, Services& services);
 
     // Empties the personal details for a new registration; loads the screen first if needed.
-    Q_INVOKABLE void ResetFields();
+    void ResetFields();
     // Keeps the current user's prescription and answers, as the medical questionnaire's save
     // has just put them in the session, in the user store. False when nothing was written.
-    Q_INVOKABLE bool SavePrescription();
+    bool SavePrescription() override;
 
     // Opens the screen afresh on a registered user's details; Next saves to that user.
     void EditUser(const UserRecord& user, const QString& password);

@@ -11,6 +11,7 @@
 
 #include "app/Services.h"
 #include "app/SessionEnd.h"
+#include "app/SessionPlayer.h"
 #include "app/frmAbout.h"
 #include "journal/UserTransfer.h"
 #include "layout/ScreenAdaptation.h"
@@ -164,8 +165,7 @@ std::optional<frmLogin::Course> frmLogin::courseOf(const QString& entry)
     if (!match.hasMatch()) {
         return std::nullopt;
     }
-    return Course{match.captured(1) == QLatin1String("RH") ? "playCourse" : "playCourse1",
-        match.captured(2).toInt()};
+    return Course{match.captured(1) == QLatin1String("RH"), match.captured(2).toInt()};
 }
 
 void frmLogin::createControls(QWidget* window)
@@ -377,13 +377,20 @@ void frmLogin::imgPlay1_Click()
     if (!course) {
         return;
     }
-    const QString player = QStringLiteral("frmAsanaVideo");
-    if (forms().call(player, course->operation, course->minutes, QStringLiteral("h"))) {
-        forms().showModal(player);
-        // Nobody has logged in: the screens the player went on to close, and the login stays.
-        EndVisit(services_);
-        show();
+    SessionPlayer* player = forms().find<SessionPlayer>();
+    if (!player) {
+        return;
     }
+    const QString home = QStringLiteral("h");
+    if (course->relief) {
+        player->playCourse(course->minutes, home);
+    } else {
+        player->playCourse1(course->minutes, home);
+    }
+    forms().showModal(QString::fromLatin1(SessionPlayer::Name));
+    // Nobody has logged in: the screens the player went on to close, and the login stays.
+    EndVisit(services_);
+    show();
 }
 
 void frmLogin::imgNewUser1_Click()

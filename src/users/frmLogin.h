@@ -25,10 +25,10 @@ public:
     // The course menu, in order; headings play nothing.
     static const QStringList& courseEntries();
 
-    // The home session a course menu entry names: the technique player's operation that plays
-    // it ("playCourse" for relief, "playCourse1" for prevention) and its minutes.
+    // The home session a course menu entry names: relief (the player's playCourse) or
+    // prevention (playCourse1), and its minutes.
     struct Course {
-        const char* operation;
+        bool relief;
         int minutes;
     };
     static std::optional<Course> courseOf(const QString& entry);

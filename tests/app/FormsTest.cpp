@@ -9,8 +9,28 @@
 
 namespace {
 
+// What another subsystem asks of the probe, as the program's screens ask things of each other.
+class EntryForm {
+public:
+    static constexpr const char* Name = "frmProbe";
+    virtual void setEntry(const QString& text) = 0;
+
+protected:
+    ~EntryForm() = default;
+};
+
+// Something asked of the probe's name that the probe does not do.
+class Counter {
+public:
+    static constexpr const char* Name = "frmProbe";
+    virtual void count() = 0;
+
+protected:
+    ~Counter() = default;
+};
+
 // A screen with one text box and a button that unloads the screen from its own handler.
-class Probe : public Screen {
+class Probe : public Screen, public EntryForm {
     Q_OBJECT
 public:
     static constexpr const char* Name = "frmProbe";
@@ -20,7 +40,7 @@ public:
     }
 
     // A public operation: like every public operation it works on a loaded screen.
-    Q_INVOKABLE void setEntry(const QString& text)
+    void setEntry(const QString& text) override
     {
         load();
         control<QLineEdit>(QStringLiteral("txtEntry"))->setText(text);
@@ -30,8 +50,6 @@ public:
         auto* edit = control<QLineEdit>(QStringLiteral("txtEntry"));
         return edit ? edit->text() : QString();
     }
-
-    Q_INVOKABLE void addToRetained(int amount) { retained += amount; }
 
     int loads = 0;
     int unloadHandlings = 0;
@@ -227,25 +245,32 @@ TEST_F(FormsTest, AScreenDestroyedWhileLoadedRunsNoHandlerOfItsWindow)
 
 } // namespace
 
-TEST_F(FormsTest, ScreensOfOtherSubsystemsAreReachedByName)
+TEST_F(FormsTest, ScreensOfOtherSubsystemsAreFoundByWhatTheyDo)
 {
-    EXPECT_TRUE(rig.forms.call(QStringLiteral("frmProbe"), "setEntry", QStringLiteral("by name")));
-    EXPECT_EQ(probe().entry(), QStringLiteral("by name"));
-    EXPECT_TRUE(rig.forms.call(QStringLiteral("frmProbe"), "addToRetained", 5));
-    EXPECT_EQ(probe().retained, 5);
+    EntryForm* form = rig.forms.find<EntryForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form, static_cast<EntryForm*>(&probe()));
+    EXPECT_FALSE(probe().isLoaded());
+    form->setEntry(QStringLiteral("typed"));
+    EXPECT_EQ(probe().entry(), QStringLiteral("typed"));
     EXPECT_FALSE(probe().isVisible());
     EXPECT_TRUE(rig.forms.show(QStringLiteral("frmProbe")));
     EXPECT_TRUE(probe().isVisible());
+
+    // By its own name, a screen that is one of several of a kind.
+    rig.addScreen<Other>();
+    EXPECT_EQ(rig.forms.find<EntryForm>(QString::fromLatin1(Other::Name)),
+        static_cast<EntryForm*>(&rig.forms.get<Other>()));
 }
 
-TEST_F(FormsTest, AMissingScreenOrOperationIsPassedOver)
+TEST_F(FormsTest, AMissingScreenOrAScreenOfAnotherKindIsPassedOver)
 {
     EXPECT_FALSE(rig.forms.has(QStringLiteral("frmNowhere")));
     EXPECT_FALSE(rig.forms.show(QStringLiteral("frmNowhere")));
-    EXPECT_FALSE(rig.forms.call(QStringLiteral("frmNowhere"), "setEntry", QStringLiteral("x")));
-    EXPECT_FALSE(rig.forms.call(QStringLiteral("frmProbe"), "noSuchOperation"));
-    EXPECT_FALSE(rig.forms.call(QStringLiteral("frmProbe"), "addToRetained", QStringLiteral("1")));
-    EXPECT_EQ(probe().retained, 0);
+    EXPECT_EQ(rig.forms.find<EntryForm>(QStringLiteral("frmNowhere")), nullptr);
+    // frmProbe is registered, but is no Counter.
+    EXPECT_EQ(rig.forms.find<Counter>(), nullptr);
+    EXPECT_FALSE(probe().isLoaded());
 }
 
 #include "FormsTest.moc"

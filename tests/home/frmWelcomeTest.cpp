@@ -482,7 +482,9 @@ TEST_F(WelcomeTest, TheMakersPagesAreTheCourseFoldersOwnUnlessSetOtherwise)
     EXPECT_EQ(button("imgURL")->text(), QStringLiteral("https://pravanta.example/"));
     button("imgURLOvr")->click();
     EXPECT_EQ(webshow().navigations.last(), QStringLiteral("https://pravanta.example/"));
-    rig.forms.call(QStringLiteral("frmWelcome"), "ShowCredits");
+    CoursePages* pages = rig.forms.find<CoursePages>();
+    ASSERT_NE(pages, nullptr);
+    pages->ShowCredits();
     EXPECT_EQ(webshow().navigations.last(), QStringLiteral("https://pravanta.example/credits.htm"));
 }
 

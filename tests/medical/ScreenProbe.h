@@ -4,13 +4,15 @@
 
 #include <QStringList>
 
+#include "app/CoursePages.h"
 #include "app/Forms.h"
+#include "app/PrescriptionKeeper.h"
 #include "support/Doubles.h"
 
 // Stands in for a screen of another subsystem (home, registration, login, personal program):
-// it records when it loads and when its public operations ShowCredits and SavePrescription are
-// called.
-class ScreenProbe : public Screen {
+// it records when it loads and when the operations other subsystems call on it (ShowPage,
+// ShowCredits, SavePrescription) are called.
+class ScreenProbe : public Screen, public CoursePages, public PrescriptionKeeper {
     Q_OBJECT
 public:
     ScreenProbe(Forms& forms, const QString& name, QStringList& log)
@@ -18,8 +20,12 @@ public:
     {
     }
 
-    Q_INVOKABLE void ShowCredits() { log_.append(name() + QStringLiteral(".ShowCredits")); }
-    Q_INVOKABLE bool SavePrescription()
+    void ShowPage(const QString& target) override
+    {
+        log_.append(name() + QStringLiteral(".ShowPage ") + target);
+    }
+    void ShowCredits() override { log_.append(name() + QStringLiteral(".ShowCredits")); }
+    bool SavePrescription() override
     {
         log_.append(name() + QStringLiteral(".SavePrescription"));
         return true;

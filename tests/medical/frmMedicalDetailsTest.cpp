@@ -422,11 +422,10 @@ TEST_F(MedicalDetailsTest, HelpOpensTheHelpFileAtTheQuestionnairesPage)
     EXPECT_TRUE(control("OptFear2")->isChecked());
 }
 
-TEST_F(MedicalDetailsTest, AddToArraySpecialCanBeCalledByNameAndLoadsTheScreen)
+TEST_F(MedicalDetailsTest, AddToArraySpecialLoadsTheScreen)
 {
     ASSERT_FALSE(screen().isLoaded());
-    EXPECT_TRUE(rig.forms.call(
-        QStringLiteral("frmMedicalDetails"), "AddToArray_special", qint16{34}, qint16{11}));
+    screen().AddToArray_special(34, 11);
     EXPECT_TRUE(screen().isLoaded());
     EXPECT_FALSE(screen().isVisible());
     EXPECT_EQ(rig.session.AnswerColumn[11], 34);

@@ -61,14 +61,16 @@ protected:
     TestRig rig;
 };
 
-TEST_F(AsanaVideoTest, PlayAsanaByNameStartsTheProgramAndSilencesTheMusic)
+TEST_F(AsanaVideoTest, PlayAsanaStartsTheProgramAndSilencesTheMusic)
 {
     fillPlaylist(2);
     MediaPlayer* music = rig.media.background();
     music->Open(QStringLiteral("/opt/pravanta\\Courses\\WaveFiles\\music.wav"));
     rig.session.BgMusicOn = true;
 
-    ASSERT_TRUE(rig.forms.call(QStringLiteral("frmAsanaVideo"), "PlayAsana"));
+    TechniquePlayer* program = rig.forms.find<TechniquePlayer>();
+    ASSERT_NE(program, nullptr);
+    program->PlayAsana();
     EXPECT_EQ(player().window()->windowTitle(), QStringLiteral("Asana Video"));
     EXPECT_EQ(caption("lblHeading"), QStringLiteral("Personal Program for  asha"));
     EXPECT_EQ(caption("lblDetails"), QStringLiteral("Item 1"));
@@ -156,8 +158,9 @@ TEST_F(AsanaVideoTest, AnEmptyPlaylistPlaysNothingAndSaysNothing)
 
 TEST_F(AsanaVideoTest, ASessionShowsItsHeadingAndCompositionAndPlaysToItsEndSilently)
 {
-    ASSERT_TRUE(
-        rig.forms.call(QStringLiteral("frmAsanaVideo"), "playCourse1", 45, QStringLiteral("h")));
+    SessionPlayer* sessions = rig.forms.find<SessionPlayer>();
+    ASSERT_NE(sessions, nullptr);
+    sessions->playCourse1(45, QStringLiteral("h"));
     EXPECT_EQ(caption("lblHeading"), QStringLiteral("Home - Prevention 45 Minutes (Audio Only)"));
     EXPECT_EQ(caption("lblDetails"),
         QStringLiteral(

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/TechniquePlayer.h"
 #include "home/frmWelcome.h"
 #include "platform/CellGrid.h"
 #include "playback/frmAsanaVideo.h"
@@ -20,17 +21,17 @@
 
 namespace {
 
-// Stand-ins for the screens the program hands over to, reached by name as the real ones are.
-class PlayerStandIn : public Screen {
+// Stand-ins for the screens the program hands over to, reached as the real ones are.
+class PlayerStandIn : public Screen, public TechniquePlayer {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmAsanaVideo";
+    static constexpr const char* Name = TechniquePlayer::Name;
     PlayerStandIn(Forms& forms, Services& services)
         : Screen(forms, Name), session_(services.session)
     {
     }
 
-    Q_INVOKABLE void PlayAsana()
+    void PlayAsana() override
     {
         playedCaptions << session_.PlaylistCaptions[1] << session_.PlaylistCaptions[15];
     }

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "ProgramScreens.h"
+#include "app/CoursePages.h"
 #include "platform/BrowserLoader.h"
 #include "platform/InterfaceFont.h"
 #include "support/Doubles.h"
@@ -51,9 +52,9 @@ TEST(RenderScreens, EveryScreenToAPicture)
         addProgramScreens(rig.forms, services);
         Screen& screen = rig.forms.screen(name);
         screen.show();
-        if (screen.name() == QLatin1String("frmWelcome")) {
-            rig.forms.call(
-                screen.name(), "ShowPage", appPath + QStringLiteral("\\Courses\\index.htm"));
+        if (screen.name() == QLatin1String(CoursePages::Name)) {
+            rig.forms.find<CoursePages>()->ShowPage(
+                appPath + QStringLiteral("\\Courses\\index.htm"));
             settle(4000);
         }
         settle(300);

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "app/PrescriptionKeeper.h"
 #include "home/frmWelcome.h"
 #include "platform/SqliteUserStore.h"
 #include "support/Doubles.h"
@@ -272,7 +273,9 @@ TEST(EntryOnARealStore, ARegisteredUserLogsInAgainAndFindsTheirProgram)
             rig.session.UserAsanaRow[2 + k] =
                 static_cast<qint16>(levels[static_cast<size_t>(k - 1)]);
         }
-        EXPECT_TRUE(rig.forms.call("frmGeneralDetails", "SavePrescription"));
+        PrescriptionKeeper* keeper = rig.forms.find<PrescriptionKeeper>();
+        ASSERT_NE(keeper, nullptr);
+        EXPECT_TRUE(keeper->SavePrescription());
     }
 
     TestRig rig;

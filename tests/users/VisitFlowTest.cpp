@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "ProgramScreens.h"
+#include "app/SessionPlayer.h"
 #include "platform/SqliteUserStore.h"
 #include "support/Doubles.h"
 #include "users/ScreenSteps.h"
@@ -339,7 +340,9 @@ TEST_F(VisitFlowTest, TheHomeScreenShowsTheRestrictionsAndTheMusicOnEveryShowing
     ASSERT_TRUE(home.isVisible());
     EXPECT_TRUE(home.control("imgPProgram")->isEnabled());
     EXPECT_TRUE(home.control("imgMusicOn")->isVisible());
-    ASSERT_TRUE(run->rig.forms.call("frmAsanaVideo", "playCourse", 10, QStringLiteral("h")));
+    SessionPlayer* player = run->rig.forms.find<SessionPlayer>();
+    ASSERT_NE(player, nullptr);
+    player->playCourse(10, QStringLiteral("h"));
     run->steps.then([this] { click(screen("frmAsanaVideo"), "imgExitOvr"); });
     screen("frmAsanaVideo").showModal();
     EXPECT_FALSE(session().BgMusicOn);

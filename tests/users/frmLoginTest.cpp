@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "app/SessionPlayer.h"
 #include "home/frmWelcome.h"
 #include "support/Doubles.h"
 #include "users/ScreenSteps.h"
@@ -21,17 +22,17 @@ namespace {
 
 // The technique player as the login's Play sees it: it records what it is asked to play, and
 // closes itself once shown.
-class FakeTechniquePlayer : public Screen {
+class FakeTechniquePlayer : public Screen, public SessionPlayer {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmAsanaVideo";
+    static constexpr const char* Name = SessionPlayer::Name;
     FakeTechniquePlayer(Forms& forms, Services&) : Screen(forms, QString::fromLatin1(Name)) { }
 
-    Q_INVOKABLE void playCourse(int minutes, const QString& place)
+    void playCourse(int minutes, const QString& place) override
     {
         played << QStringLiteral("playCourse %1 %2").arg(minutes).arg(place);
     }
-    Q_INVOKABLE void playCourse1(int minutes, const QString& place)
+    void playCourse1(int minutes, const QString& place) override
     {
         played << QStringLiteral("playCourse1 %1 %2").arg(minutes).arg(place);
     }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The course pages of the home screen, as the screens of other subsystems show them. The home
+// screen is the one place where pages show; Forms::find<CoursePages>() gives it, or null in a run
+// without it.
+class CoursePages {
+public:
+    static constexpr const char* Name = "frmWelcome";
+
+    // Shows `target`: a course path as the program forms it (AppPath & "\Courses\index.htm") or
+    // a web address.
+    virtual void ShowPage(const QString& target) = 0;
+    // The maker's credits page, with the home screen in front.
+    virtual void ShowCredits() = 0;
+
+protected:
+    ~CoursePages() = default;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The technique player as the ready-made sessions of the catalogue are played in it. The caller
+// chooses one and then shows the player modally.
+class SessionPlayer {
+public:
+    static constexpr const char* Name = "frmAsanaVideo";
+
+    // A relief session: place "o" or "h", length in minutes.
+    virtual void playCourse(int lIntCount, const QString& lplace) = 0;
+    // A prevention session.
+    virtual void playCourse1(int lIntCount, const QString& lplace) = 0;
+
+protected:
+    ~SessionPlayer() = default;
+};
