@@ -22,6 +22,7 @@
 // The program with its windows; the executable (main.cpp) loads this library and calls it.
 extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[])
 {
+    const FontConfigurationWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pravanta"));
     // Lets a Wayland desktop match the windows to the installed menu entry and its icon.

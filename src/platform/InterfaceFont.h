@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include <QFont>
 
 // The font of every caption, label and entry. The screens' twips were drawn for a narrow
@@ -9,3 +11,18 @@ QFont interfaceFont();
 
 // Makes it the application's font; call once the QApplication exists.
 void useInterfaceFont();
+
+// Reads the system's font configuration and finds the interface font on a second thread, made
+// before the QApplication: the display connection is made meanwhile, and the first text drawn
+// (the splash screen's) no longer waits for the configuration files. The thread is joined when
+// this goes.
+class FontConfigurationWarmUp {
+public:
+    FontConfigurationWarmUp();
+    ~FontConfigurationWarmUp();
+    FontConfigurationWarmUp(const FontConfigurationWarmUp&) = delete;
+    FontConfigurationWarmUp& operator=(const FontConfigurationWarmUp&) = delete;
+
+private:
+    std::thread thread_;
+};
