@@ -21,6 +21,19 @@ SHORT_MEDIA = {
 }
 
 
+# The ready-made sessions' last sound: the flows stop a session while it plays, which one second
+# leaves too little time for on a busy machine.
+LONGER = {"OM_5min.wav": 10}
+
+
+def recipe_for(media):
+    recipe = SHORT_MEDIA.get(media.suffix.lower())
+    seconds = LONGER.get(media.name)
+    if recipe and seconds:
+        recipe = [part.replace("duration=1", f"duration={seconds}") for part in recipe]
+    return recipe
+
+
 def main(build, program):
     build, program = Path(build), Path(program)
     program.mkdir(parents=True)
@@ -33,7 +46,7 @@ def main(build, program):
     shutil.copy2(build / "help.chm", program)
     shutil.copytree(build / "Courses", program / "Courses")
     for media in (program / "Courses").rglob("*"):
-        recipe = SHORT_MEDIA.get(media.suffix.lower())
+        recipe = recipe_for(media)
         if recipe:
             subprocess.run(["ffmpeg", "-v", "error", "-y", *recipe, str(media) + ".tmp"],
                            check=True)
