@@ -41,6 +41,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ProcFiles.h"
 #include "ProgramScreens.h"
 #include "app/CoursePath.h"
 #include "app/Forms.h"
@@ -635,16 +636,7 @@ private:
 // Peak resident memory (VmHWM) of a process in MiB; 0 when it cannot be read.
 double peakMiB(const QString& pid)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-        }
-    }
-    return 0;
+    return static_cast<double>(std::max(statusKb(pid, "VmHWM"), 0L)) / 1024;
 }
 
 // This process's peak and its helpers' (the web engine's processes), which are alive still:
@@ -654,11 +646,10 @@ void printPeakMemory()
     // Parents by process, from /proc/<pid>/stat: the name in parentheses, the state, the parent.
     std::map<QString, QString> parents;
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (entry.toInt() > 0 && stat.open(QIODevice::ReadOnly)) {
-            const QByteArray text = stat.readAll();
-            const QList<QByteArray> rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
-            parents[entry] = QString::fromLatin1(rest.value(1));
+        const QList<QByteArray> fields =
+            entry.toInt() > 0 ? statFields(entry) : QList<QByteArray>();
+        if (!fields.isEmpty()) {
+            parents[entry] = QString::fromLatin1(fields.value(1));
         }
     }
     const QString self = QString::number(QCoreApplication::applicationPid());

@@ -10,41 +10,19 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ProcFiles.h"
 #include "reminders/PrivateNotifications.h"
 #include "reminders/RemindersFixture.h"
 
 namespace {
-// A field of /proc/PID/status in kB ("VmHWM", "VmRSS").
-long statusKb(qint64 pid, const char* field)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix)) {
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
-        }
-    }
-    return -1;
-}
-
 // User and system processor time of a process so far, in clock ticks.
-long cpuTicks(qint64 pid)
+long cpuTicks(const QString& pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    const QByteArray text = stat.readAll();
-    // Fields after the command's closing bracket; utime and stime are the 12th and 13th of them.
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    const QList<QByteArray> fields = statFields(pid);
     return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : -1;
 }
 } // namespace
@@ -77,7 +55,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "no reminder came\n");
         return 1;
     }
-    const qint64 pid = background.processId();
+    const QString pid = QString::number(background.processId());
     std::printf("reminder shown %.1f s after the start: \"%s\" / \"%s\"\n",
         static_cast<double>(clock.elapsed()) / 1000.0, qPrintable(service.shown[0].summary),
         qPrintable(service.shown[0].body));
