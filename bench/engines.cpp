@@ -5,10 +5,10 @@
 //   bench_engines <folder of the plugins> [runs]
 //
 // The plugins are those of a build folder; the media and pages are made with ffmpeg in a
-// temporary program folder. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+// temporary program folder. Runs in the desktop session it is started in (its target gives it
+// one of its own).
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +23,7 @@
 #include <QWebEngineView>
 #include <QWidget>
 
+#include "platform/ApplicationStart.h"
 #include "platform/BrowserLoader.h"
 #include "platform/MediaLoader.h"
 
@@ -196,16 +197,8 @@ void benchBrowser(const QString& plugins, const QString& course, int runs)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    // As the tests do: Chromium refuses to run as root with its sandbox, and there is no GPU.
-    // The browser plugin makes the shared OpenGL context itself, as in the program.
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) {
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
-            geteuid() == 0 ? "--no-sandbox --disable-gpu" : "--disable-gpu");
-    }
-    qputenv("QT_LOGGING_RULES", "qt.webenginecontext.info=false");
+    // Started as the program starts, in the desktop session it is given (desktop-session).
+    prepareApplication();
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <program folder> [runs]\n", argv[0]);

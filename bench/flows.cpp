@@ -17,7 +17,8 @@
 //
 // The program folder holds the plugins and Courses/ (by default the folder of this program).
 // Each figure is printed as "figure <name> <round> <ms>", then min / median / max of each.
-// Runs offscreen unless QT_QPA_PLATFORM says otherwise. Exits with 1 when a flow did not finish.
+// Runs in the desktop session it is started in (the speed benchmark gives it one of its own).
+// Exits with 1 when a flow did not finish.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,7 +26,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <QAbstractButton>
@@ -48,6 +48,7 @@
 #include "app/Services.h"
 #include "app/Session.h"
 #include "home/frmWelcome.h"
+#include "platform/ApplicationStart.h"
 #include "platform/Browser.h"
 #include "platform/BrowserLoader.h"
 #include "platform/CellGrid.h"
@@ -674,15 +675,8 @@ void printPeakMemory()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    // Chromium refuses to run as root with its sandbox, and there is no GPU.
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) {
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
-            geteuid() == 0 ? "--no-sandbox --disable-gpu" : "--disable-gpu");
-    }
-    qputenv("QT_LOGGING_RULES", "qt.webenginecontext.info=false");
+    // Started as the program starts, in the desktop session it is given (desktop-session).
+    prepareApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pravanta"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -157,7 +157,7 @@ def run_flows_once(flows, program_folder, environment, rounds, timeout):
     return figures, notes
 
 
-def run_flows(flows, program_folder, display_name, processes, rounds, offscreen, timeout):
+def run_flows(flows, program_folder, display_name, processes, rounds, timeout):
     """Runs bench_flows: once on an account where nothing has run (empty caches), then
     `processes` times on that account, each process a new user of the program.
 
@@ -165,10 +165,6 @@ def run_flows(flows, program_folder, display_name, processes, rounds, offscreen,
     {figure: {"first": [...], "later": [...]}}, and the notes."""
     with tempfile.TemporaryDirectory(prefix="speed-bench-") as state_dir:
         environment = startup.clean_environment(display_name, state_dir)
-        if offscreen:
-            environment["QT_QPA_PLATFORM"] = "offscreen"
-        if "QTWEBENGINE_CHROMIUM_FLAGS" in os.environ:
-            environment["QTWEBENGINE_CHROMIUM_FLAGS"] = os.environ["QTWEBENGINE_CHROMIUM_FLAGS"]
         fresh, notes = run_flows_once(flows, program_folder, environment, 1, timeout)
         figures = {name: {"first": [], "later": []} for name, _ in FLOWS}
         for _ in range(processes):
@@ -259,7 +255,7 @@ def sample_memory_until(process, deadline):
     return peak / 1024, parts
 
 
-def one_session(flows, build_folder, display_name, offscreen, timeout):
+def one_session(flows, build_folder, display_name, timeout):
     """One bench_flows process through a whole session on a copy of the program folder whose
     media last a second: registration, questionnaire, program, the program played to its end,
     a practice session played to its end, a course page with music. Returns the peak of the
@@ -270,10 +266,6 @@ def one_session(flows, build_folder, display_name, offscreen, timeout):
         program_folder.main(build_folder, folder)
         state_dir = os.path.join(work, "state")
         environment = startup.clean_environment(display_name, state_dir)
-        if offscreen:
-            environment["QT_QPA_PLATFORM"] = "offscreen"
-        if "QTWEBENGINE_CHROMIUM_FLAGS" in os.environ:
-            environment["QTWEBENGINE_CHROMIUM_FLAGS"] = os.environ["QTWEBENGINE_CHROMIUM_FLAGS"]
         with tempfile.TemporaryFile("w+") as out, tempfile.TemporaryFile("w+") as err:
             running = subprocess.Popen(
                 [flows, "--folder", folder, "--runs", "1", "--session"], env=environment,
@@ -302,14 +294,14 @@ def one_session(flows, build_folder, display_name, offscreen, timeout):
     return proportional, parts, memory
 
 
-def whole_session(flows, build_folder, display_name, offscreen, timeout, sessions):
+def whole_session(flows, build_folder, display_name, timeout, sessions):
     """The whole session's peak memory, `sessions` times; prints each run and the verdict."""
     mib = 1024 * 1024 / 1e6
     print("\nWhole session (registration, questionnaire, program played to its end, a practice "
           "session,\na course page with music; one-second media), peak memory:")
     peaks = []
     for number in range(1, sessions + 1):
-        proportional, parts, memory = one_session(flows, build_folder, display_name, offscreen,
+        proportional, parts, memory = one_session(flows, build_folder, display_name,
                                                   timeout)
         peaks.append(proportional * mib)
         print(f"\n  run {number}: in memory at the peak {proportional:8.1f} MiB = "
@@ -391,8 +383,6 @@ def parse_arguments():
                         help="rounds of the flows in each process (default 5)")
     parser.add_argument("--timeout", type=float, default=10.0,
                         help="seconds to wait for a window (default 10)")
-    parser.add_argument("--flows-offscreen", action="store_true",
-                        help="run bench_flows on Qt's offscreen platform instead of the X server")
     parser.add_argument("--sessions", type=int, default=3,
                         help="runs of the whole session's memory measurement (default 3)")
     parser.add_argument("--session-only", action="store_true",
@@ -445,7 +435,7 @@ def startup_and_flows(arguments, program, display_name):
         server.close()
     fresh, flows, notes = run_flows(
         os.path.abspath(arguments.flows), os.path.dirname(program), display_name,
-        arguments.processes, arguments.rounds, arguments.flows_offscreen, timeout=600)
+        arguments.processes, arguments.rounds, timeout=600)
     report_flows(fresh, flows, notes, arguments.processes, arguments.rounds)
 
 
@@ -461,7 +451,7 @@ def run(arguments):
         if not arguments.session_only:
             startup_and_flows(arguments, program, display_name)
         whole_session(os.path.abspath(arguments.flows), os.path.dirname(program), display_name,
-                      arguments.flows_offscreen, 900, arguments.sessions)
+                      900, arguments.sessions)
         print(f"\nMachine afterwards: {machine()}")
     finally:
         if xvfb is not None:

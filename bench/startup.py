@@ -172,7 +172,8 @@ def connect(xlib, display_name, timeout):
 
 
 def clean_environment(display_name, state_dir):
-    """The same environment for both programs, with empty user folders of their own."""
+    """The same environment for both programs, as a desktop session gives it, with empty user
+    folders of their own."""
     folders = {name: os.path.join(state_dir, name.lower())
                for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
                             "XDG_STATE_HOME", "XDG_RUNTIME_DIR")}
@@ -182,11 +183,15 @@ def clean_environment(display_name, state_dir):
         "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
         "LANG": "C.UTF-8",
         "DISPLAY": display_name,
-        "QT_QPA_PLATFORM": "xcb",
         **folders,
     }
-    if "XAUTHORITY" in os.environ:
-        environment["XAUTHORITY"] = os.environ["XAUTHORITY"]
+    # What else a desktop session gives: its bus (the benchmark targets run in one).
+    for name in ("XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS"):
+        if name in os.environ:
+            environment[name] = os.environ[name]
+    if os.geteuid() == 0:
+        # Chromium refuses to start as root inside its sandbox, and build machines run as root.
+        environment["QTWEBENGINE_CHROMIUM_FLAGS"] = "--no-sandbox"
     return environment
 
 

@@ -10,6 +10,7 @@
 
 #include "app/CoursePath.h"
 #include "medical/RuleTable.h"
+#include "platform/ApplicationStart.h"
 #include "platform/BrowserLoader.h"
 #include "platform/BrowserPlugin.h"
 #include "platform/CourseFiles.h"
@@ -42,6 +43,7 @@ template <typename Interface> void probePlugin(const QString& folder, const char
 
 int main(int argc, char* argv[])
 {
+    prepareApplication();
     QApplication app(argc, argv);
     const QString folder = QCoreApplication::applicationDirPath();
     const CourseFiles files(appPathFrom(folder));

@@ -7,6 +7,7 @@
 #include "app/Services.h"
 #include "app/Session.h"
 #include "app/Startup.h"
+#include "platform/ApplicationStart.h"
 #include "platform/BrowserLoader.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -22,6 +23,7 @@
 // The program with its windows; the executable (main.cpp) loads this library and calls it.
 extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[])
 {
+    prepareApplication();
     const FontConfigurationWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pravanta"));

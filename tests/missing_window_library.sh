@@ -6,7 +6,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp "$1" "$scratch/pravanta"
 status=0
-QT_QPA_PLATFORM=offscreen "$scratch/pravanta" 2>"$scratch/err" || status=$?
+"$scratch/pravanta" 2>"$scratch/err" || status=$?
 cat "$scratch/err"
 [ "$status" -eq 1 ] || { echo "exit status $status, not 1"; exit 1; }
 grep -q "^pravanta: cannot start: $scratch/libpravanta_window.so is missing$" "$scratch/err" ||

@@ -1,6 +1,8 @@
 """Reads where the login screen of the running program puts its button column.
 
-    login_layout.py <program> <work folder> design|large-fonts|large-fonts-small-display
+    login_layout.py <program> design|large-fonts|large-fonts-small-display
+
+Run in a desktop session of its own with a screen reader's accessibility bus (see `run`).
 
 The column of OK, Edit and Play stands at 8970 twips in the design layout and at 8650.895 twips
 in the large-font layout. It is measured against New User, at 5400 twips, or at 5000 where the
@@ -13,7 +15,6 @@ import os
 import signal
 import subprocess
 import sys
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
@@ -32,15 +33,12 @@ def left(acc):
     return acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x
 
 
-def main(program, work, layout):
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-    time.sleep(0.5)
+def main(program, layout):
     from atspi import alert, find, press, window
 
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-               LANG="C.UTF-8")
-    log = open(Path(work) / f"program-{layout}.log", "w")
-    process = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT,
+    log_file = Path(f"program-{layout}.log")
+    log = open(log_file, "w")
+    process = subprocess.Popen([program], stdout=log, stderr=subprocess.STDOUT,
                                start_new_session=True)
     try:
         if layout.endswith("small-display"):
@@ -53,10 +51,12 @@ def main(program, work, layout):
         column = {name: left(find(login, "push button", name)) - origin
                   for name in ("OK", "Edit", "Play")}
         new_user = left(find(login, "push button", "New User Registration Form")) - origin
+    except Exception:
+        print(f"--- what the program said:\n{log_file.read_text(errors='replace')}", file=sys.stderr)
+        raise
     finally:
         os.killpg(process.pid, signal.SIGKILL)
         process.wait()
-        bus.terminate()
 
     if len(set(column.values())) != 1:
         sys.exit(f"{layout}: OK, Edit and Play are not in one column: {column}")

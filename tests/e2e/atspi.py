@@ -5,6 +5,7 @@ controls are found by role and accessible name, pressed or toggled through their
 typed into with real key presses once they hold the keyboard focus.
 """
 
+import os
 import re
 import subprocess
 import time
@@ -203,3 +204,22 @@ def click_cell(table, text):
                                 str(box.y + box.height // 2), "click", "1"], check=True)
                 return
     raise Failure(f"no cell {text!r} in {table.name!r}: {table_text(table)}")
+
+
+def looks_painted(acc):
+    """Whether the control shows a page on the screen now, read off the X display: text and
+    pictures in many colours with dark letters, not an empty or plain area."""
+    box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    if box.width <= 0 or box.height <= 0:
+        return False
+    grab = subprocess.run(
+        ["ffmpeg", "-v", "error", "-f", "x11grab", "-video_size", f"{box.width}x{box.height}",
+         "-i", f"{os.environ['DISPLAY']}+{box.x},{box.y}", "-frames:v", "1",
+         "-f", "rawvideo", "-pix_fmt", "gray", "-"], capture_output=True, check=True).stdout
+    dark = sum(1 for level in grab if level < 100)
+    return len(set(grab)) > 32 and dark > len(grab) // 300
+
+
+def painted(acc, what, timeout=60.0):
+    """Waits until the control shows a painted page."""
+    until(lambda: looks_painted(acc), what + " painted", timeout)

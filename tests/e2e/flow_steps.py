@@ -4,8 +4,8 @@ import os
 import time
 from pathlib import Path
 
-from atspi import (Failure, alert, choose, click_cell, find, gone, key, key_in, labelled, press,
-                   set_text, tab_to, table_text, type_keys, until, window, windows)
+from atspi import (Failure, alert, choose, click_cell, find, gone, key, key_in, labelled, painted,
+                   press, set_text, tab_to, table_text, type_keys, until, window, windows)
 
 
 def check_login_screen():
@@ -218,13 +218,26 @@ def course_files_open(pid):
     return names
 
 
-def practice_session(pid):
+def start_relief_session():
+    """The ten-minute home relief session from the home screen; returns its player."""
     press(window("Welcome"), "Practice Sessions")
     screen = window("Practice Sessions")
     press(screen, "Relief Sessions")
     press(screen, "RH - 10 Minutes")
     rate_feeling("Escape")
-    player = window("Asana Video")
+    return window("Asana Video")
+
+
+def stop_session(player):
+    """The player's Exit, the feeling question skipped: back on the home screen."""
+    press(player, "Click Here To Exit From Asana Video.")
+    rate_feeling("Escape")
+    gone("Asana Video")
+    gone("Practice Sessions")
+
+
+def practice_session(pid):
+    player = start_relief_session()
     opened = []
 
     def both_played():
@@ -235,10 +248,7 @@ def practice_session(pid):
         return opened[-2:] == ["relax_5min.wav", "OM_5min.wav"]
     until(both_played, "the session's two sounds", timeout=60)
     find(player, "label", "Now playing: Home - Relief in 10 Minutes (Audio Only)")
-    press(player, "Click Here To Exit From Asana Video.")
-    rate_feeling("Escape")
-    gone("Asana Video")
-    gone("Practice Sessions")
+    stop_session(player)
 
 
 def music_follows_page(pid):
@@ -251,6 +261,22 @@ def music_follows_page(pid):
     click_cell(find(screen, "table", "Learning schedule"), "Tadasana")
     gone("Personalised Program")
     until(lambda: "YogaBgMusic.wav" in course_files_open(pid), "the yogasana music", timeout=20)
+
+
+def course_page_from_schedule(technique):
+    """On the personal program, a technique of the learning schedule opens its course page on the
+    home screen, painted there by the web engine."""
+    click_cell(find(window("Personalised Program"), "table", "Learning schedule"), technique)
+    gone("Personalised Program")
+    painted(find(window("Welcome"), "filler", "Course pages", timeout=30), "the course page")
+
+
+def start_and_stop_session(pid):
+    """A relief session starts playing its first sound and is stopped with the player's Exit."""
+    player = start_relief_session()
+    until(lambda: "relax_5min.wav" in course_files_open(pid), "the session's first sound",
+          timeout=30)
+    stop_session(player)
 
 
 # Mesa's OpenGL (its library for X, a driver, LLVM behind the software one): once loaded they

@@ -2,7 +2,7 @@
 
     flows.py <program> <work folder>
 
-Run inside a private D-Bus session on a private X server (see `run`). A new user goes from the
+Run inside a desktop session of its own with a screen reader's accessibility bus (see `run`). A new user goes from the
 login screen through the disclaimer, the tour request and registration to the questionnaire,
 answers all sixteen questions (one through its detail form), saves, reads the personal program
 back, plays it to its end (cutting one item short with Next), runs a practice session, turns the
@@ -16,7 +16,6 @@ import os
 import signal
 import subprocess
 import sys
-import time
 from contextlib import contextmanager
 from pathlib import Path
 
@@ -25,14 +24,9 @@ SECOND_USER = ("Bob", "Iyer", "bob", "b0b pw")
 
 
 def start_program(program, work, run):
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-               LANG="C.UTF-8",
-               QT_LOGGING_RULES="qt.webenginecontext.info=false\npravanta.media.debug=true")
-    if os.geteuid() == 0:
-        # Chromium refuses to run as root inside its sandbox; build machines often are root.
-        env["QTWEBENGINE_CHROMIUM_FLAGS"] = "--no-sandbox"
+    """The program with the session's own environment, as the desktop's menu starts it."""
     log = open(Path(work) / f"program-{run}.log", "w")
-    return subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT,
+    return subprocess.Popen([program], stdout=log, stderr=subprocess.STDOUT,
                             start_new_session=True)
 
 
@@ -50,9 +44,6 @@ def running(program, work, run):
 
 
 def main(program, work):
-    # The accessibility bus of this D-Bus session, before anything asks for it.
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-    time.sleep(0.5)
     import flow_steps as steps
 
     try:
@@ -90,8 +81,6 @@ def main(program, work):
             lines = log.read_text(errors="replace").splitlines()
             print(f"--- the last lines of {log.name}:", *lines[-60:], sep="\n", file=sys.stderr)
         raise
-    finally:
-        bus.terminate()
     print("end-to-end flows passed")
 
 

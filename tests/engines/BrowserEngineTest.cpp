@@ -20,8 +20,6 @@ namespace {
 
 using namespace engines;
 
-const bool chromiumFlags = prepareWebEngineForTests();
-
 // A web server on this machine that either answers every request with a page or takes the
 // connection and never answers, as a far server behind a network that drops packets.
 class WebServer : public QObject {
@@ -78,7 +76,6 @@ class BrowserEngineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(chromiumFlags);
         ASSERT_TRUE(QDir(program_.path()).mkpath(QStringLiteral("Courses")));
         QImage picture(8, 8, QImage::Format_RGB32);
         picture.fill(Qt::green);

@@ -20,12 +20,8 @@
 // folder with the sample course and its help file.
 namespace {
 
-const bool chromiumFlags = prepareWebEngineForTests();
-
 class RealComponentsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(chromiumFlags); }
-
     const QString program = QStringLiteral(PRAVANTA_BINARY_DIR);
     TestRig rig;
     BrowserLoader browsers{program, CourseFiles(program)};

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -35,20 +33,4 @@ inline void runFor(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-// Chromium must be told before it starts: as root it runs only without its sandbox, and these
-// machines have no GPU. The program itself never sets this. Call it while the test program's
-// statics are made, before the application object exists.
-inline bool prepareWebEngineForTests()
-{
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) {
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
-            geteuid() == 0 ? "--no-sandbox --disable-gpu" : "--disable-gpu");
-    }
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) {
-        qputenv("QT_LOGGING_RULES", "qt.webenginecontext.info=false");
-    }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return true;
 }
