@@ -124,14 +124,20 @@ def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
 
 
-def key_in(title, *names):
-    """Presses keys in the window with this title. There is no window manager to give a new box
-    the keyboard, so the window is given the X input focus first: the keys go nowhere else."""
+def give_keyboard(title):
+    """Gives the window with this title the X input focus, as a window manager would when a box
+    over it closes or it is clicked; there is no window manager on the test's display."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
                            capture_output=True, text=True).stdout.split()
     if not found:
         raise Failure(f"no window {title!r} to type in")
     subprocess.run(["xdotool", "windowfocus", "--sync", found[-1]], check=True)
+
+
+def key_in(title, *names):
+    """Presses keys in the window with this title, which is given the keyboard first: the keys
+    go nowhere else."""
+    give_keyboard(title)
     key(*names)
 
 

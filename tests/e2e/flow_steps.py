@@ -4,8 +4,9 @@ import os
 import time
 from pathlib import Path
 
-from atspi import (Failure, alert, choose, click_cell, find, gone, key, key_in, labelled, painted,
-                   press, set_text, tab_to, table_text, type_keys, until, window, windows)
+from atspi import (Failure, alert, choose, click_cell, find, give_keyboard, gone, key, key_in,
+                   labelled, painted, press, set_text, tab_to, table_text, type_keys, until, window,
+                   windows)
 
 
 def check_login_screen():
@@ -339,13 +340,18 @@ def go_home():
         gone(title)
 
 
-def log_in(user):
+def enter_user(user):
+    """Types the user's name and password on the login screen; returns the screen."""
     _, _, name, password = user
     login = window("Pravanta(Login)", timeout=30)
     users = find(login, "combo box", "User Name")
     type_keys(next(c for c in users if c.getRoleName() == "text"), name)
     type_keys(find(login, "password text", "Password"), password)
-    press(login, "OK")
+    return login
+
+
+def log_in(user):
+    press(enter_user(user), "OK")
 
 
 def same_program(first, second):
@@ -354,3 +360,60 @@ def same_program(first, second):
         return [[cell for cell in row if not cell.startswith("As of ")] for row in rows]
     if undated(first) != undated(second):
         raise Failure(f"the program differs after logging in again:\n{first}\n{second}")
+
+
+def sweep_login():
+    """The login screen's buttons that lead elsewhere without logging in: the tour and back to
+    the login, and Add from file, cancelled."""
+    press(window("Pravanta(Login)", timeout=30), "Pravanta Tour")
+    press(window(""), "Click Here For Login Screen.")  # the tour's screen has no caption
+    press(window("Pravanta(Login)"), "Add a user saved from Pravanta on another computer.")
+    press(window("Add a user from a file"), "Cancel")
+    gone("Add a user from a file")
+    give_keyboard("Pravanta(Login)")
+
+
+def sweep_edit(user):
+    """Edit from the login: the user's details, and Home on them back to the login."""
+    press(enter_user(user), "Edit")
+    press(window(" General Details"), "Home")
+    window("Pravanta(Login)", timeout=30)
+
+
+def sweep_home():
+    """Every button of the home screen that stays in the visit, once: the course pages each
+    painted, the further program, My Progress's print, save and reminder dialogs (cancelled),
+    the program's print dialog (cancelled), and a prevention session started and stopped."""
+    home = window("Welcome", timeout=30)
+    pages = find(home, "filler", "Course pages")
+    for button in ("Yoga", "Credits", "Web site", "About Pravanta and its makers"):
+        press(home, button)
+        painted(pages, f"the page of {button!r}")
+    press(home, "Further Program")
+    press(window("Further Program"), "Close")
+    gone("Further Program")
+    press(home, "My Progress")
+    progress = window("Progress")
+    for button, dialog in (("Print this progress, or save it as a PDF file.", "Print"),
+                           ("Save all your data in one file, to keep or to take to another "
+                            "computer.", "Save your data"),
+                           ("Be reminded to practise on the days and at the time you choose.",
+                            "Reminders")):
+        press(progress, button)
+        press(window(dialog), "Cancel")
+        gone(dialog)
+    press(progress, "Close")
+    gone("Progress")
+    press(home, "Personal Program")
+    program = window("Personalised Program")
+    press(program, "Click To Print Personal Program.")
+    press(window("Print"), "Cancel")
+    gone("Print")
+    press(program, "Click Here To Exit From Personalised Program.")
+    gone("Personalised Program")
+    press(home, "Practice Sessions")
+    sessions = window("Practice Sessions")
+    press(sessions, "Prevention Sessions")
+    press(sessions, "PH - 15 Minutes")
+    rate_feeling("Escape")
+    stop_session(window("Asana Video"))

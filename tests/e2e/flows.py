@@ -9,7 +9,9 @@ back, plays it to its end (cutting one item short with Next), runs a practice se
 music on and follows a course page with it, opens the help, and ends the program; a second start
 logs the same user in and finds the same program, stops it part-way and plays it on from there,
 goes Home, registers a second user with a program of their own, and logs the first user in again
-to find their program unchanged.
+to find their program unchanged. On the way the second run presses, once, every other button of
+the login and home screens and of the screens and dialogs they open (sweep_login, sweep_edit,
+sweep_home).
 """
 
 import os
@@ -60,6 +62,8 @@ def main(program, work):
             steps.drew_without_opengl(first.pid)
             steps.exit_program()
         with running(program, work, 2):
+            steps.sweep_login()
+            steps.sweep_edit(USER)
             steps.log_in(USER)
             if steps.progress_shows(techniques, skipped) != progress:
                 raise steps.Failure("the progress differs after a restart")
@@ -74,6 +78,7 @@ def main(program, work):
             steps.log_in(USER)
             third, _ = steps.read_program(USER, from_home=True)
             steps.same_program(program_table, third)
+            steps.sweep_home()
             steps.exit_program()
     except Exception:
         # What the program said is the best witness of a step that did not come.
