@@ -50,6 +50,7 @@ PracticeCalendar::PracticeCalendar(QDate today, const QList<JournalEntry>& entri
     }
     for (auto day = seconds_.cbegin(); day != seconds_.cend(); ++day) {
         days_[day.key()].minutes = minutesOf(day.value());
+        days_[day.key()].seconds = day.value();
     }
 }
 
@@ -68,6 +69,7 @@ PracticeCalendar::Totals PracticeCalendar::week(int weeksAgo) const
         totals.practices += days_.value(day).practices;
     }
     totals.minutes = minutesOf(seconds);
+    totals.seconds = seconds;
     return totals;
 }
 
@@ -89,18 +91,18 @@ QString PracticeCalendar::describe() const
         QStringList practised;
         int total = 0;
         for (QDate day = monday; day < monday.addDays(7) && day <= today_; day = day.addDays(1)) {
-            if (const int m = minutes(day); m > 0 || days_.contains(day)) {
-                practised << QStringLiteral("%1 %2 min")
-                                 .arg(day.toString(u"ddd d MMM"), QString::number(m));
-                total += m;
+            if (days_.contains(day)) {
+                const int seconds = days_.value(day).seconds;
+                practised << QStringLiteral("%1 %2").arg(
+                    day.toString(u"ddd d MMM"), shortDuration(seconds));
+                total += seconds;
             }
         }
         lines << QStringLiteral("Week of %1: %2")
                      .arg(monday.toString(u"d MMM yyyy"),
                          practised.isEmpty() ? QStringLiteral("no practice")
-                                             : QStringLiteral("%1 minutes; %2")
-                                                   .arg(total)
-                                                   .arg(practised.join(u", ")));
+                                             : QStringLiteral("%1; %2").arg(
+                                                   spokenDuration(total), practised.join(u", ")));
     }
     return lines.join(u'\n');
 }
@@ -167,10 +169,26 @@ ScheduleProgress scheduleReached(Session session, UserStore& users, const QStrin
         scheduleDays(schedule), users.endedItems(userName, JournalEntry::Kind::Technique));
 }
 
+QString shortDuration(int seconds)
+{
+    return seconds > 0 && seconds < 60 ? QStringLiteral("%1 sec").arg(seconds)
+                                       : QStringLiteral("%1 min").arg(minutesOf(seconds));
+}
+
+QString spokenDuration(int seconds)
+{
+    const auto counted = [](int count, const char* one, const char* many) {
+        return QStringLiteral("%1 %2").arg(count).arg(
+            QLatin1String(count == 1 ? one : many));
+    };
+    return seconds > 0 && seconds < 60 ? counted(seconds, "second", "seconds")
+                                       : counted(minutesOf(seconds), "minute", "minutes");
+}
+
 QString totalsText(const PracticeCalendar::Totals& totals)
 {
-    return QStringLiteral("%1 min in %2 %3")
-        .arg(totals.minutes)
+    return QStringLiteral("%1 in %2 %3")
+        .arg(shortDuration(totals.seconds))
         .arg(totals.practices)
         .arg(totals.practices == 1 ? QStringLiteral("session") : QStringLiteral("sessions"));
 }

@@ -20,6 +20,7 @@ public:
 
     struct Totals {
         int minutes = 0;
+        int seconds = 0; // heard in all, before rounding to minutes
         int practices = 0;
     };
 
@@ -46,6 +47,12 @@ private:
     QMap<QDate, Totals> days_;
     QMap<QDate, int> seconds_;
 };
+
+// A time heard, short, as the progress screen shows a day or a week: "45 sec" under a minute,
+// otherwise (nothing heard included) whole minutes, "12 min".
+QString shortDuration(int seconds);
+// The same in words, as a screen reader reads a week: "45 seconds", "1 minute", "12 minutes".
+QString spokenDuration(int seconds);
 
 // One day of the learning schedule and the techniques it teaches.
 struct ScheduleDay {

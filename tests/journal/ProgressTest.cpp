@@ -69,6 +69,34 @@ TEST(PracticeCalendarTest, TwelveWeeksEndingWithThisWeekAndItsTotals)
     EXPECT_EQ(lines[1], "Week of 28 Sep 2026: no practice");
 }
 
+TEST(PracticeCalendarTest, UnderAMinuteShowsItsSecondsAndOneMinuteIsSingular)
+{
+    struct Case {
+        int seconds;
+        const char* shown;
+        const char* spoken;
+    };
+    for (const Case& c : {Case{0, "0 min", "0 minutes"}, Case{1, "1 sec", "1 second"},
+             Case{25, "25 sec", "25 seconds"}, Case{59, "59 sec", "59 seconds"},
+             Case{60, "1 min", "1 minute"}, Case{89, "1 min", "1 minute"},
+             Case{90, "2 min", "2 minutes"}, Case{3600, "60 min", "60 minutes"}}) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(shortDuration(c.seconds), c.shown);
+        EXPECT_EQ(spokenDuration(c.seconds), c.spoken);
+    }
+
+    // A session stopped after 25 seconds is this week's only practice.
+    const PracticeCalendar calendar(
+        today, {practice(Kind::Relief, QDateTime(QDate(2026, 12, 8), QTime(9, 0)), 25)});
+    EXPECT_EQ(totalsText(calendar.week(0)), "25 sec in 1 session");
+    EXPECT_EQ(calendar.describe().split(u'\n').last(),
+        "Week of 7 Dec 2026: 25 seconds; Tue 8 Dec 25 sec");
+    const PracticeCalendar oneMinute(
+        today, {practice(Kind::Relief, QDateTime(QDate(2026, 12, 8), QTime(9, 0)), 65)});
+    EXPECT_EQ(oneMinute.describe().split(u'\n').last(),
+        "Week of 7 Dec 2026: 1 minute; Tue 8 Dec 1 min");
+}
+
 TEST(PracticeCalendarTest, TheStreakCountsDaysInARowUpToTodayOrYesterday)
 {
     struct Case {
