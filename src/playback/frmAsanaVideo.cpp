@@ -435,7 +435,9 @@ void frmAsanaVideo::MediaPlayer1_EndOfStream()
     followStep(walk_.endOfStream(), JournalEntry::Outcome::Ended);
 }
 
-// Shows and records where the walk went; the item it left ends in the journal as `left`.
+// Shows and records where the walk went; the item it left ends in the journal as `left`. A
+// program or session is played to its end only when its last item ended by itself: left with
+// Next, it was stopped.
 void frmAsanaVideo::followStep(const TechniqueWalk::Step& step, JournalEntry::Outcome left)
 {
     switch (step.kind) {
@@ -447,7 +449,7 @@ void frmAsanaVideo::followStep(const TechniqueWalk::Step& step, JournalEntry::Ou
         break;
     case TechniqueWalk::Step::Kind::ProgramOver: {
         journal_.finish(left);
-        const qint64 practice = journal_.finishAll(JournalEntry::Outcome::Ended);
+        const qint64 practice = journal_.finishAll(left);
         services_.dialogs.tell(QStringLiteral("Now your pesonal program is over."), window());
         rateAfter(practice);
         unload();
@@ -456,8 +458,11 @@ void frmAsanaVideo::followStep(const TechniqueWalk::Step& step, JournalEntry::Ou
     case TechniqueWalk::Step::Kind::SessionFile:
         break;
     case TechniqueWalk::Step::Kind::Nothing:
-        // A session's last file has ended.
-        rateAfter(journal_.finishAll(JournalEntry::Outcome::Ended));
+        // A session's last file has ended, or Next has left it: then its sound stops too.
+        if (left == JournalEntry::Outcome::Stopped && player_) {
+            player_->Stop();
+        }
+        rateAfter(journal_.finishAll(left));
         break;
     }
 }

@@ -144,6 +144,25 @@ TEST_F(PlayerJournalTest, SessionsAreRecordedByTheirCodeAndEndAfterTheirLastFile
     EXPECT_EQ(entries[1].seconds, 5);
 }
 
+TEST_F(PlayerJournalTest, ASessionSteppedThroughWithNextIsStoppedAndItsSoundStops)
+{
+    player().playCourse(10, QStringLiteral("h")); // two files
+    listen(6, 300);
+    player().control<QAbstractButton>(QStringLiteral("cmdNext"))->click();
+    listen(4, 300);
+    const int stopsBefore = media().stops;
+    player().control<QAbstractButton>(QStringLiteral("cmdNext"))->click();
+
+    const QList<JournalEntry> entries = journal();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].item, "RH-10");
+    EXPECT_EQ(entries[0].outcome, Outcome::Stopped);
+    EXPECT_EQ(entries[0].seconds, 10);
+    // Next on the last file leaves no sound playing under what comes next.
+    EXPECT_GT(media().stops, stopsBefore);
+    EXPECT_FALSE(media().playing());
+}
+
 TEST_F(PlayerJournalTest, HowTheUserFeltIsKeptWithTheProgramAndTheSessionNotWithTechniques)
 {
     // The program: 4 before, 2 after. The session: 5 before, skipped with Esc after.
@@ -234,13 +253,13 @@ TEST_F(PlayerJournalTest, ASkippedTechniqueIsStoppedWithWhatWasHeardAndRepeatKee
     listen(30, 30);
     media().finish();
     listen(5, 60);
-    // Next on the last technique: the program is over as at its own end.
+    // Next on the last technique: the program is over, but it was not played to its end.
     player().control<QAbstractButton>(QStringLiteral("cmdNext"))->click();
 
     const QList<JournalEntry> entries = journal();
     ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries[0].kind, Kind::Program);
-    EXPECT_EQ(entries[0].outcome, Outcome::Ended);
+    EXPECT_EQ(entries[0].outcome, Outcome::Stopped);
     EXPECT_EQ(entries[0].seconds, 55);
     const struct {
         const char* item;
