@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/DisplayMetrics.h"
+#include "platform/EndOnTermination.h"
 #include "platform/HelpLoader.h"
 #include "platform/InterfaceFont.h"
 #include "platform/MediaLoader.h"
@@ -55,6 +56,10 @@ extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[])
         help, &reminders};
 
     addProgramScreens(forms, services);
+    // However the run ends (Exit, a confirmed end, the desktop's logout), the screens keep what
+    // they must before the store closes.
+    const EndOnTermination termination([&forms] { forms.endProgram(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&forms] { forms.endProgram(); });
     // `--user NAME` (a reminder's action) chooses that user on the login screen.
     const QStringList arguments = QCoreApplication::arguments();
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--user"));

@@ -275,6 +275,9 @@ void Forms::endProgram()
     }
     ended_ = true;
     for (auto& [name, screen] : screens_) {
+        if (screen->isLoaded()) {
+            screen->programEnding();
+        }
         screen->discard();
     }
     quit_();

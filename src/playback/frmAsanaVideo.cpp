@@ -252,6 +252,13 @@ void frmAsanaVideo::Form_Load()
     adaptScreen(name(), window(), controls_, services_.display);
 }
 
+// Leaving the program while something plays keeps what was heard of it, as the player's own Exit
+// does.
+void frmAsanaVideo::programEnding()
+{
+    journal_.finishAll(JournalEntry::Outcome::Stopped);
+}
+
 void frmAsanaVideo::Form_Unload()
 {
     journal_.finishAll(JournalEntry::Outcome::Stopped);

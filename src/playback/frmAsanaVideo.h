@@ -43,6 +43,7 @@ protected:
     void Form_Load() override;
     void Form_Unload() override;
     void Form_KeyUp(int key) override;
+    void programEnding() override;
 
 private:
     void openPlayback(bool program);

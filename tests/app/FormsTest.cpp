@@ -53,6 +53,7 @@ public:
 
     int loads = 0;
     int unloadHandlings = 0;
+    int endings = 0; // told the program ends
     int retained = 0; // a value the screen keeps between showings
 
 protected:
@@ -66,6 +67,7 @@ protected:
     }
     void Form_Load() override { ++loads; }
     void Form_Unload() override { ++unloadHandlings; }
+    void programEnding() override { ++endings; }
 };
 
 class Other : public Probe {
@@ -186,6 +188,9 @@ TEST_F(FormsTest, EndingTheProgramClosesEveryScreenWithoutCloseHandling)
     EXPECT_FALSE(other.isLoaded());
     EXPECT_EQ(probe().unloadHandlings, 0);
     EXPECT_EQ(other.unloadHandlings, 0);
+    // Each loaded screen is told first, so that it can keep what it must.
+    EXPECT_EQ(probe().endings, 1);
+    EXPECT_EQ(other.endings, 1);
     EXPECT_EQ(rig.programEnds, 1);
 
     rig.forms.endProgram();

@@ -1,6 +1,7 @@
 """The steps of the end-to-end flows, each as the user takes it through a screen reader."""
 
 import os
+import re
 import time
 from pathlib import Path
 
@@ -262,6 +263,29 @@ def music_follows_page(pid):
     click_cell(find(screen, "table", "Learning schedule"), "Tadasana")
     gone("Personalised Program")
     until(lambda: "YogaBgMusic.wav" in course_files_open(pid), "the yogasana music", timeout=20)
+
+
+def logout_while_session_plays(process):
+    """A relief session plays into its second sound, and the desktop's logout ends the program
+    (SIGTERM): it must end well, keeping what was heard."""
+    start_relief_session()
+    until(lambda: "OM_5min.wav" in course_files_open(process.pid), "the session's second sound",
+          timeout=30)
+    time.sleep(1)
+    process.terminate()
+
+
+def heard_time_kept():
+    """After a logout during a relief session, My Progress lists it stopped with its time heard."""
+    press(window("Welcome", timeout=30), "My Progress")
+    screen = window("Progress")
+    rows = table_text(find(screen, "table", "Latest practices"))
+    latest = next((row for row in rows if row[1].strip() == "Relief session RH-10"), None)
+    heard = [cell for cell in latest or [] if re.fullmatch(r"\d+:\d\d", cell.strip())]
+    if not latest or latest[-1] != "Stopped" or not heard or heard[-1].strip() == "0:00":
+        raise Failure(f"the session cut by the logout is not kept with its time heard: {rows}")
+    press(screen, "Close")
+    gone("Progress")
 
 
 def course_page_from_schedule(technique):

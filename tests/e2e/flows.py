@@ -11,7 +11,8 @@ logs the same user in and finds the same program, stops it part-way and plays it
 goes Home, registers a second user with a program of their own, and logs the first user in again
 to find their program unchanged. On the way the second run presses, once, every other button of
 the login and home screens and of the screens and dialogs they open (sweep_login, sweep_edit,
-sweep_home).
+sweep_home), and ends with the desktop's logout while a session plays; a third start finds
+the time heard of that session kept.
 """
 
 import os
@@ -61,7 +62,7 @@ def main(program, work):
             steps.help_opens()
             steps.drew_without_opengl(first.pid)
             steps.exit_program()
-        with running(program, work, 2):
+        with running(program, work, 2) as second:
             steps.sweep_login()
             steps.sweep_edit(USER)
             steps.log_in(USER)
@@ -79,6 +80,10 @@ def main(program, work):
             third, _ = steps.read_program(USER, from_home=True)
             steps.same_program(program_table, third)
             steps.sweep_home()
+            steps.logout_while_session_plays(second)
+        with running(program, work, 3):
+            steps.log_in(USER)
+            steps.heard_time_kept()
             steps.exit_program()
     except Exception:
         # What the program said is the best witness of a step that did not come.

@@ -163,6 +163,19 @@ TEST_F(PlayerJournalTest, ASessionSteppedThroughWithNextIsStoppedAndItsSoundStop
     EXPECT_FALSE(media().playing());
 }
 
+TEST_F(PlayerJournalTest, LeavingTheProgramWhileASessionPlaysKeepsWhatWasHeard)
+{
+    player().playCourse(10, QStringLiteral("h"));
+    listen(65, 300);
+    rig.forms.endProgram(); // the home screen's Exit, at once
+
+    const QList<JournalEntry> entries = journal();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].item, "RH-10");
+    EXPECT_EQ(entries[0].outcome, Outcome::Stopped);
+    EXPECT_EQ(entries[0].seconds, 65);
+}
+
 TEST_F(PlayerJournalTest, HowTheUserFeltIsKeptWithTheProgramAndTheSessionNotWithTechniques)
 {
     // The program: 4 before, 2 after. The session: 5 before, skipped with Esc after.
