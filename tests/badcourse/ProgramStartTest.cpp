@@ -1,5 +1,3 @@
-#include <csignal>
-
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -138,11 +136,11 @@ TEST(ProgramWithoutCourses, ShowsItsLoginAndKeepsRunning)
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
         QStringList({windowLibrary, QStringLiteral("pravanta")}));
 
-    // It ends by the signal it was sent, not by one of its own making.
+    // The desktop's logout (SIGTERM) ends it as its own Exit would, well.
     run.terminate();
     ASSERT_TRUE(run.waitForFinished(10000));
-    EXPECT_EQ(run.exitStatus(), QProcess::CrashExit);
-    EXPECT_EQ(run.exitCode(), SIGTERM);
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0);
 }
 
 } // namespace
