@@ -198,7 +198,7 @@ void Screen::discard()
 
 void Screen::closedByUser()
 {
-    unload();
+    windowCloseAsked();
 }
 
 Forms::Forms(std::function<void()> quit) : quit_(std::move(quit)) { }

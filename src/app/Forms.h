@@ -56,6 +56,8 @@ protected:
     // The screen was shown, or its window became the active one; it may be loaded already.
     virtual void Form_Activate() { }
     virtual void Form_Resize() { }
+    // The window manager's close button: by default the screen unloads, with its close handling.
+    virtual void windowCloseAsked() { unload(); }
     // The program ends now (Exit, an end the user confirmed, the desktop's logout) and the
     // loaded screen goes without its close handling: what it must keep goes to the store here.
     virtual void programEnding() { }

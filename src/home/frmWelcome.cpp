@@ -321,6 +321,13 @@ void frmWelcome::Form_Activate()
     showUserState();
 }
 
+// The window manager's close button ends the program as Esc does here: after the same question,
+// whose Cancel keeps it running.
+void frmWelcome::windowCloseAsked()
+{
+    confirmSessionEnd(SessionEnd::HomeEscape, services_.dialogs, forms(), window());
+}
+
 void frmWelcome::Form_KeyUp(int key)
 {
     if (key == Qt::Key_Escape) {

@@ -38,6 +38,7 @@ protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
     void Form_KeyUp(int key) override;
+    void windowCloseAsked() override;
     void Form_Activate() override;
 
 private:

@@ -261,6 +261,13 @@ void frmLogin::ChooseUser(const QString& userName)
     chosenUser_ = userName;
 }
 
+// The window manager's close button ends the program as Esc does here: after the same question,
+// whose Cancel keeps it running.
+void frmLogin::windowCloseAsked()
+{
+    confirmSessionEnd(SessionEnd::LoginEscape, services_.dialogs, forms(), window());
+}
+
 void frmLogin::Form_KeyUp(int key)
 {
     if (key == Qt::Key_Escape) {

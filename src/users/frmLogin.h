@@ -45,6 +45,7 @@ protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
     void Form_KeyUp(int key) override;
+    void windowCloseAsked() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

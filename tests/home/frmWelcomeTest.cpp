@@ -166,6 +166,21 @@ TEST_F(WelcomeTest, EscapeAsksBeforeEndingAndExitDoesNot)
     EXPECT_EQ(rig.programEnds, 1);
 }
 
+TEST_F(WelcomeTest, TheWindowsCloseButtonAsksAsEscapeDoes)
+{
+    showHome();
+    rig.dialogs.answerNext(Dialogs::Answer::Cancel);
+    home().window()->close();
+    ASSERT_EQ(rig.dialogs.shown.size(), 1);
+    EXPECT_EQ(rig.dialogs.shown[0].text, QStringLiteral("This will end the Pravanta Session."));
+    EXPECT_TRUE(home().isVisible());
+    EXPECT_EQ(rig.programEnds, 0);
+
+    rig.dialogs.answerNext(Dialogs::Answer::Ok);
+    home().window()->close();
+    EXPECT_EQ(rig.programEnds, 1);
+}
+
 TEST_F(WelcomeTest, AnEscapeThatClosedABoxInFrontAsksNothingWhenReleasedHere)
 {
     showHome();

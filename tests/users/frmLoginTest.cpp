@@ -196,6 +196,22 @@ TEST_F(LoginTest, EscapeAsksWithAnEmptyPromptAndCancelLeavesTheScreenAsItWas)
     EXPECT_EQ(rig.programEnds, 0);
 }
 
+// The window manager's close button asks as Esc does: Cancel keeps the program running, OK ends it.
+TEST_F(LoginTest, TheWindowsCloseButtonAsksAsEscapeDoes)
+{
+    rig.dialogs.answerNext(Dialogs::Answer::Cancel);
+    login().window()->close();
+    ASSERT_EQ(rig.dialogs.shown.size(), 1);
+    EXPECT_EQ(rig.dialogs.shown[0].title, QStringLiteral("End Pravanta Session?"));
+    EXPECT_TRUE(login().isVisible());
+    EXPECT_EQ(rig.programEnds, 0);
+
+    rig.dialogs.answerNext(Dialogs::Answer::Ok);
+    login().window()->close();
+    EXPECT_EQ(rig.dialogs.shown.size(), 2);
+    EXPECT_EQ(rig.programEnds, 1);
+}
+
 TEST_F(LoginTest, EscapeAsksFromEveryControlButAnOpenListClosesFirst)
 {
     for (QWidget* control : QList<QWidget*>{password(), users()->lineEdit(), courses()}) {
