@@ -127,6 +127,9 @@ public:
     // What went wrong with the stored users this run, in words for the user (a damaged file kept
     // aside, a store that cannot keep changes); empty while all is well.
     virtual QString problem() = 0;
+    // Whether another program holds the stored users, so that they cannot be read now even after
+    // a few seconds' wait; nothing is read or written meanwhile. Asked again, it tries again.
+    virtual bool locked() = 0;
 
     virtual QStringList userNames() = 0; // sorted
     // Whether a user has that name; names that differ only in case are one name.

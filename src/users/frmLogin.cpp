@@ -235,6 +235,9 @@ void frmLogin::Form_Load()
 
 void frmLogin::fillUserNames()
 {
+    if (!storeFree()) {
+        return;
+    }
     QComboBox* users = ui_.UserName;
     // A name typed meanwhile stays; a list filled meanwhile (a user added from a file) is
     // filled afresh.
@@ -254,6 +257,22 @@ void frmLogin::fillUserNames()
         storeProblemTold_ = true;
         services_.dialogs.tell(problem, window());
     }
+}
+
+bool frmLogin::storeFree()
+{
+    while (services_.users.locked()) {
+        Dialogs::Message message{
+            QStringLiteral("The list of registered users is in use by another program. Choose "
+                           "Retry once that program has finished, or Cancel to quit Pravanta.")};
+        message.buttons = Dialogs::Buttons::RetryCancel;
+        message.icon = Dialogs::Icon::Exclamation;
+        if (services_.dialogs.ask(message, window()) != Dialogs::Answer::Retry) {
+            forms().endProgram();
+            return false;
+        }
+    }
+    return true;
 }
 
 void frmLogin::ChooseUser(const QString& userName)
