@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include "journal/UserFile.h"
+#include "platform/WholeFile.h"
 
 namespace userTransfer {
 namespace {
@@ -41,10 +41,7 @@ bool exportUser(UserStore& store, Dialogs& dialogs, const QString& userName, QWi
     if (path.isEmpty()) {
         return false;
     }
-    // Written aside and put in place whole, so a full disk never leaves half a file.
-    QSaveFile file(path);
-    const QByteArray bytes = userFile::write(*archive);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!wholeFile::write(path, userFile::write(*archive))) {
         warn(dialogs,
             QStringLiteral("Your data could not be saved in %1.")
                 .arg(QDir::toNativeSeparators(path)),

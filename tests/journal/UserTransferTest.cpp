@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "journal/UserFile.h"
 #include "journal/UserTransfer.h"
+#include "journal/WriteFaults.h"
 #include "support/Doubles.h"
 
 namespace {
@@ -104,6 +106,51 @@ TEST_F(UserTransferTest, ABadFileOrACancelChangesNothing)
     EXPECT_EQ(dialogs.shown.last().text,
         "Your data could not be saved in " + file("no folder/asha.json") + ".");
     EXPECT_FALSE(QFile::exists(file("no folder/asha.json")));
+}
+
+// A save that cannot be written whole says so, and the file it was to replace stays as it was.
+class FailedSaveTest : public UserTransferTest {
+protected:
+    void expectOldFileKept(const QString& path)
+    {
+        dialogs.files << path;
+        EXPECT_FALSE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
+        EXPECT_EQ(dialogs.shown.last().text, "Your data could not be saved in " + path + ".");
+        EXPECT_EQ(contents(path), kOld);
+    }
+    void writeOld(const QString& path)
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        ASSERT_EQ(old.write(kOld), kOld.size());
+    }
+    const QByteArray kOld = "the user file saved last week";
+};
+
+TEST_F(FailedSaveTest, OverAFileThatCannotGrowEnough)
+{
+    const QString path = file("asha.json");
+    writeOld(path);
+    {
+        FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.set());
+        expectOldFileKept(path);
+    }
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files), QStringList{"asha.json"});
+}
+
+TEST_F(FailedSaveTest, OnAFullFileSystem)
+{
+    SmallFileSystem small(file("small"));
+    if (!small.mounted()) {
+        GTEST_SKIP() << "no tmpfs can be mounted here (that needs root or CAP_SYS_ADMIN); "
+                        "OverAFileThatCannotGrowEnough checks the same on any file system";
+    }
+    const QString path = file("small/asha.json");
+    writeOld(path);
+    ASSERT_TRUE(small.fill());
+    expectOldFileKept(path);
+    EXPECT_EQ(QDir(file("small")).entryList(QDir::Files), (QStringList{"asha.json", "filler"}));
 }
 
 } // namespace
