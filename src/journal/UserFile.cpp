@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "platform/PasswordHash.h"
+
 namespace userFile {
 namespace {
 const QString kFormat = QStringLiteral("Pravanta user");
@@ -211,8 +213,9 @@ std::variant<UserArchive, QString> read(const QByteArray& bytes)
         UserArchive archive;
         archive.user = userOf(need(file, "user", QJsonValue::Object).toObject());
         archive.passwordHash = textOf(file, "passwordHash");
-        // Only a hash of the kind this program makes: a file cannot bring a clear password in.
-        if (!archive.passwordHash.startsWith(QLatin1String("$argon2id$"))) {
+        // Only a hash of the kind and cost this program makes: a file can bring in neither a
+        // clear password nor a cost that would hold every login.
+        if (!passwordHash::isOwn(archive.passwordHash)) {
             throw Damaged{QStringLiteral("passwordHash")};
         }
         const QJsonObject program = need(file, "program", QJsonValue::Object).toObject();

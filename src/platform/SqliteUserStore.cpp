@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include "platform/PasswordHash.h"
+
 namespace {
 // The layout of the store, kept in PRAGMA user_version. Stores made before it was kept read 0:
 // the three user tables. 1 adds the practice journal, 2 each user's preferences, 3 how stressed
@@ -674,17 +676,6 @@ void SqliteUserStore::unavailable(const QString& why)
                    .arg(why);
 }
 
-QString SqliteUserStore::hash(const QString& password) const
-{
-    QByteArray clear = password.toUtf8();
-    char stored[crypto_pwhash_STRBYTES];
-    const int result = crypto_pwhash_str_alg(stored, clear.constData(),
-        static_cast<unsigned long long>(clear.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-        crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13);
-    sodium_memzero(clear.data(), static_cast<size_t>(clear.size()));
-    return result == 0 ? QString::fromLatin1(stored) : QString();
-}
-
 QStringList SqliteUserStore::userNames()
 {
     QStringList names;
@@ -738,13 +729,7 @@ bool SqliteUserStore::checkPassword(const QString& userName, const QString& pass
     if (!row) {
         return false;
     }
-    const QByteArray stored = row->value("Password").toString().toLatin1();
-    QByteArray clear = password.toUtf8();
-    const bool matches = !stored.isEmpty() &&
-        crypto_pwhash_str_verify(stored.constData(), clear.constData(),
-            static_cast<unsigned long long>(clear.size())) == 0;
-    sodium_memzero(clear.data(), static_cast<size_t>(clear.size()));
-    return matches;
+    return passwordHash::matches(row->value("Password").toString(), password);
 }
 
 namespace {
@@ -825,7 +810,7 @@ UserStore::Outcome SqliteUserStore::addUser(
     if (!writable()) {
         return Outcome::Failed;
     }
-    const QString hashed = hash(password);
+    const QString hashed = passwordHash::make(password);
     if (hashed.isEmpty()) {
         return Outcome::Failed;
     }
@@ -858,7 +843,7 @@ UserStore::Outcome SqliteUserStore::updateUser(
     if (!writable()) {
         return Outcome::Failed;
     }
-    const QString hashed = hash(password);
+    const QString hashed = passwordHash::make(password);
     if (hashed.isEmpty()) {
         return Outcome::Failed;
     }
@@ -1110,7 +1095,7 @@ std::optional<UserArchive> SqliteUserStore::archive(const QString& userName)
 
 UserStore::Outcome SqliteUserStore::restore(const UserArchive& archive, bool replace)
 {
-    if (!writable()) {
+    if (!writable() || !passwordHash::isOwn(archive.passwordHash)) {
         return Outcome::Failed;
     }
     Transaction transaction(connection_);

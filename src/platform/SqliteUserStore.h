@@ -99,7 +99,6 @@ private:
     bool moveAside();
     void held();
     void unavailable(const QString& why);
-    QString hash(const QString& password) const;
     // The row of table Users named `userName`, if the store can be read and has it.
     std::optional<QSqlRecord> userRow(const QString& userName);
     // The stored user names equal to `userName` but for case.

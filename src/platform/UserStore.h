@@ -183,6 +183,7 @@ public:
     // The whole of one user; nothing when there is no such user.
     virtual std::optional<UserArchive> archive(const QString& userName) = 0;
     // Adds the user of `archive` with its password hash, program and journal, all or nothing. A
-    // user of the same name is replaced only when `replace` says so; otherwise NameTaken.
+    // user of the same name is replaced only when `replace` says so; otherwise NameTaken. A hash
+    // the store would not make itself (passwordHash::isOwn) is refused: Failed.
     virtual Outcome restore(const UserArchive& archive, bool replace) = 0;
 };

@@ -18,7 +18,8 @@ TEST(LoginImportTest, AUserAddedFromAFileIsOfferedForLogin)
     ASSERT_TRUE(temp.isValid());
     UserArchive archive;
     archive.user.userName = QStringLiteral("MEERA");
-    archive.passwordHash = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA");
+    archive.passwordHash = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$Oql01dCOqyd46HFBQ8aMhw$"
+                                          "DdDvHe/F2lwz52iVgPqL6evpVBOdsXIWiQ1eF+FYxmQ");
     QFile file(temp.filePath("meera.json"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(userFile::write(archive));

@@ -258,6 +258,43 @@ TEST_F(SqliteUserStoreTest, ThePasswordNeverReachesTheFileInTheClear)
     EXPECT_TRUE(file.contains("$argon2id$"));
 }
 
+TEST_F(SqliteUserStoreTest, OnlyAHashOfTheStoresOwnCostIsEverCheckedOrTakenIn)
+{
+    auto store = open();
+    ASSERT_EQ(store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+    std::optional<UserArchive> archive = store->archive("ASHA");
+    ASSERT_TRUE(archive);
+    const QString own = archive->passwordHash;
+    // The same hash with a time cost that would hold a login for ever, as an edited store or a
+    // crafted user file would bring it.
+    QString endless = own;
+    endless.replace(",t=2,", ",t=4294967295,");
+    ASSERT_NE(endless, own);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "editor");
+        db.setDatabaseName(path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery edit(db);
+        ASSERT_TRUE(edit.prepare("Update Users set Password=?"));
+        edit.addBindValue(endless);
+        ASSERT_TRUE(edit.exec());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("editor");
+    QElapsedTimer checking;
+    checking.start();
+    EXPECT_FALSE(store->checkPassword("ASHA", "pw"));
+    EXPECT_LT(checking.elapsed(), 2000);
+
+    archive->user.userName = "RAVI";
+    archive->passwordHash = endless;
+    EXPECT_EQ(store->restore(*archive, false), UserStore::Outcome::Failed);
+    EXPECT_FALSE(store->exists("RAVI"));
+    archive->passwordHash = own;
+    EXPECT_EQ(store->restore(*archive, false), UserStore::Outcome::Saved);
+    EXPECT_TRUE(store->checkPassword("RAVI", "pw"));
+}
+
 TEST_F(SqliteUserStoreTest, ASecondUserOfTheSameNameIsRefused)
 {
     auto store = open();
