@@ -325,10 +325,11 @@ std::optional<frmLogin::LoggedIn> frmLogin::logIn()
     QComboBox* names = ui_.UserName;
     QLineEdit* password = ui_.txtPassWord1;
     UserStore& users = services_.users;
-    // The name as it is stored: names that differ only in case are one name.
+    // The name as it is stored: names that differ only in case are one name, and so do names
+    // that differ only in characters capitalsOf drops (a name stored before it dropped them).
     QString name = capitalsOf(names->currentText()).trimmed();
     for (const QString& stored : users.userNames()) {
-        if (stored.compare(name, Qt::CaseInsensitive) == 0) {
+        if (capitalsOf(stored).trimmed().compare(name, Qt::CaseInsensitive) == 0) {
             name = stored;
             break;
         }

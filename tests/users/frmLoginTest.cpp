@@ -238,6 +238,22 @@ TEST_F(LoginTest, TypedAndPastedUserNamesLogInAsTheirCapitals)
     EXPECT_EQ(rig.session.CurrentUserName, QStringLiteral("RAVI"));
 }
 
+TEST_F(LoginTest, AUserStoredWithAnInvisibleCharacterInTheNameStillLogsIn)
+{
+    // Registered before registration dropped such characters.
+    const QString stored = QStringLiteral("ME\u200bERA");
+    UserRecord meera = asha();
+    meera.userName = stored;
+    rig.users.entries[stored] = {meera, "m", std::nullopt};
+    login().unload();
+    showLogin();
+    users()->setCurrentIndex(users()->findText(stored));
+    password()->setText(QStringLiteral("m"));
+    click(login(), "imgOK1");
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(rig.session.CurrentUserName, stored);
+}
+
 TEST_F(LoginTest, EscapeAndOkEndTheProgram)
 {
     rig.dialogs.answerNext(Dialogs::Answer::Ok);
