@@ -15,6 +15,16 @@ namespace userFile {
 // The version this program writes, and the newest it reads.
 constexpr int kVersion = 1;
 
+// The largest user file this program reads: anything far larger is not one.
+constexpr qint64 kLargestFile = 64 * 1024 * 1024;
+
+// The longest text the program writes in a user file (a music clip's path, a practice's item, a
+// preference); its names are as registration keeps them, far shorter.
+constexpr int kLongestText = 1024;
+
+// The longest practice a journal entry records: a day.
+constexpr int kLongestPractice = 24 * 60 * 60;
+
 QByteArray write(const UserArchive& archive);
 
 // The user of a file, or what is wrong with it in words for the user.

@@ -54,7 +54,8 @@ bool exportUser(UserStore& store, Dialogs& dialogs, const QString& userName, QWi
     return true;
 }
 
-QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner)
+QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner,
+    const std::function<QString(const UserRecord&)>& namesRefused)
 {
     const QString path = dialogs.chooseFile(Dialogs::FileUse::Open,
         QStringLiteral("Add a user from a file"), QDir::homePath(), kFilter, owner);
@@ -62,20 +63,33 @@ QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner)
         return QString();
     }
     QFile file(path);
-    // A user file is small; anything far larger is not one.
-    constexpr qint64 kLargest = 64 * 1024 * 1024;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargest) {
+    if (!file.open(QIODevice::ReadOnly)) {
         warn(dialogs,
             QStringLiteral("The file %1 cannot be read.").arg(QDir::toNativeSeparators(path)),
             owner);
         return QString();
     }
-    const auto read = userFile::read(file.readAll());
+    // Read up to a byte past the largest user file, whatever size the file claims: one under
+    // /proc claims none, and a device may never end.
+    const QByteArray bytes = file.read(userFile::kLargestFile + 1);
+    if (bytes.size() > userFile::kLargestFile) {
+        warn(dialogs,
+            QStringLiteral("The file %1 is far larger than a Pravanta user file, so it has not "
+                           "been read. Nothing has been changed.")
+                .arg(QDir::toNativeSeparators(path)),
+            owner);
+        return QString();
+    }
+    const auto read = userFile::read(bytes);
     if (const QString* problem = std::get_if<QString>(&read)) {
         warn(dialogs, *problem, owner);
         return QString();
     }
     const UserArchive& archive = std::get<UserArchive>(read);
+    if (const QString refused = namesRefused(archive.user); !refused.isEmpty()) {
+        warn(dialogs, refused, owner);
+        return QString();
+    }
     const QString& name = archive.user.userName;
     UserStore::Outcome outcome = store.restore(archive, false);
     if (outcome == UserStore::Outcome::NameTaken) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 #include "platform/Dialogs.h"
@@ -17,7 +19,10 @@ inline const QString kFilter = QStringLiteral("Pravanta user files (*.json);;All
 bool exportUser(UserStore& store, Dialogs& dialogs, const QString& userName, QWidget* owner);
 
 // Asks for a user file and adds its user, replacing a user of the same name only when the user
-// says so. The name added, or empty when nothing was added.
-QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner);
+// says so. `namesRefused` tells what is wrong with the user's names as registration sees them,
+// empty when nothing is; a user it refuses is not added. The name added, or empty when nothing
+// was added.
+QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner,
+    const std::function<QString(const UserRecord&)>& namesRefused);
 
 } // namespace userTransfer

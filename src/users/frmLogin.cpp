@@ -18,6 +18,7 @@
 #include "platform/AfterPaint.h"
 #include "platform/Twips.h"
 #include "users/Capitals.h"
+#include "users/RegistrationRules.h"
 #include "users/UserRows.h"
 #include "users/Visit.h"
 #include "users/frmDisclaimer.h"
@@ -431,7 +432,8 @@ void frmLogin::imgQuickTour1_Click()
 
 void frmLogin::cmdImport_Click()
 {
-    const QString added = userTransfer::importUser(services_.users, services_.dialogs, window());
+    const QString added = userTransfer::importUser(
+        services_.users, services_.dialogs, window(), namesRefused);
     if (added.isEmpty()) {
         return;
     }

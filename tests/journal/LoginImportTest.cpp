@@ -18,6 +18,8 @@ TEST(LoginImportTest, AUserAddedFromAFileIsOfferedForLogin)
     ASSERT_TRUE(temp.isValid());
     UserArchive archive;
     archive.user.userName = QStringLiteral("MEERA");
+    archive.user.firstName = QStringLiteral("MEERA");
+    archive.user.lastName = QStringLiteral("IYER");
     archive.passwordHash = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$Oql01dCOqyd46HFBQ8aMhw$"
                                           "DdDvHe/F2lwz52iVgPqL6evpVBOdsXIWiQ1eF+FYxmQ");
     QFile file(temp.filePath("meera.json"));

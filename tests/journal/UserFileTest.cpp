@@ -188,6 +188,22 @@ TEST(UserFileTest, AMalformedOrNewerFileIsRefusedWithAPlainMessage)
          }),
             damaged("preferences")},
         {"seconds in fractions", changedEntry(1, "seconds", 1.5), damaged("seconds")},
+        {"a practice longer than a day", changedEntry(1, "seconds", 86401), damaged("seconds")},
+        {"the most seconds an int holds", changedEntry(1, "seconds", 2147483647.0),
+            damaged("seconds")},
+        {"more seconds than an int holds", changedEntry(1, "seconds", 1e20), damaged("seconds")},
+        {"a name of thirty million characters", changed([](QJsonObject& f) {
+             QJsonObject user = f["user"].toObject();
+             user["userName"] = QString(30'000'000, u'A');
+             f["user"] = user;
+         }),
+            damaged("userName")},
+        {"an item far longer than any practice's", changedEntry(1, "item", QString(1025, u'x')),
+            damaged("item")},
+        {"a preference far longer than any", changed([](QJsonObject& f) {
+             f["preferences"] = QJsonObject{{"ShowStreak", QString(1025, u'x')}};
+         }),
+            damaged("preferences")},
         {"a rating beyond 5", changedEntry(0, "feelAfter", 6), damaged("feelAfter")},
         {"a rating in words", changedEntry(2, "feelBefore", "calm"), damaged("feelBefore")},
     };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,6 +10,7 @@
 #include "journal/UserTransfer.h"
 #include "journal/WriteFaults.h"
 #include "support/Doubles.h"
+#include "users/RegistrationRules.h"
 
 namespace {
 
@@ -21,7 +24,8 @@ protected:
         ASSERT_TRUE(temp.isValid());
         UserRecord asha;
         asha.userName = QStringLiteral("ASHA");
-        asha.firstName = QStringLiteral("Asha");
+        asha.firstName = QStringLiteral("ASHA");
+        asha.lastName = QStringLiteral("RAO");
         store.entries["ASHA"] = FakeUserStore::Entry{asha, kHash, StoredProgram{}};
         JournalEntry entry;
         entry.kind = JournalEntry::Kind::Relief;
@@ -50,7 +54,7 @@ TEST_F(UserTransferTest, SavedAndAddedBackTheUserIsWhole)
 
     FakeUserStore fresh;
     dialogs.files << file("asha.json");
-    EXPECT_EQ(userTransfer::importUser(fresh, dialogs, nullptr), "ASHA");
+    EXPECT_EQ(userTransfer::importUser(fresh, dialogs, nullptr, namesRefused), "ASHA");
     EXPECT_EQ(dialogs.shown.last().text, "ASHA has been added. Log in with the password of ASHA.");
     EXPECT_EQ(fresh.archive("ASHA"), saved);
 }
@@ -63,7 +67,7 @@ TEST_F(UserTransferTest, AUserOfTheSameNameIsReplacedOnlyWhenTheUserSaysYes)
 
     dialogs.files << file("asha.json");
     dialogs.answerNext(Dialogs::Answer::No);
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr), QString());
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
     const Dialogs::Message question = dialogs.shown.last();
     EXPECT_EQ(question.text,
         "A user named ASHA is already registered here. Replace that user, "
@@ -74,8 +78,8 @@ TEST_F(UserTransferTest, AUserOfTheSameNameIsReplacedOnlyWhenTheUserSaysYes)
 
     dialogs.files << file("asha.json");
     dialogs.answerNext(Dialogs::Answer::Yes);
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr), "ASHA");
-    EXPECT_EQ(store.entries["ASHA"].user.lastName, QString());
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), "ASHA");
+    EXPECT_EQ(store.entries["ASHA"].user.lastName, "RAO");
 }
 
 TEST_F(UserTransferTest, ABadFileOrACancelChangesNothing)
@@ -87,16 +91,16 @@ TEST_F(UserTransferTest, ABadFileOrACancelChangesNothing)
     const auto before = store.entries.size();
 
     dialogs.files << file("bad.json") << file("missing.json");
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr), QString());
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
     EXPECT_EQ(dialogs.shown.last().text,
         "This user file was saved by a newer version of Pravanta and cannot be read by this one. "
         "Nothing has been changed.");
     EXPECT_EQ(dialogs.shown.last().icon, Dialogs::Icon::Exclamation);
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr), QString());
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
     EXPECT_EQ(dialogs.shown.last().text, "The file " + file("missing.json") + " cannot be read.");
 
     const auto shown = dialogs.shown.size();
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr), QString()); // cancelled
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString()); // cancelled
     EXPECT_FALSE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
     EXPECT_EQ(dialogs.shown.size(), shown);
     EXPECT_EQ(store.entries.size(), before);
@@ -107,6 +111,67 @@ TEST_F(UserTransferTest, ABadFileOrACancelChangesNothing)
     EXPECT_EQ(dialogs.shown.last().text,
         "Your data could not be saved in " + file("no folder/asha.json") + ".");
     EXPECT_FALSE(QFile::exists(file("no folder/asha.json")));
+}
+
+// Writes `archive` as a user file at `path`; the path, or empty when it cannot be written.
+QString fileOf(const QString& path, const UserArchive& archive)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(userFile::write(archive)) < 0) {
+        return QString();
+    }
+    return path;
+}
+
+TEST_F(UserTransferTest, NamesRegistrationWouldNotKeepAreRefusedAndNothingChanges)
+{
+    const UserArchive asha = *store.archive("ASHA");
+    struct Case {
+        const char* what;
+        std::function<void(UserRecord&)> change;
+    };
+    const Case cases[] = {
+        {"a blank at the end", [](UserRecord& u) { u.userName = "MEERA "; }},
+        {"a tab inside", [](UserRecord& u) { u.userName = "MEE\tRA"; }},
+        {"a zero-width space", [](UserRecord& u) { u.userName = QString::fromUtf8("ME\u200bERA"); }},
+        {"a direction override",
+            [](UserRecord& u) { u.userName = QString::fromUtf8("\u202eAREEM"); }},
+        {"lower case", [](UserRecord& u) { u.userName = "Meera"; }},
+        {"a user name of 13", [](UserRecord& u) { u.userName = "MEERAKRISHNAN"; }},
+        {"a last name of 25", [](UserRecord& u) { u.lastName = QString(25, u'R'); }},
+        {"no first name", [](UserRecord& u) { u.firstName.clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserArchive archive = asha;
+        archive.user.userName = "MEERA";
+        c.change(archive.user);
+        dialogs.files << fileOf(file("meera.json"), archive);
+        EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
+        EXPECT_EQ(dialogs.shown.last().text, namesRefused(archive.user));
+        EXPECT_FALSE(dialogs.shown.last().text.isEmpty());
+        EXPECT_EQ(store.userNames(), QStringList{"ASHA"});
+    }
+    // The longest names registration takes come in.
+    UserArchive longest = asha;
+    longest.user.userName = QString(12, u'M');
+    longest.user.firstName = QString::fromUtf8("ÉLODIE ") + QString(17, u'E');
+    longest.user.lastName = QString(24, u'R');
+    dialogs.files << fileOf(file("longest.json"), longest);
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString(12, u'M'));
+}
+
+TEST_F(UserTransferTest, AFileThatNeverEndsIsReadNoFurtherThanTheLargestUserFile)
+{
+    // /dev/zero claims no size and never ends; /proc/self/status claims none and ends.
+    dialogs.files << "/dev/zero" << "/proc/self/status";
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
+    EXPECT_EQ(dialogs.shown.last().text,
+        "The file /dev/zero is far larger than a Pravanta user file, so it has not been read. "
+        "Nothing has been changed.");
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
+    EXPECT_EQ(dialogs.shown.last().text, "This file is not a Pravanta user file.");
+    EXPECT_EQ(store.userNames(), QStringList{"ASHA"});
 }
 
 // A save that cannot be written whole says so, and the file it was to replace stays as it was.
