@@ -41,7 +41,16 @@ bool exportUser(UserStore& store, Dialogs& dialogs, const QString& userName, QWi
     if (path.isEmpty()) {
         return false;
     }
-    if (!wholeFile::write(path, userFile::write(*archive))) {
+    const QByteArray bytes = userFile::write(*archive);
+    // What this program writes it must read back.
+    if (bytes.size() > userFile::kLargestFile) {
+        warn(dialogs,
+            QStringLiteral("Your data is larger than a user file can hold, so it has not been "
+                           "saved."),
+            owner);
+        return false;
+    }
+    if (!wholeFile::write(path, bytes)) {
         warn(dialogs,
             QStringLiteral("Your data could not be saved in %1.")
                 .arg(QDir::toNativeSeparators(path)),

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "journal/UserFile.h"
@@ -172,6 +173,59 @@ TEST_F(UserTransferTest, AFileThatNeverEndsIsReadNoFurtherThanTheLargestUserFile
     EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
     EXPECT_EQ(dialogs.shown.last().text, "This file is not a Pravanta user file.");
     EXPECT_EQ(store.userNames(), QStringList{"ASHA"});
+}
+
+// The most practices a person records in ten years: forty a day, every day, leap days too.
+constexpr int kTenYearsOfPractice = 40 * 3653;
+
+// ASHA with `count` practices, each written as long as the program writes one.
+UserArchive practised(UserArchive archive, int count, const QString& item)
+{
+    archive.journal.clear();
+    archive.journal.reserve(count);
+    const QDateTime first(QDate(2026, 1, 1), QTime(5, 0));
+    for (int i = 0; i < count; ++i) {
+        JournalEntry entry;
+        entry.kind = JournalEntry::Kind::Prevention;
+        entry.item = item;
+        entry.startedAt = first.addSecs(qint64(i) * 2160);
+        entry.seconds = userFile::kLongestPractice;
+        entry.outcome = JournalEntry::Outcome::Stopped;
+        entry.feelBefore = 5;
+        entry.feelAfter = 5;
+        archive.journal.append(entry);
+    }
+    return archive;
+}
+
+TEST_F(UserTransferTest, TenYearsOfPracticeAreSavedAndAddedBackWhole)
+{
+    FakeUserStore here;
+    const UserArchive archive =
+        practised(*store.archive("ASHA"), kTenYearsOfPractice, "JanusanchalanaIII");
+    ASSERT_EQ(here.restore(archive, false), UserStore::Outcome::Saved);
+    dialogs.files << file("asha.json");
+    ASSERT_TRUE(userTransfer::exportUser(here, dialogs, "ASHA", nullptr));
+    EXPECT_LT(QFileInfo(file("asha.json")).size(), userFile::kLargestFile / 3 * 2);
+
+    FakeUserStore there;
+    dialogs.files << file("asha.json");
+    EXPECT_EQ(userTransfer::importUser(there, dialogs, nullptr, namesRefused), "ASHA");
+    EXPECT_EQ(there.archive("ASHA"), here.archive("ASHA"));
+}
+
+TEST_F(UserTransferTest, AJournalTooLargeToBeReadBackIsNotSaved)
+{
+    // Far more than ten years of practice, each with a long item, comes to more than the largest
+    // user file.
+    FakeUserStore here;
+    ASSERT_EQ(here.restore(practised(*store.archive("ASHA"), 60'000, QString(1000, u'x')), false),
+        UserStore::Outcome::Saved);
+    dialogs.files << file("asha.json");
+    EXPECT_FALSE(userTransfer::exportUser(here, dialogs, "ASHA", nullptr));
+    EXPECT_EQ(dialogs.shown.last().text,
+        "Your data is larger than a user file can hold, so it has not been saved.");
+    EXPECT_FALSE(QFile::exists(file("asha.json")));
 }
 
 // A save that cannot be written whole says so, and the file it was to replace stays as it was.
