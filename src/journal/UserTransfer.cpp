@@ -1,5 +1,7 @@
 #include "journal/UserTransfer.h"
 
+#include <optional>
+
 #include <QDir>
 #include <QFile>
 
@@ -25,6 +27,74 @@ QString suggestedName(const QString& userName)
         }
     }
     return QDir::home().filePath(name + QStringLiteral(".pravanta.json"));
+}
+// The name a user of `userName`, in any case, is registered under.
+QString registeredName(UserStore& store, const QString& userName)
+{
+    for (const QString& stored : store.userNames()) {
+        if (stored.compare(userName, Qt::CaseInsensitive) == 0) {
+            return stored;
+        }
+    }
+    return userName;
+}
+
+// The file's user has the name of a user registered here. The registered user is replaced only
+// for someone who gives her password; otherwise the file's user may come in under another name,
+// which `archive` then bears. Nothing when the user gives up; the store's outcome otherwise.
+std::optional<UserStore::Outcome> addBesideRegistered(UserStore& store, Dialogs& dialogs,
+    UserArchive& archive, const std::function<QString(const UserRecord&)>& namesRefused,
+    QWidget* owner)
+{
+    const QString title = QStringLiteral("Add a user from a file");
+    const QString registered = registeredName(store, archive.user.userName);
+    const int choice = dialogs.chooseOne(title,
+        QStringLiteral("A user named %1 is already registered here. Replace that user, with all "
+                       "of their practice, by the one in the file, or add the one in the file "
+                       "under another name?")
+            .arg(registered),
+        {QStringLiteral("Replace %1").arg(registered), QStringLiteral("Another name")},
+        {QStringLiteral("Needs the password of %1 as registered here.").arg(registered),
+            QStringLiteral("Keeps %1 and adds the user in the file under a name you choose.")
+                .arg(registered)},
+        owner);
+    if (choice == 1) {
+        const QString password = dialogs.askText(title,
+            QStringLiteral("The password of %1, as registered here:").arg(registered), true, owner);
+        if (password.isEmpty()) {
+            return std::nullopt;
+        }
+        if (!store.checkPassword(registered, password)) {
+            dialogs.tell(QStringLiteral("The Password is not correct. Please try again."), owner);
+            return std::nullopt;
+        }
+        return store.restore(archive, true);
+    }
+    if (choice != 2) {
+        return std::nullopt;
+    }
+    for (;;) {
+        UserArchive renamed = archive;
+        renamed.user.userName = dialogs.askText(title,
+            QStringLiteral("The user name to add the user in the file under:"), false, owner);
+        if (renamed.user.userName.isEmpty()) {
+            return std::nullopt;
+        }
+        if (const QString refused = namesRefused(renamed.user); !refused.isEmpty()) {
+            warn(dialogs, refused, owner);
+            continue;
+        }
+        const UserStore::Outcome outcome = store.restore(renamed, false);
+        if (outcome != UserStore::Outcome::NameTaken) {
+            archive = renamed;
+            return outcome;
+        }
+        warn(dialogs,
+            QStringLiteral("The User Name %1 is already registered. Please choose another User "
+                           "Name.")
+                .arg(renamed.user.userName),
+            owner);
+    }
 }
 } // namespace
 
@@ -94,26 +164,21 @@ QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner,
         warn(dialogs, *problem, owner);
         return QString();
     }
-    const UserArchive& archive = std::get<UserArchive>(read);
+    UserArchive archive = std::get<UserArchive>(read);
     if (const QString refused = namesRefused(archive.user); !refused.isEmpty()) {
         warn(dialogs, refused, owner);
         return QString();
     }
-    const QString& name = archive.user.userName;
     UserStore::Outcome outcome = store.restore(archive, false);
     if (outcome == UserStore::Outcome::NameTaken) {
-        Dialogs::Message question{
-            QStringLiteral("A user named %1 is already registered here. Replace that user, "
-                           "with all of their practice, by the one in the file?")
-                .arg(name)};
-        question.buttons = Dialogs::Buttons::YesNo;
-        question.icon = Dialogs::Icon::Question;
-        question.defaultButton = 2;
-        if (dialogs.ask(question, owner) != Dialogs::Answer::Yes) {
+        const std::optional<UserStore::Outcome> added =
+            addBesideRegistered(store, dialogs, archive, namesRefused, owner);
+        if (!added) {
             return QString();
         }
-        outcome = store.restore(archive, true);
+        outcome = *added;
     }
+    const QString& name = archive.user.userName;
     if (outcome != UserStore::Outcome::Saved) {
         warn(dialogs,
             QStringLiteral("%1 could not be added: the list of registered users cannot be "

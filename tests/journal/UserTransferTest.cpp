@@ -60,27 +60,46 @@ TEST_F(UserTransferTest, SavedAndAddedBackTheUserIsWhole)
     EXPECT_EQ(fresh.archive("ASHA"), saved);
 }
 
-TEST_F(UserTransferTest, AUserOfTheSameNameIsReplacedOnlyWhenTheUserSaysYes)
+TEST_F(UserTransferTest, AUserOfTheSameNameIsReplacedOnlyWithHerPassword)
 {
     dialogs.files << file("asha.json");
     ASSERT_TRUE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
-    store.entries["ASHA"].user.lastName = QStringLiteral("kept");
-
-    dialogs.files << file("asha.json");
-    dialogs.answerNext(Dialogs::Answer::No);
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
-    const Dialogs::Message question = dialogs.shown.last();
-    EXPECT_EQ(question.text,
-        "A user named ASHA is already registered here. Replace that user, "
-        "with all of their practice, by the one in the file?");
-    EXPECT_EQ(question.buttons, Dialogs::Buttons::YesNo);
-    EXPECT_EQ(question.defaultButton, 2);
-    EXPECT_EQ(store.entries["ASHA"].user.lastName, "kept");
-
-    dialogs.files << file("asha.json");
-    dialogs.answerNext(Dialogs::Answer::Yes);
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), "ASHA");
-    EXPECT_EQ(store.entries["ASHA"].user.lastName, "RAO");
+    store.entries["ASHA"].password = "Om 1";
+    store.entries["ASHA"].user.lastName = "KEPT";
+    const QString notCorrect = "The Password is not correct. Please try again.";
+    struct Case {
+        const char* what;
+        int choice; // 0: Esc
+        QStringList typed;
+        QString told;
+        QString added;
+    };
+    const Case cases[] = {
+        {"skipped", 0, {}, "", ""},
+        {"no password given", 1, {}, "", ""},
+        {"a wrong password", 1, {"om 1"}, notCorrect, ""},
+        {"her password", 1, {"Om 1"}, "ASHA has been added. Log in with the password of ASHA.",
+            "ASHA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.shown.clear();
+        dialogs.questions.clear();
+        dialogs.textQuestions.clear();
+        dialogs.files << file("asha.json");
+        dialogs.choices << c.choice;
+        dialogs.texts = c.typed;
+        EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), c.added);
+        EXPECT_EQ(dialogs.questions,
+            QStringList{"A user named ASHA is already registered here. Replace that user, with all "
+                        "of their practice, by the one in the file, or add the one in the file "
+                        "under another name?"});
+        EXPECT_EQ(dialogs.textQuestions.size(), c.choice == 1 ? 1 : 0);
+        EXPECT_EQ(dialogs.shown.isEmpty() ? QString() : dialogs.shown.last().text, c.told);
+        EXPECT_EQ(store.entries["ASHA"].user.lastName, c.added.isEmpty() ? "KEPT" : "RAO");
+    }
+    EXPECT_EQ(dialogs.textQuestions,
+        QStringList{"The password of ASHA, as registered here: (secret)"});
 }
 
 TEST_F(UserTransferTest, ABadFileOrACancelChangesNothing)
