@@ -170,8 +170,7 @@ JournalEntry entryOf(const QJsonObject& object)
         throw Damaged{QStringLiteral("seconds")};
     }
     const QString outcome = textOf(object, "outcome");
-    if (kind < 0 || !entry.startedAt.isValid() ||
-        (outcome != u"ended" && outcome != u"stopped")) {
+    if (kind < 0 || !entry.startedAt.isValid() || (outcome != u"ended" && outcome != u"stopped")) {
         throw Damaged{QStringLiteral("journal")};
     }
     entry.kind = static_cast<JournalEntry::Kind>(kind);

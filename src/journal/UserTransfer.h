@@ -20,9 +20,9 @@ bool exportUser(UserStore& store, Dialogs& dialogs, const QString& userName, QWi
 
 // Asks for a user file and adds its user. A user of the same name registered here is replaced
 // only for someone who gives that user's password; the file's user may instead be added under
-// another name the user chooses. `namesRefused` tells what is wrong with the user's names as registration sees them,
-// empty when nothing is; a user it refuses is not added. The name added, or empty when nothing
-// was added.
+// another name the user chooses. `namesRefused` tells what is wrong with the user's names as
+// registration sees them, empty when nothing is; a user it refuses is not added. The name added, or
+// empty when nothing was added.
 QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner,
     const std::function<QString(const UserRecord&)>& namesRefused);
 

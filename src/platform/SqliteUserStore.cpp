@@ -481,8 +481,7 @@ bool SqliteUserStore::connect(bool readOnly)
         // Another program's write is a matter of milliseconds; a longer lock is not waited out.
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=200"));
     } else {
-        db.setConnectOptions(
-            (readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") : QString()) +
+        db.setConnectOptions((readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") : QString()) +
             QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kLockWaitMs));
     }
     return db.open();
@@ -597,8 +596,7 @@ SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
         return userTablesMissing ? Layout::Unusable : Layout::Usable;
     }
     // Made or brought up to date in one go: a run that stops half-way, or a step that fails,
-    // leaves the store as it was.
-    // A step held up by another program is tried again later, as a whole.
+    // leaves the store as it was. A step held up by another program is tried again later, whole.
     const auto failed = [userTablesMissing](const QSqlError& error) {
         if (failureOf(error) == Failure::Held) {
             return Layout::Held;
@@ -611,7 +609,8 @@ SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
     }
     QStringList steps = createStatements();
     for (const Column& column : feelingsMissing ? feelingColumns() : Columns()) {
-        steps << QStringLiteral("Alter table Journal add column %1 %2").arg(column.name, column.type);
+        steps
+            << QStringLiteral("Alter table Journal add column %1 %2").arg(column.name, column.type);
     }
     steps << QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion);
     for (const QString& sql : steps) {

@@ -432,8 +432,8 @@ void frmLogin::imgQuickTour1_Click()
 
 void frmLogin::cmdImport_Click()
 {
-    const QString added = userTransfer::importUser(
-        services_.users, services_.dialogs, window(), namesRefused);
+    const QString added =
+        userTransfer::importUser(services_.users, services_.dialogs, window(), namesRefused);
     if (added.isEmpty()) {
         return;
     }

@@ -90,8 +90,8 @@ QByteArray changedEntry(int index, const char* key, const QJsonValue& value)
 QByteArray withHash(const char* costs)
 {
     return changed([=](QJsonObject& f) {
-        f["passwordHash"] = f["passwordHash"].toString().replace(
-            "m=65536,t=2,p=1", QString::fromLatin1(costs));
+        f["passwordHash"] =
+            f["passwordHash"].toString().replace("m=65536,t=2,p=1", QString::fromLatin1(costs));
     });
 }
 

@@ -98,8 +98,8 @@ TEST_F(UserTransferTest, AUserOfTheSameNameIsReplacedOnlyWithHerPassword)
         EXPECT_EQ(dialogs.shown.isEmpty() ? QString() : dialogs.shown.last().text, c.told);
         EXPECT_EQ(store.entries["ASHA"].user.lastName, c.added.isEmpty() ? "KEPT" : "RAO");
     }
-    EXPECT_EQ(dialogs.textQuestions,
-        QStringList{"The password of ASHA, as registered here: (secret)"});
+    EXPECT_EQ(
+        dialogs.textQuestions, QStringList{"The password of ASHA, as registered here: (secret)"});
 }
 
 TEST_F(UserTransferTest, ABadFileOrACancelChangesNothing)
@@ -120,7 +120,8 @@ TEST_F(UserTransferTest, ABadFileOrACancelChangesNothing)
     EXPECT_EQ(dialogs.shown.last().text, "The file " + file("missing.json") + " cannot be read.");
 
     const auto shown = dialogs.shown.size();
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString()); // cancelled
+    EXPECT_EQ(
+        userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString()); // cancelled
     EXPECT_FALSE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
     EXPECT_EQ(dialogs.shown.size(), shown);
     EXPECT_EQ(store.entries.size(), before);
@@ -153,7 +154,8 @@ TEST_F(UserTransferTest, NamesRegistrationWouldNotKeepAreRefusedAndNothingChange
     const Case cases[] = {
         {"a blank at the end", [](UserRecord& u) { u.userName = "MEERA "; }},
         {"a tab inside", [](UserRecord& u) { u.userName = "MEE\tRA"; }},
-        {"a zero-width space", [](UserRecord& u) { u.userName = QString::fromUtf8("ME\u200bERA"); }},
+        {"a zero-width space",
+            [](UserRecord& u) { u.userName = QString::fromUtf8("ME\u200bERA"); }},
         {"a direction override",
             [](UserRecord& u) { u.userName = QString::fromUtf8("\u202eAREEM"); }},
         {"lower case", [](UserRecord& u) { u.userName = "Meera"; }},
@@ -184,7 +186,8 @@ TEST_F(UserTransferTest, NamesRegistrationWouldNotKeepAreRefusedAndNothingChange
 TEST_F(UserTransferTest, AFileThatNeverEndsIsReadNoFurtherThanTheLargestUserFile)
 {
     // /dev/zero claims no size and never ends; /proc/self/status claims none and ends.
-    dialogs.files << "/dev/zero" << "/proc/self/status";
+    dialogs.files << "/dev/zero"
+                  << "/proc/self/status";
     EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
     EXPECT_EQ(dialogs.shown.last().text,
         "The file /dev/zero is far larger than a Pravanta user file, so it has not been read. "

@@ -695,6 +695,10 @@ TEST_F(SqliteUserStoreTest, ANewerStoreInWalModeIsOpenedWithoutChangingAByte)
         EXPECT_EQ(store->addUser(someone("RAVI"), "pw", "12/13/2026"), UserStore::Outcome::Failed);
     }
     EXPECT_EQ(contents(path()), before);
+    // A reader of a WAL store leaves SQLite's index and an empty log beside it, nothing else.
+    EXPECT_EQ(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files),
+        (QStringList{"users.sqlite", "users.sqlite-shm", "users.sqlite-wal"}));
+    EXPECT_EQ(contents(path() + "-wal"), QByteArray());
     QString mode;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "mode");
