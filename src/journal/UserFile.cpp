@@ -1,8 +1,14 @@
 #include "journal/UserFile.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include "platform/PasswordHash.h"
 
 namespace userFile {
 namespace {
@@ -24,9 +30,14 @@ QJsonValue need(const QJsonObject& object, const char* key, QJsonValue::Type typ
     return value;
 }
 
+// Text no longer than the program writes: a longer one is refused before it is used.
 QString textOf(const QJsonObject& object, const char* key)
 {
-    return need(object, key, QJsonValue::String).toString();
+    QString text = need(object, key, QJsonValue::String).toString();
+    if (text.size() > kLongestText) {
+        throw Damaged{QString::fromLatin1(key)};
+    }
+    return text;
 }
 
 double numberOf(const QJsonObject& object, const char* key)
@@ -34,13 +45,23 @@ double numberOf(const QJsonObject& object, const char* key)
     return need(object, key, QJsonValue::Double).toDouble();
 }
 
-int wholeOf(const QJsonObject& object, const char* key)
+// A whole number an int holds; nothing for any other value.
+std::optional<int> whole(double number)
 {
-    const double number = numberOf(object, key);
-    if (number != static_cast<int>(number)) {
-        throw Damaged{QString::fromLatin1(key)};
+    if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) ||
+        number != std::trunc(number)) {
+        return std::nullopt;
     }
     return static_cast<int>(number);
+}
+
+int wholeOf(const QJsonObject& object, const char* key)
+{
+    const std::optional<int> number = whole(numberOf(object, key));
+    if (!number) {
+        throw Damaged{QString::fromLatin1(key)};
+    }
+    return *number;
 }
 
 bool yesNoOf(const QJsonObject& object, const char* key)
@@ -79,11 +100,11 @@ template <std::size_t N> std::array<int, N> numbersOf(const QJsonObject& object,
     }
     std::array<int, N> values{};
     for (std::size_t i = 0; i < N; ++i) {
-        const double number = array.at(static_cast<qsizetype>(i)).toDouble(0.5);
-        if (number != static_cast<int>(number)) {
+        const std::optional<int> number = whole(array.at(static_cast<qsizetype>(i)).toDouble(0.5));
+        if (!number) {
             throw Damaged{QString::fromLatin1(key)};
         }
-        values[i] = static_cast<int>(number);
+        values[i] = *number;
     }
     return values;
 }
@@ -103,7 +124,7 @@ QJsonObject userObject(const UserRecord& user)
 UserRecord userOf(const QJsonObject& object)
 {
     UserRecord user;
-    user.userNo = static_cast<qint64>(numberOf(object, "userNo"));
+    user.userNo = wholeOf(object, "userNo");
     user.userName = textOf(object, "userName");
     if (user.userName.trimmed().isEmpty()) {
         throw Damaged{QStringLiteral("userName")};
@@ -145,9 +166,11 @@ JournalEntry entryOf(const QJsonObject& object)
     const int kind = kKinds.indexOf(textOf(object, "kind"));
     entry.startedAt = QDateTime::fromString(textOf(object, "startedAt"), kTime);
     entry.seconds = wholeOf(object, "seconds");
+    if (entry.seconds < 0 || entry.seconds > kLongestPractice) {
+        throw Damaged{QStringLiteral("seconds")};
+    }
     const QString outcome = textOf(object, "outcome");
-    if (kind < 0 || !entry.startedAt.isValid() || entry.seconds < 0 ||
-        (outcome != u"ended" && outcome != u"stopped")) {
+    if (kind < 0 || !entry.startedAt.isValid() || (outcome != u"ended" && outcome != u"stopped")) {
         throw Damaged{QStringLiteral("journal")};
     }
     entry.kind = static_cast<JournalEntry::Kind>(kind);
@@ -211,8 +234,9 @@ std::variant<UserArchive, QString> read(const QByteArray& bytes)
         UserArchive archive;
         archive.user = userOf(need(file, "user", QJsonValue::Object).toObject());
         archive.passwordHash = textOf(file, "passwordHash");
-        // Only a hash of the kind this program makes: a file cannot bring a clear password in.
-        if (!archive.passwordHash.startsWith(QLatin1String("$argon2id$"))) {
+        // Only a hash of the kind and cost this program makes: a file can bring in neither a
+        // clear password nor a cost that would hold every login.
+        if (!passwordHash::isOwn(archive.passwordHash)) {
             throw Damaged{QStringLiteral("passwordHash")};
         }
         const QJsonObject program = need(file, "program", QJsonValue::Object).toObject();
@@ -227,7 +251,8 @@ std::variant<UserArchive, QString> read(const QByteArray& bytes)
         }
         const QJsonObject preferences = need(file, "preferences", QJsonValue::Object).toObject();
         for (auto preference = preferences.begin(); preference != preferences.end(); ++preference) {
-            if (!preference->isString()) {
+            if (!preference->isString() || preference.key().size() > kLongestText ||
+                preference->toString().size() > kLongestText) {
                 throw Damaged{QStringLiteral("preferences")};
             }
             archive.preferences.insert(preference.key(), preference->toString());

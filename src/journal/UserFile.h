@@ -15,6 +15,19 @@ namespace userFile {
 // The version this program writes, and the newest it reads.
 constexpr int kVersion = 1;
 
+// The largest user file this program writes or reads. The largest journal a person makes in ten
+// years, forty practices a day every day (146,120 entries), comes to about 38 MiB as written;
+// anything beyond this is not a user file, and a user file that would grow beyond it is not
+// written.
+constexpr qint64 kLargestFile = 64 * 1024 * 1024;
+
+// The longest text the program writes in a user file (a music clip's path, a practice's item, a
+// preference); its names are as registration keeps them, far shorter.
+constexpr int kLongestText = 1024;
+
+// The longest practice a journal entry records: a day.
+constexpr int kLongestPractice = 24 * 60 * 60;
+
 QByteArray write(const UserArchive& archive);
 
 // The user of a file, or what is wrong with it in words for the user.

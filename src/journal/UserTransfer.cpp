@@ -1,10 +1,12 @@
 #include "journal/UserTransfer.h"
 
+#include <optional>
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include "journal/UserFile.h"
+#include "platform/WholeFile.h"
 
 namespace userTransfer {
 namespace {
@@ -26,6 +28,74 @@ QString suggestedName(const QString& userName)
     }
     return QDir::home().filePath(name + QStringLiteral(".pravanta.json"));
 }
+// The name a user of `userName`, in any case, is registered under.
+QString registeredName(UserStore& store, const QString& userName)
+{
+    for (const QString& stored : store.userNames()) {
+        if (stored.compare(userName, Qt::CaseInsensitive) == 0) {
+            return stored;
+        }
+    }
+    return userName;
+}
+
+// The file's user has the name of a user registered here. The registered user is replaced only
+// for someone who gives her password; otherwise the file's user may come in under another name,
+// which `archive` then bears. Nothing when the user gives up; the store's outcome otherwise.
+std::optional<UserStore::Outcome> addBesideRegistered(UserStore& store, Dialogs& dialogs,
+    UserArchive& archive, const std::function<QString(const UserRecord&)>& namesRefused,
+    QWidget* owner)
+{
+    const QString title = QStringLiteral("Add a user from a file");
+    const QString registered = registeredName(store, archive.user.userName);
+    const int choice = dialogs.chooseOne(title,
+        QStringLiteral("A user named %1 is already registered here. Replace that user, with all "
+                       "of their practice, by the one in the file, or add the one in the file "
+                       "under another name?")
+            .arg(registered),
+        {QStringLiteral("Replace %1").arg(registered), QStringLiteral("Another name")},
+        {QStringLiteral("Needs the password of %1 as registered here.").arg(registered),
+            QStringLiteral("Keeps %1 and adds the user in the file under a name you choose.")
+                .arg(registered)},
+        owner);
+    if (choice == 1) {
+        const QString password = dialogs.askText(title,
+            QStringLiteral("The password of %1, as registered here:").arg(registered), true, owner);
+        if (password.isEmpty()) {
+            return std::nullopt;
+        }
+        if (!store.checkPassword(registered, password)) {
+            dialogs.tell(QStringLiteral("The Password is not correct. Please try again."), owner);
+            return std::nullopt;
+        }
+        return store.restore(archive, true);
+    }
+    if (choice != 2) {
+        return std::nullopt;
+    }
+    for (;;) {
+        UserArchive renamed = archive;
+        renamed.user.userName = dialogs.askText(title,
+            QStringLiteral("The user name to add the user in the file under:"), false, owner);
+        if (renamed.user.userName.isEmpty()) {
+            return std::nullopt;
+        }
+        if (const QString refused = namesRefused(renamed.user); !refused.isEmpty()) {
+            warn(dialogs, refused, owner);
+            continue;
+        }
+        const UserStore::Outcome outcome = store.restore(renamed, false);
+        if (outcome != UserStore::Outcome::NameTaken) {
+            archive = renamed;
+            return outcome;
+        }
+        warn(dialogs,
+            QStringLiteral("The User Name %1 is already registered. Please choose another User "
+                           "Name.")
+                .arg(renamed.user.userName),
+            owner);
+    }
+}
 } // namespace
 
 bool exportUser(UserStore& store, Dialogs& dialogs, const QString& userName, QWidget* owner)
@@ -41,10 +111,16 @@ bool exportUser(UserStore& store, Dialogs& dialogs, const QString& userName, QWi
     if (path.isEmpty()) {
         return false;
     }
-    // Written aside and put in place whole, so a full disk never leaves half a file.
-    QSaveFile file(path);
     const QByteArray bytes = userFile::write(*archive);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // What this program writes it must read back.
+    if (bytes.size() > userFile::kLargestFile) {
+        warn(dialogs,
+            QStringLiteral("Your data is larger than a user file can hold, so it has not been "
+                           "saved."),
+            owner);
+        return false;
+    }
+    if (!wholeFile::write(path, bytes)) {
         warn(dialogs,
             QStringLiteral("Your data could not be saved in %1.")
                 .arg(QDir::toNativeSeparators(path)),
@@ -57,7 +133,8 @@ bool exportUser(UserStore& store, Dialogs& dialogs, const QString& userName, QWi
     return true;
 }
 
-QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner)
+QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner,
+    const std::function<QString(const UserRecord&)>& namesRefused)
 {
     const QString path = dialogs.chooseFile(Dialogs::FileUse::Open,
         QStringLiteral("Add a user from a file"), QDir::homePath(), kFilter, owner);
@@ -65,35 +142,43 @@ QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner)
         return QString();
     }
     QFile file(path);
-    // A user file is small; anything far larger is not one.
-    constexpr qint64 kLargest = 64 * 1024 * 1024;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargest) {
+    if (!file.open(QIODevice::ReadOnly)) {
         warn(dialogs,
             QStringLiteral("The file %1 cannot be read.").arg(QDir::toNativeSeparators(path)),
             owner);
         return QString();
     }
-    const auto read = userFile::read(file.readAll());
+    // Read up to a byte past the largest user file, whatever size the file claims: one under
+    // /proc claims none, and a device may never end.
+    const QByteArray bytes = file.read(userFile::kLargestFile + 1);
+    if (bytes.size() > userFile::kLargestFile) {
+        warn(dialogs,
+            QStringLiteral("The file %1 is far larger than a Pravanta user file, so it has not "
+                           "been read. Nothing has been changed.")
+                .arg(QDir::toNativeSeparators(path)),
+            owner);
+        return QString();
+    }
+    const auto read = userFile::read(bytes);
     if (const QString* problem = std::get_if<QString>(&read)) {
         warn(dialogs, *problem, owner);
         return QString();
     }
-    const UserArchive& archive = std::get<UserArchive>(read);
-    const QString& name = archive.user.userName;
+    UserArchive archive = std::get<UserArchive>(read);
+    if (const QString refused = namesRefused(archive.user); !refused.isEmpty()) {
+        warn(dialogs, refused, owner);
+        return QString();
+    }
     UserStore::Outcome outcome = store.restore(archive, false);
     if (outcome == UserStore::Outcome::NameTaken) {
-        Dialogs::Message question{
-            QStringLiteral("A user named %1 is already registered here. Replace that user, "
-                           "with all of their practice, by the one in the file?")
-                .arg(name)};
-        question.buttons = Dialogs::Buttons::YesNo;
-        question.icon = Dialogs::Icon::Question;
-        question.defaultButton = 2;
-        if (dialogs.ask(question, owner) != Dialogs::Answer::Yes) {
+        const std::optional<UserStore::Outcome> added =
+            addBesideRegistered(store, dialogs, archive, namesRefused, owner);
+        if (!added) {
             return QString();
         }
-        outcome = store.restore(archive, true);
+        outcome = *added;
     }
+    const QString& name = archive.user.userName;
     if (outcome != UserStore::Outcome::Saved) {
         warn(dialogs,
             QStringLiteral("%1 could not be added: the list of registered users cannot be "

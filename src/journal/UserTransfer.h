@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 #include "platform/Dialogs.h"
@@ -16,8 +18,12 @@ inline const QString kFilter = QStringLiteral("Pravanta user files (*.json);;All
 // Asks where to save, and saves the user there; true when saved.
 bool exportUser(UserStore& store, Dialogs& dialogs, const QString& userName, QWidget* owner);
 
-// Asks for a user file and adds its user, replacing a user of the same name only when the user
-// says so. The name added, or empty when nothing was added.
-QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner);
+// Asks for a user file and adds its user. A user of the same name registered here is replaced
+// only for someone who gives that user's password; the file's user may instead be added under
+// another name the user chooses. `namesRefused` tells what is wrong with the user's names as
+// registration sees them, empty when nothing is; a user it refuses is not added. The name added, or
+// empty when nothing was added.
+QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner,
+    const std::function<QString(const UserRecord&)>& namesRefused);
 
 } // namespace userTransfer

@@ -3,8 +3,10 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -188,4 +190,21 @@ int MessageBoxDialogs::chooseOne(const QString& title, const QString& question,
     // Esc rejects the box, which gives 0: nothing chosen; so does a box gone with its window.
     const int chosen = box.exec();
     return held.gone() ? 0 : chosen;
+}
+
+QString Dialogs::askText(const QString&, const QString&, bool, QWidget*)
+{
+    return QString();
+}
+
+QString MessageBoxDialogs::askText(
+    const QString& title, const QString& question, bool secret, QWidget* owner)
+{
+    const HeldBox<QInputDialog> box(owner);
+    box->setWindowTitle(title);
+    box->setLabelText(question);
+    box->setInputMode(QInputDialog::TextInput);
+    box->setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
+    const bool accepted = box->exec() == QDialog::Accepted;
+    return accepted && !box.gone() ? box->textValue() : QString();
 }

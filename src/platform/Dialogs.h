@@ -41,6 +41,12 @@ public:
     virtual int chooseOne(const QString& title, const QString& question, const QStringList& choices,
         const QStringList& tips, QWidget* owner = nullptr);
 
+    // One line of text asked for under `question`, in a box titled `title`, hidden as it is
+    // typed when `secret` (a password). Empty when the user cancels, and from a Dialogs that
+    // cannot ask.
+    virtual QString askText(
+        const QString& title, const QString& question, bool secret, QWidget* owner = nullptr);
+
     // A plain message with the program's title and an OK button.
     void tell(const QString& text, QWidget* owner = nullptr) { ask(Message{text}, owner); }
 
@@ -57,4 +63,6 @@ public:
         const QString& filter, QWidget* owner = nullptr) override;
     int chooseOne(const QString& title, const QString& question, const QStringList& choices,
         const QStringList& tips, QWidget* owner = nullptr) override;
+    QString askText(const QString& title, const QString& question, bool secret,
+        QWidget* owner = nullptr) override;
 };

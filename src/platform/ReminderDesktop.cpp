@@ -4,7 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
+
+#include "platform/WholeFile.h"
 
 XdgReminderDesktop::XdgReminderDesktop(QString program) : program_(std::move(program)) { }
 
@@ -52,10 +53,8 @@ QString XdgReminderDesktop::entryText(const QString& program)
 bool XdgReminderDesktop::remindersOn()
 {
     const QString path = entryPath();
-    QSaveFile entry(path);
     const bool written = QDir().mkpath(QFileInfo(path).absolutePath()) &&
-        entry.open(QIODevice::WriteOnly) && entry.write(entryText(program_).toUtf8()) >= 0 &&
-        entry.commit();
+        wholeFile::write(path, entryText(program_).toUtf8());
     // Runs now as well; a second one started while one runs ends at once.
     QProcess::startDetached(program_, {QStringLiteral("--reminders")});
     return written;

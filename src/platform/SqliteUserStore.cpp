@@ -14,12 +14,38 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include "platform/PasswordHash.h"
+
 namespace {
 // The layout of the store, kept in PRAGMA user_version. Stores made before it was kept read 0:
 // the three user tables. 1 adds the practice journal, 2 each user's preferences, 3 how stressed
 // the user felt before and after a practice, 4 each user's reminder setting. A store of a higher
 // number was made by a newer program, and this one only reads it.
 constexpr int kSchemaVersion = 4;
+
+// How long a statement waits for another program that holds the file before it gives up.
+constexpr int kLockWaitMs = 5000;
+
+// What a failed statement says of the file, by SQLite's primary result code.
+enum class Failure { Held, Damaged, Other };
+
+Failure failureOf(const QSqlError& error)
+{
+    constexpr int kBusy = 5; // SQLITE_BUSY: another connection holds the file
+    constexpr int kLocked = 6; // SQLITE_LOCKED: a table is held within this process
+    constexpr int kCorrupt = 11; // SQLITE_CORRUPT
+    constexpr int kNotADatabase = 26; // SQLITE_NOTADB
+    switch (error.nativeErrorCode().toInt() & 0xff) {
+    case kBusy:
+    case kLocked:
+        return Failure::Held;
+    case kCorrupt:
+    case kNotADatabase:
+        return Failure::Damaged;
+    default:
+        return Failure::Other;
+    }
+}
 
 // A column as the store declares it.
 struct Column {
@@ -199,6 +225,7 @@ public:
         return std::nullopt;
     }
     QSqlQuery& query() { return query_; }
+    QSqlError error() const { return query_.lastError(); }
 
 private:
     QSqlQuery query_;
@@ -219,6 +246,7 @@ public:
         }
     }
     bool begun() const { return begun_; }
+    QSqlError error() const { return db_.lastError(); }
     bool commit()
     {
         begun_ = !db_.commit();
@@ -305,6 +333,16 @@ QString SqliteUserStore::problem()
     return problem_;
 }
 
+bool SqliteUserStore::locked()
+{
+    if (state_ == State::Held) {
+        state_ = State::Unopened;
+        problem_.clear();
+    }
+    readable();
+    return state_ == State::Held;
+}
+
 bool SqliteUserStore::readable()
 {
     if (state_ == State::Unopened) {
@@ -336,7 +374,7 @@ void SqliteUserStore::open()
             unavailable(QStringLiteral("%1 is not there").arg(shown));
             return;
         }
-        if (connect(true) && prepareLayout(false) != Layout::Unusable) {
+        if (connect(true) && readable(prepareLayout(false))) {
             state_ = State::ReadOnly;
             return;
         }
@@ -353,7 +391,16 @@ void SqliteUserStore::open()
     const bool existed = file.exists();
     // SQLite writes its journal beside the file, so a locked folder makes the store read-only.
     const bool readOnly = existed && !(file.isWritable() && QFileInfo(folder).isWritable());
-    const Layout layout = connect(readOnly) ? prepareLayout(!readOnly) : Layout::Unusable;
+    // A newer program's store is only ever looked at through a read-only connection: a
+    // connection that may write could change it on the way (its journal mode, say).
+    Layout layout = Layout::Usable;
+    if (existed) {
+        layout = connect(true) ? versionSeen() : Layout::Usable;
+        disconnect();
+    }
+    if (layout == Layout::Usable) {
+        layout = connect(readOnly) ? prepareLayout(!readOnly) : Layout::Unusable;
+    }
     if (layout == Layout::Usable) {
         state_ = readOnly ? State::ReadOnly : State::Writable;
         if (readOnly) {
@@ -361,13 +408,26 @@ void SqliteUserStore::open()
                                       "(%1 is read-only). You can log in, but new users and "
                                       "changes will not be kept.")
                            .arg(shown);
+        } else {
+            // Emptying the rollback journal instead of deleting it after each commit keeps a
+            // short write (a practice begun or ended) to a couple of milliseconds, with full
+            // syncs kept.
+            Statement(connection_, QStringLiteral("PRAGMA journal_mode=TRUNCATE"), {});
         }
         return;
     }
     disconnect();
+    if (layout == Layout::Held) {
+        held();
+        return;
+    }
+    if (layout == Layout::Unreadable) {
+        unavailable(QStringLiteral("%1 cannot be read").arg(shown));
+        return;
+    }
     if (layout == Layout::Newer || layout == Layout::NotUpgraded) {
         // Left exactly as it is: read through a read-only connection.
-        if (connect(true) && prepareLayout(false) != Layout::Unusable) {
+        if (connect(true) && readable(prepareLayout(false))) {
             state_ = State::ReadOnly;
             problem_ = (layout == Layout::Newer
                     ? QStringLiteral("The list of registered users (%1) was saved by a "
@@ -391,6 +451,12 @@ void SqliteUserStore::open()
         unavailable(QStringLiteral("%1 cannot be made").arg(shown));
         return;
     }
+    // Reading the file played back any journal a writer left when it stopped; a journal that is
+    // still there belongs to a program writing the file now, which is then not ours to move.
+    if (QFileInfo(path_ + QStringLiteral("-journal")).size() > 0) {
+        held();
+        return;
+    }
     if (!moveAside()) {
         unavailable(QStringLiteral("%1 cannot be read, and cannot be moved aside").arg(shown));
         return;
@@ -400,6 +466,7 @@ void SqliteUserStore::open()
         unavailable(QStringLiteral("%1 cannot be made").arg(shown));
         return;
     }
+    Statement(connection_, QStringLiteral("PRAGMA journal_mode=TRUNCATE"), {});
     state_ = State::Writable;
     problem_ = QStringLiteral("The list of registered users could not be read. It has been kept "
                               "as %1, and a new, empty list has been started.")
@@ -413,34 +480,60 @@ bool SqliteUserStore::connect(bool readOnly)
     if (access_ == Access::Reader) {
         // Another program's write is a matter of milliseconds; a longer lock is not waited out.
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=200"));
-    } else if (readOnly) {
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    } else {
+        db.setConnectOptions((readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") : QString()) +
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kLockWaitMs));
     }
-    if (!db.open()) {
-        return false;
+    return db.open();
+}
+
+SqliteUserStore::Layout SqliteUserStore::versionSeen()
+{
+    Statement stamp(connection_, QStringLiteral("PRAGMA user_version"), {});
+    const std::optional<QSqlRecord> row = stamp.first();
+    if (!row) {
+        // Anything but a lock is left to the check of the whole file.
+        return layoutAfter(stamp.error()) == Layout::Held ? Layout::Held : Layout::Usable;
     }
-    if (!readOnly) {
-        // Emptying the rollback journal instead of deleting it after each commit keeps a short
-        // write (a practice begun or ended) to a couple of milliseconds, with full syncs kept.
-        Statement(connection_, QStringLiteral("PRAGMA journal_mode=TRUNCATE"), {});
+    return row->value(0).toInt() > kSchemaVersion ? Layout::Newer : Layout::Usable;
+}
+
+bool SqliteUserStore::readable(Layout layout)
+{
+    return layout == Layout::Usable || layout == Layout::Newer;
+}
+
+SqliteUserStore::Layout SqliteUserStore::layoutAfter(const QSqlError& error)
+{
+    switch (failureOf(error)) {
+    case Failure::Held:
+        return Layout::Held;
+    case Failure::Damaged:
+        return Layout::Unusable;
+    case Failure::Other:
+        break;
     }
-    return true;
+    return Layout::Unreadable;
 }
 
 SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
 {
-    // A file that is not a database, or a damaged one, fails here.
+    // A file that is not a database, or a damaged one, fails here; so does one that another
+    // program holds for longer than a statement waits, which is left as it is.
     {
         Statement check(connection_, QStringLiteral("PRAGMA quick_check"), {});
         const std::optional<QSqlRecord> verdict = check.first();
-        if (!verdict || verdict->value(0).toString() != QLatin1String("ok")) {
+        if (!verdict) {
+            return layoutAfter(check.error());
+        }
+        if (verdict->value(0).toString() != QLatin1String("ok")) {
             return Layout::Unusable;
         }
     }
-    const std::optional<QSqlRecord> stamp =
-        Statement(connection_, QStringLiteral("PRAGMA user_version"), {}).first();
+    Statement stampRead(connection_, QStringLiteral("PRAGMA user_version"), {});
+    const std::optional<QSqlRecord> stamp = stampRead.first();
     if (!stamp) {
-        return Layout::Unusable;
+        return layoutAfter(stampRead.error());
     }
     const int version = stamp->value(0).toInt();
     if (version > kSchemaVersion) {
@@ -461,7 +554,7 @@ SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
     for (const auto& [table, columns] : tables) {
         Statement info(connection_, QStringLiteral("PRAGMA table_info(%1)").arg(table), {});
         if (!info.ok()) {
-            return Layout::Unusable;
+            return layoutAfter(info.error());
         }
         QStringList found;
         while (info.query().next()) {
@@ -503,29 +596,31 @@ SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
         return userTablesMissing ? Layout::Unusable : Layout::Usable;
     }
     // Made or brought up to date in one go: a run that stops half-way, or a step that fails,
-    // leaves the store as it was.
-    const Layout failed = userTablesMissing ? Layout::Unusable : Layout::NotUpgraded;
+    // leaves the store as it was. A step held up by another program is tried again later, whole.
+    const auto failed = [userTablesMissing](const QSqlError& error) {
+        if (failureOf(error) == Failure::Held) {
+            return Layout::Held;
+        }
+        return userTablesMissing ? Layout::Unusable : Layout::NotUpgraded;
+    };
     Transaction transaction(connection_);
-    for (const QString& create : createStatements()) {
-        if (!Statement(connection_, create, {}).ok()) {
-            return failed;
-        }
+    if (!transaction.begun()) {
+        return failed(transaction.error());
     }
+    QStringList steps = createStatements();
     for (const Column& column : feelingsMissing ? feelingColumns() : Columns()) {
-        if (!Statement(connection_,
-                QStringLiteral("Alter table Journal add column %1 %2")
-                    .arg(column.name, column.type),
-                {})
-                 .ok()) {
-            return failed;
-        }
+        steps
+            << QStringLiteral("Alter table Journal add column %1 %2").arg(column.name, column.type);
     }
-    if (!Statement(connection_, QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion), {})
-             .ok()) {
-        return failed;
+    steps << QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion);
+    for (const QString& sql : steps) {
+        Statement step(connection_, sql, {});
+        if (!step.ok()) {
+            return failed(step.error());
+        }
     }
     if (!transaction.commit()) {
-        return failed;
+        return failed(transaction.error());
     }
     feelings_ = true;
     reminders_ = true;
@@ -552,21 +647,24 @@ bool SqliteUserStore::moveAside()
         if (attempt > 1) {
             aside += QStringLiteral("-%1").arg(attempt);
         }
-        // A journal belongs to its file and goes with it.
-        const QString journal = path_ + QStringLiteral("-journal");
-        if (QFile::exists(aside) || QFile::exists(aside + QStringLiteral("-journal"))) {
+        if (QFile::exists(aside)) {
             continue;
         }
         if (!QFile::rename(path_, aside)) {
             return false;
         }
-        if (QFile::exists(journal)) {
-            QFile::rename(journal, aside + QStringLiteral("-journal"));
-        }
         keptAside_ = aside;
         return true;
     }
     return false;
+}
+
+void SqliteUserStore::held()
+{
+    state_ = State::Held;
+    problem_ = QStringLiteral("The list of registered users (%1) is in use by another program "
+                              "and cannot be read now.")
+                   .arg(QDir::toNativeSeparators(path_));
 }
 
 void SqliteUserStore::unavailable(const QString& why)
@@ -575,17 +673,6 @@ void SqliteUserStore::unavailable(const QString& why)
     problem_ = QStringLiteral("The list of registered users cannot be opened: %1. You can go on "
                               "using Pravanta, but new users and changes will not be kept.")
                    .arg(why);
-}
-
-QString SqliteUserStore::hash(const QString& password) const
-{
-    QByteArray clear = password.toUtf8();
-    char stored[crypto_pwhash_STRBYTES];
-    const int result = crypto_pwhash_str_alg(stored, clear.constData(),
-        static_cast<unsigned long long>(clear.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-        crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13);
-    sodium_memzero(clear.data(), static_cast<size_t>(clear.size()));
-    return result == 0 ? QString::fromLatin1(stored) : QString();
 }
 
 QStringList SqliteUserStore::userNames()
@@ -641,13 +728,7 @@ bool SqliteUserStore::checkPassword(const QString& userName, const QString& pass
     if (!row) {
         return false;
     }
-    const QByteArray stored = row->value("Password").toString().toLatin1();
-    QByteArray clear = password.toUtf8();
-    const bool matches = !stored.isEmpty() &&
-        crypto_pwhash_str_verify(stored.constData(), clear.constData(),
-            static_cast<unsigned long long>(clear.size())) == 0;
-    sodium_memzero(clear.data(), static_cast<size_t>(clear.size()));
-    return matches;
+    return passwordHash::matches(row->value("Password").toString(), password);
 }
 
 namespace {
@@ -728,7 +809,7 @@ UserStore::Outcome SqliteUserStore::addUser(
     if (!writable()) {
         return Outcome::Failed;
     }
-    const QString hashed = hash(password);
+    const QString hashed = passwordHash::make(password);
     if (hashed.isEmpty()) {
         return Outcome::Failed;
     }
@@ -761,7 +842,7 @@ UserStore::Outcome SqliteUserStore::updateUser(
     if (!writable()) {
         return Outcome::Failed;
     }
-    const QString hashed = hash(password);
+    const QString hashed = passwordHash::make(password);
     if (hashed.isEmpty()) {
         return Outcome::Failed;
     }
@@ -1013,7 +1094,7 @@ std::optional<UserArchive> SqliteUserStore::archive(const QString& userName)
 
 UserStore::Outcome SqliteUserStore::restore(const UserArchive& archive, bool replace)
 {
-    if (!writable()) {
+    if (!writable() || !passwordHash::isOwn(archive.passwordHash)) {
         return Outcome::Failed;
     }
     Transaction transaction(connection_);

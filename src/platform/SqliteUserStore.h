@@ -4,6 +4,7 @@
 
 #include "platform/UserStore.h"
 
+class QSqlError;
 class QSqlRecord;
 
 // The statements the program runs on the store. They keep the shape the program has always
@@ -20,9 +21,11 @@ QString bgMusicAndClip(); // binds BgMusic ("True" or "False"), BgMusicClipName,
 
 // The registered users and their practice journal in one SQLite file, made on first use and
 // brought up to date when an older program made it; a file from a newer program is only read.
-// Passwords are kept as Argon2id hashes (libsodium), never in the clear. A file that cannot be read
-// as the user store is moved aside under a new name, never overwritten, and a new store starts; a
-// store that cannot be opened at all leaves the run without stored users.
+// Passwords are kept as Argon2id hashes (libsodium), never in the clear. A file that SQLite finds
+// damaged, or that is some other database, is moved aside under a new name, never overwritten,
+// and a new store starts; a file another program holds is waited for a few seconds and then left
+// as it is (see locked()); a store that cannot be opened at all leaves the run without stored
+// users.
 class SqliteUserStore : public UserStore {
 public:
     // A reader only opens a store that is there and leaves it exactly as it is: it never makes,
@@ -43,6 +46,7 @@ public:
     const QString& keptAside() const { return keptAside_; }
 
     QString problem() override;
+    bool locked() override;
     QStringList userNames() override;
     bool exists(const QString& userName) override;
     bool checkPassword(const QString& userName, const QString& password) override;
@@ -73,19 +77,28 @@ public:
     Outcome restore(const UserArchive& archive, bool replace) override;
 
 private:
-    enum class State { Unopened, Writable, ReadOnly, Unavailable };
-    enum class Layout { Usable, Newer, NotUpgraded, Unusable };
+    // Held: another program holds the file; it is tried again when asked whether it is locked.
+    enum class State { Unopened, Writable, ReadOnly, Held, Unavailable };
+    // Unusable: damaged, or some other database, and moved aside; Unreadable: failed otherwise
+    // (an I/O error, say), and left as it is.
+    enum class Layout { Usable, Newer, NotUpgraded, Unusable, Held, Unreadable };
 
     bool readable();
     bool writable();
     void open();
     bool connect(bool readOnly);
+    // On a connection just made: Newer when a newer program made the store, Held when another
+    // program holds it, Usable otherwise (the rest is for prepareLayout to check).
+    Layout versionSeen();
+    static Layout layoutAfter(const QSqlError& error);
+    // Whether a read-only connection can serve a store of that layout.
+    static bool readable(Layout layout);
     // Checks the tables and, where it may change the file, makes or upgrades them.
     Layout prepareLayout(bool canChange);
     void disconnect();
     bool moveAside();
+    void held();
     void unavailable(const QString& why);
-    QString hash(const QString& password) const;
     // The row of table Users named `userName`, if the store can be read and has it.
     std::optional<QSqlRecord> userRow(const QString& userName);
     // The stored user names equal to `userName` but for case.

@@ -127,6 +127,9 @@ public:
     // What went wrong with the stored users this run, in words for the user (a damaged file kept
     // aside, a store that cannot keep changes); empty while all is well.
     virtual QString problem() = 0;
+    // Whether another program holds the stored users, so that they cannot be read now even after
+    // a few seconds' wait; nothing is read or written meanwhile. Asked again, it tries again.
+    virtual bool locked() = 0;
 
     virtual QStringList userNames() = 0; // sorted
     // Whether a user has that name; names that differ only in case are one name.
@@ -180,6 +183,7 @@ public:
     // The whole of one user; nothing when there is no such user.
     virtual std::optional<UserArchive> archive(const QString& userName) = 0;
     // Adds the user of `archive` with its password hash, program and journal, all or nothing. A
-    // user of the same name is replaced only when `replace` says so; otherwise NameTaken.
+    // user of the same name is replaced only when `replace` says so; otherwise NameTaken. A hash
+    // the store would not make itself (passwordHash::isOwn) is refused: Failed.
     virtual Outcome restore(const UserArchive& archive, bool replace) = 0;
 };

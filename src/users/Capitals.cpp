@@ -6,12 +6,17 @@ QString capitalsOf(const QString& text)
     kept.reserve(text.size());
     for (const QChar c : text) {
         const QChar::Category category = c.category();
-        if (category != QChar::Other_Control && category != QChar::Separator_Line &&
-            category != QChar::Separator_Paragraph) {
+        if (category != QChar::Other_Control && category != QChar::Other_Format &&
+            category != QChar::Separator_Line && category != QChar::Separator_Paragraph) {
             kept.append(c);
         }
     }
     return kept.toUpper();
+}
+
+bool isRegisteredName(const QString& name, int longest)
+{
+    return !name.isEmpty() && name.size() <= longest && name == capitalsOf(name).trimmed();
 }
 
 QValidator::State CapitalsValidator::validate(QString& input, int& position) const

@@ -1,5 +1,7 @@
 #include "users/RegistrationRules.h"
 
+#include "users/Capitals.h"
+
 namespace {
 std::optional<int> positiveNumber(const QString& text)
 {
@@ -48,6 +50,21 @@ std::optional<QDate> birthDateOf(const QString& month, const QString& day, const
     }
     const QDate date(*y, *m, *d);
     return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+QString namesRefused(const UserRecord& user)
+{
+    if (isRegisteredName(user.userName, kUserNameLength) &&
+        isRegisteredName(user.firstName, kPersonNameLength) &&
+        isRegisteredName(user.lastName, kPersonNameLength)) {
+        return QString();
+    }
+    return QStringLiteral("The names in this user file are not names Pravanta registers: they "
+                          "are in capitals, with no hidden characters and no blanks at either "
+                          "end, the user name at most %1 characters long and the first and last "
+                          "names at most %2. Nothing has been changed.")
+        .arg(kUserNameLength)
+        .arg(kPersonNameLength);
 }
 
 NextVerdict checkNext(

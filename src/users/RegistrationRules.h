@@ -27,6 +27,10 @@ struct NextVerdict {
     int age = 0;
 };
 
+// What is wrong with the user name or the first and last names of `user` for registration
+// (isRegisteredName), in words for the user; empty when registration could have kept them all.
+QString namesRefused(const UserRecord& user);
+
 // `entries` are trimmed as Next trims them; `currentYear` is the year the screen was loaded in.
 NextVerdict checkNext(
     const PersonalDetails& entries, bool genderChosen, QDate today, int currentYear);

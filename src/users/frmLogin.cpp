@@ -18,6 +18,7 @@
 #include "platform/AfterPaint.h"
 #include "platform/Twips.h"
 #include "users/Capitals.h"
+#include "users/RegistrationRules.h"
 #include "users/UserRows.h"
 #include "users/Visit.h"
 #include "users/frmDisclaimer.h"
@@ -235,6 +236,9 @@ void frmLogin::Form_Load()
 
 void frmLogin::fillUserNames()
 {
+    if (!storeFree()) {
+        return;
+    }
     QComboBox* users = ui_.UserName;
     // A name typed meanwhile stays; a list filled meanwhile (a user added from a file) is
     // filled afresh.
@@ -254,6 +258,22 @@ void frmLogin::fillUserNames()
         storeProblemTold_ = true;
         services_.dialogs.tell(problem, window());
     }
+}
+
+bool frmLogin::storeFree()
+{
+    while (services_.users.locked()) {
+        Dialogs::Message message{
+            QStringLiteral("The list of registered users is in use by another program. Choose "
+                           "Retry once that program has finished, or Cancel to quit Pravanta.")};
+        message.buttons = Dialogs::Buttons::RetryCancel;
+        message.icon = Dialogs::Icon::Exclamation;
+        if (services_.dialogs.ask(message, window()) != Dialogs::Answer::Retry) {
+            forms().endProgram();
+            return false;
+        }
+    }
+    return true;
 }
 
 void frmLogin::ChooseUser(const QString& userName)
@@ -313,10 +333,11 @@ std::optional<frmLogin::LoggedIn> frmLogin::logIn()
     QComboBox* names = ui_.UserName;
     QLineEdit* password = ui_.txtPassWord1;
     UserStore& users = services_.users;
-    // The name as it is stored: names that differ only in case are one name.
+    // The name as it is stored: names that differ only in case are one name, and so do names
+    // that differ only in characters capitalsOf drops (a name stored before it dropped them).
     QString name = capitalsOf(names->currentText()).trimmed();
     for (const QString& stored : users.userNames()) {
-        if (stored.compare(name, Qt::CaseInsensitive) == 0) {
+        if (capitalsOf(stored).trimmed().compare(name, Qt::CaseInsensitive) == 0) {
             name = stored;
             break;
         }
@@ -418,7 +439,8 @@ void frmLogin::imgQuickTour1_Click()
 
 void frmLogin::cmdImport_Click()
 {
-    const QString added = userTransfer::importUser(services_.users, services_.dialogs, window());
+    const QString added =
+        userTransfer::importUser(services_.users, services_.dialogs, window(), namesRefused);
     if (added.isEmpty()) {
         return;
     }

@@ -51,6 +51,9 @@ protected:
 private:
     // The registered users in the user list, and a problem of the store told once a run.
     void fillUserNames();
+    // Waits with the user while another program holds the stored users; false when the user
+    // chose to quit instead.
+    bool storeFree();
     void imgOK1_Click();
     void imgEdit1_Click();
     void imgPlay1_Click();

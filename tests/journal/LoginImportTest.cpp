@@ -18,7 +18,10 @@ TEST(LoginImportTest, AUserAddedFromAFileIsOfferedForLogin)
     ASSERT_TRUE(temp.isValid());
     UserArchive archive;
     archive.user.userName = QStringLiteral("MEERA");
-    archive.passwordHash = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA");
+    archive.user.firstName = QStringLiteral("MEERA");
+    archive.user.lastName = QStringLiteral("IYER");
+    archive.passwordHash = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$Oql01dCOqyd46HFBQ8aMhw$"
+                                          "DdDvHe/F2lwz52iVgPqL6evpVBOdsXIWiQ1eF+FYxmQ");
     QFile file(temp.filePath("meera.json"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(userFile::write(archive));
@@ -40,6 +43,58 @@ TEST(LoginImportTest, AUserAddedFromAFileIsOfferedForLogin)
     EXPECT_EQ(names->itemText(1), "MEERA");
     EXPECT_EQ(names->currentText(), "MEERA");
     EXPECT_TRUE(rig.users.exists("MEERA"));
+    processEvents();
+}
+
+// A file whose user has the name of a registered user cannot take her account over: without her
+// password the file's user comes in only under a name of its own, and she stays as she was.
+TEST(LoginImportTest, AFileCannotTakeOverARegisteredUser)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    UserArchive archive;
+    archive.user.userName = QStringLiteral("ASHA");
+    archive.user.firstName = QStringLiteral("MALLORY");
+    archive.user.lastName = QStringLiteral("X");
+    archive.passwordHash = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$Oql01dCOqyd46HFBQ8aMhw$"
+                                          "DdDvHe/F2lwz52iVgPqL6evpVBOdsXIWiQ1eF+FYxmQ");
+    QFile file(temp.filePath("asha.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(userFile::write(archive));
+    file.close();
+
+    TestRig rig;
+    rig.addScreen<frmLogin>();
+    UserRecord asha;
+    asha.userName = QStringLiteral("ASHA");
+    asha.firstName = QStringLiteral("ASHA");
+    rig.users.entries["ASHA"] = FakeUserStore::Entry{asha, QStringLiteral("Om 1"), std::nullopt};
+    frmLogin& login = rig.forms.get<frmLogin>();
+    login.show();
+    auto* import = login.control<QAbstractButton>(QStringLiteral("cmdImport"));
+
+    // Replace, with a guessed password: refused as a login refuses it.
+    rig.dialogs.files << file.fileName();
+    rig.dialogs.choices << 1;
+    rig.dialogs.texts << QStringLiteral("guess");
+    import->click();
+    EXPECT_EQ(rig.dialogs.shown.last().text, "The Password is not correct. Please try again.");
+    EXPECT_EQ(rig.users.entries["ASHA"].user.firstName, "ASHA");
+    EXPECT_EQ(rig.users.entries["ASHA"].password, "Om 1");
+
+    // Another name: a taken one is refused, a free one comes in beside her.
+    rig.dialogs.files << file.fileName();
+    rig.dialogs.choices << 2;
+    rig.dialogs.texts << QStringLiteral("ASHA") << QStringLiteral("MALLORY");
+    import->click();
+    EXPECT_EQ(rig.dialogs.shown[rig.dialogs.shown.size() - 2].text,
+        "The User Name ASHA is already registered. Please choose another User Name.");
+    EXPECT_EQ(rig.dialogs.shown.last().text,
+        "MALLORY has been added. Log in with the password of MALLORY.");
+    EXPECT_EQ(rig.users.entries["ASHA"].user.firstName, "ASHA");
+    EXPECT_EQ(rig.users.entries["MALLORY"].user.firstName, "MALLORY");
+    auto* names = login.control<QComboBox>(QStringLiteral("UserName"));
+    EXPECT_EQ(names->currentText(), "MALLORY");
     processEvents();
 }
 

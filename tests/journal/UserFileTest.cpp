@@ -86,6 +86,15 @@ QByteArray changedEntry(int index, const char* key, const QJsonValue& value)
     });
 }
 
+// The file of someone() with the costs of its password hash replaced by `costs`.
+QByteArray withHash(const char* costs)
+{
+    return changed([=](QJsonObject& f) {
+        f["passwordHash"] =
+            f["passwordHash"].toString().replace("m=65536,t=2,p=1", QString::fromLatin1(costs));
+    });
+}
+
 TEST(UserFileTest, AUserComesBackWholeFromItsFile)
 {
     const QByteArray bytes = userFile::write(someone());
@@ -151,6 +160,20 @@ TEST(UserFileTest, AMalformedOrNewerFileIsRefusedWithAPlainMessage)
             damaged("userName")},
         {"a clear password", changed([](QJsonObject& f) { f["passwordHash"] = "secret"; }),
             damaged("passwordHash")},
+        {"a hash of a time cost that never ends", withHash("m=65536,t=4294967295,p=1"),
+            damaged("passwordHash")},
+        {"a hash of a memory cost beyond any computer", withHash("m=4294967295,t=2,p=1"),
+            damaged("passwordHash")},
+        {"a hash of a higher cost", withHash("m=262144,t=3,p=1"), damaged("passwordHash")},
+        {"a hash of four lanes", withHash("m=65536,t=2,p=4"), damaged("passwordHash")},
+        {"an Argon2i hash", changed([](QJsonObject& f) {
+             f["passwordHash"] = f["passwordHash"].toString().replace("$argon2id$", "$argon2i$");
+         }),
+            damaged("passwordHash")},
+        {"a hash of a short salt", changed([](QJsonObject& f) {
+             f["passwordHash"] = "$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA";
+         }),
+            damaged("passwordHash")},
         {"eighteen levels", changed([](QJsonObject& f) {
              QJsonObject program = f["program"].toObject();
              QJsonArray levels = program["levels"].toArray();
@@ -165,6 +188,22 @@ TEST(UserFileTest, AMalformedOrNewerFileIsRefusedWithAPlainMessage)
          }),
             damaged("preferences")},
         {"seconds in fractions", changedEntry(1, "seconds", 1.5), damaged("seconds")},
+        {"a practice longer than a day", changedEntry(1, "seconds", 86401), damaged("seconds")},
+        {"the most seconds an int holds", changedEntry(1, "seconds", 2147483647.0),
+            damaged("seconds")},
+        {"more seconds than an int holds", changedEntry(1, "seconds", 1e20), damaged("seconds")},
+        {"a name of thirty million characters", changed([](QJsonObject& f) {
+             QJsonObject user = f["user"].toObject();
+             user["userName"] = QString(30'000'000, u'A');
+             f["user"] = user;
+         }),
+            damaged("userName")},
+        {"an item far longer than any practice's", changedEntry(1, "item", QString(1025, u'x')),
+            damaged("item")},
+        {"a preference far longer than any", changed([](QJsonObject& f) {
+             f["preferences"] = QJsonObject{{"ShowStreak", QString(1025, u'x')}};
+         }),
+            damaged("preferences")},
         {"a rating beyond 5", changedEntry(0, "feelAfter", 6), damaged("feelAfter")},
         {"a rating in words", changedEntry(2, "feelBefore", "calm"), damaged("feelBefore")},
     };

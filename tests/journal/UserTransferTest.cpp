@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "journal/UserFile.h"
 #include "journal/UserTransfer.h"
+#include "journal/WriteFaults.h"
 #include "support/Doubles.h"
+#include "users/RegistrationRules.h"
 
 namespace {
 
-const QString kHash = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHQ$aGFzaGhhc2g");
+const QString kHash = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$Oql01dCOqyd46HFBQ8aMhw$"
+                                     "DdDvHe/F2lwz52iVgPqL6evpVBOdsXIWiQ1eF+FYxmQ");
 
 class UserTransferTest : public ::testing::Test {
 protected:
@@ -18,7 +25,8 @@ protected:
         ASSERT_TRUE(temp.isValid());
         UserRecord asha;
         asha.userName = QStringLiteral("ASHA");
-        asha.firstName = QStringLiteral("Asha");
+        asha.firstName = QStringLiteral("ASHA");
+        asha.lastName = QStringLiteral("RAO");
         store.entries["ASHA"] = FakeUserStore::Entry{asha, kHash, StoredProgram{}};
         JournalEntry entry;
         entry.kind = JournalEntry::Kind::Relief;
@@ -47,32 +55,51 @@ TEST_F(UserTransferTest, SavedAndAddedBackTheUserIsWhole)
 
     FakeUserStore fresh;
     dialogs.files << file("asha.json");
-    EXPECT_EQ(userTransfer::importUser(fresh, dialogs, nullptr), "ASHA");
+    EXPECT_EQ(userTransfer::importUser(fresh, dialogs, nullptr, namesRefused), "ASHA");
     EXPECT_EQ(dialogs.shown.last().text, "ASHA has been added. Log in with the password of ASHA.");
     EXPECT_EQ(fresh.archive("ASHA"), saved);
 }
 
-TEST_F(UserTransferTest, AUserOfTheSameNameIsReplacedOnlyWhenTheUserSaysYes)
+TEST_F(UserTransferTest, AUserOfTheSameNameIsReplacedOnlyWithHerPassword)
 {
     dialogs.files << file("asha.json");
     ASSERT_TRUE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
-    store.entries["ASHA"].user.lastName = QStringLiteral("kept");
-
-    dialogs.files << file("asha.json");
-    dialogs.answerNext(Dialogs::Answer::No);
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr), QString());
-    const Dialogs::Message question = dialogs.shown.last();
-    EXPECT_EQ(question.text,
-        "A user named ASHA is already registered here. Replace that user, "
-        "with all of their practice, by the one in the file?");
-    EXPECT_EQ(question.buttons, Dialogs::Buttons::YesNo);
-    EXPECT_EQ(question.defaultButton, 2);
-    EXPECT_EQ(store.entries["ASHA"].user.lastName, "kept");
-
-    dialogs.files << file("asha.json");
-    dialogs.answerNext(Dialogs::Answer::Yes);
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr), "ASHA");
-    EXPECT_EQ(store.entries["ASHA"].user.lastName, QString());
+    store.entries["ASHA"].password = "Om 1";
+    store.entries["ASHA"].user.lastName = "KEPT";
+    const QString notCorrect = "The Password is not correct. Please try again.";
+    struct Case {
+        const char* what;
+        int choice; // 0: Esc
+        QStringList typed;
+        QString told;
+        QString added;
+    };
+    const Case cases[] = {
+        {"skipped", 0, {}, "", ""},
+        {"no password given", 1, {}, "", ""},
+        {"a wrong password", 1, {"om 1"}, notCorrect, ""},
+        {"her password", 1, {"Om 1"}, "ASHA has been added. Log in with the password of ASHA.",
+            "ASHA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.shown.clear();
+        dialogs.questions.clear();
+        dialogs.textQuestions.clear();
+        dialogs.files << file("asha.json");
+        dialogs.choices << c.choice;
+        dialogs.texts = c.typed;
+        EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), c.added);
+        EXPECT_EQ(dialogs.questions,
+            QStringList{"A user named ASHA is already registered here. Replace that user, with all "
+                        "of their practice, by the one in the file, or add the one in the file "
+                        "under another name?"});
+        EXPECT_EQ(dialogs.textQuestions.size(), c.choice == 1 ? 1 : 0);
+        EXPECT_EQ(dialogs.shown.isEmpty() ? QString() : dialogs.shown.last().text, c.told);
+        EXPECT_EQ(store.entries["ASHA"].user.lastName, c.added.isEmpty() ? "KEPT" : "RAO");
+    }
+    EXPECT_EQ(
+        dialogs.textQuestions, QStringList{"The password of ASHA, as registered here: (secret)"});
 }
 
 TEST_F(UserTransferTest, ABadFileOrACancelChangesNothing)
@@ -84,16 +111,17 @@ TEST_F(UserTransferTest, ABadFileOrACancelChangesNothing)
     const auto before = store.entries.size();
 
     dialogs.files << file("bad.json") << file("missing.json");
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr), QString());
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
     EXPECT_EQ(dialogs.shown.last().text,
         "This user file was saved by a newer version of Pravanta and cannot be read by this one. "
         "Nothing has been changed.");
     EXPECT_EQ(dialogs.shown.last().icon, Dialogs::Icon::Exclamation);
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr), QString());
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
     EXPECT_EQ(dialogs.shown.last().text, "The file " + file("missing.json") + " cannot be read.");
 
     const auto shown = dialogs.shown.size();
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr), QString()); // cancelled
+    EXPECT_EQ(
+        userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString()); // cancelled
     EXPECT_FALSE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
     EXPECT_EQ(dialogs.shown.size(), shown);
     EXPECT_EQ(store.entries.size(), before);
@@ -104,6 +132,167 @@ TEST_F(UserTransferTest, ABadFileOrACancelChangesNothing)
     EXPECT_EQ(dialogs.shown.last().text,
         "Your data could not be saved in " + file("no folder/asha.json") + ".");
     EXPECT_FALSE(QFile::exists(file("no folder/asha.json")));
+}
+
+// Writes `archive` as a user file at `path`; the path, or empty when it cannot be written.
+QString fileOf(const QString& path, const UserArchive& archive)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(userFile::write(archive)) < 0) {
+        return QString();
+    }
+    return path;
+}
+
+TEST_F(UserTransferTest, NamesRegistrationWouldNotKeepAreRefusedAndNothingChanges)
+{
+    const UserArchive asha = *store.archive("ASHA");
+    struct Case {
+        const char* what;
+        std::function<void(UserRecord&)> change;
+    };
+    const Case cases[] = {
+        {"a blank at the end", [](UserRecord& u) { u.userName = "MEERA "; }},
+        {"a tab inside", [](UserRecord& u) { u.userName = "MEE\tRA"; }},
+        {"a zero-width space",
+            [](UserRecord& u) { u.userName = QString::fromUtf8("ME\u200bERA"); }},
+        {"a direction override",
+            [](UserRecord& u) { u.userName = QString::fromUtf8("\u202eAREEM"); }},
+        {"lower case", [](UserRecord& u) { u.userName = "Meera"; }},
+        {"a user name of 13", [](UserRecord& u) { u.userName = "MEERAKRISHNAN"; }},
+        {"a last name of 25", [](UserRecord& u) { u.lastName = QString(25, u'R'); }},
+        {"no first name", [](UserRecord& u) { u.firstName.clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserArchive archive = asha;
+        archive.user.userName = "MEERA";
+        c.change(archive.user);
+        dialogs.files << fileOf(file("meera.json"), archive);
+        EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
+        EXPECT_EQ(dialogs.shown.last().text, namesRefused(archive.user));
+        EXPECT_FALSE(dialogs.shown.last().text.isEmpty());
+        EXPECT_EQ(store.userNames(), QStringList{"ASHA"});
+    }
+    // The longest names registration takes come in.
+    UserArchive longest = asha;
+    longest.user.userName = QString(12, u'M');
+    longest.user.firstName = QString::fromUtf8("ÉLODIE ") + QString(17, u'E');
+    longest.user.lastName = QString(24, u'R');
+    dialogs.files << fileOf(file("longest.json"), longest);
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString(12, u'M'));
+}
+
+TEST_F(UserTransferTest, AFileThatNeverEndsIsReadNoFurtherThanTheLargestUserFile)
+{
+    // /dev/zero claims no size and never ends; /proc/self/status claims none and ends.
+    dialogs.files << "/dev/zero"
+                  << "/proc/self/status";
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
+    EXPECT_EQ(dialogs.shown.last().text,
+        "The file /dev/zero is far larger than a Pravanta user file, so it has not been read. "
+        "Nothing has been changed.");
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
+    EXPECT_EQ(dialogs.shown.last().text, "This file is not a Pravanta user file.");
+    EXPECT_EQ(store.userNames(), QStringList{"ASHA"});
+}
+
+// The most practices a person records in ten years: forty a day, every day, leap days too.
+constexpr int kTenYearsOfPractice = 40 * 3653;
+
+// ASHA with `count` practices, each written as long as the program writes one.
+UserArchive practised(UserArchive archive, int count, const QString& item)
+{
+    archive.journal.clear();
+    archive.journal.reserve(count);
+    const QDateTime first(QDate(2026, 1, 1), QTime(5, 0));
+    for (int i = 0; i < count; ++i) {
+        JournalEntry entry;
+        entry.kind = JournalEntry::Kind::Prevention;
+        entry.item = item;
+        entry.startedAt = first.addSecs(qint64(i) * 2160);
+        entry.seconds = userFile::kLongestPractice;
+        entry.outcome = JournalEntry::Outcome::Stopped;
+        entry.feelBefore = 5;
+        entry.feelAfter = 5;
+        archive.journal.append(entry);
+    }
+    return archive;
+}
+
+TEST_F(UserTransferTest, TenYearsOfPracticeAreSavedAndAddedBackWhole)
+{
+    FakeUserStore here;
+    const UserArchive archive =
+        practised(*store.archive("ASHA"), kTenYearsOfPractice, "JanusanchalanaIII");
+    ASSERT_EQ(here.restore(archive, false), UserStore::Outcome::Saved);
+    dialogs.files << file("asha.json");
+    ASSERT_TRUE(userTransfer::exportUser(here, dialogs, "ASHA", nullptr));
+    EXPECT_LT(QFileInfo(file("asha.json")).size(), userFile::kLargestFile / 3 * 2);
+
+    FakeUserStore there;
+    dialogs.files << file("asha.json");
+    EXPECT_EQ(userTransfer::importUser(there, dialogs, nullptr, namesRefused), "ASHA");
+    EXPECT_EQ(there.archive("ASHA"), here.archive("ASHA"));
+}
+
+TEST_F(UserTransferTest, AJournalTooLargeToBeReadBackIsNotSaved)
+{
+    // Far more than ten years of practice, each with a long item, comes to more than the largest
+    // user file.
+    FakeUserStore here;
+    ASSERT_EQ(here.restore(practised(*store.archive("ASHA"), 60'000, QString(1000, u'x')), false),
+        UserStore::Outcome::Saved);
+    dialogs.files << file("asha.json");
+    EXPECT_FALSE(userTransfer::exportUser(here, dialogs, "ASHA", nullptr));
+    EXPECT_EQ(dialogs.shown.last().text,
+        "Your data is larger than a user file can hold, so it has not been saved.");
+    EXPECT_FALSE(QFile::exists(file("asha.json")));
+}
+
+// A save that cannot be written whole says so, and the file it was to replace stays as it was.
+class FailedSaveTest : public UserTransferTest {
+protected:
+    void expectOldFileKept(const QString& path)
+    {
+        dialogs.files << path;
+        EXPECT_FALSE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
+        EXPECT_EQ(dialogs.shown.last().text, "Your data could not be saved in " + path + ".");
+        EXPECT_EQ(contents(path), kOld);
+    }
+    void writeOld(const QString& path)
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        ASSERT_EQ(old.write(kOld), kOld.size());
+    }
+    const QByteArray kOld = "the user file saved last week";
+};
+
+TEST_F(FailedSaveTest, OverAFileThatCannotGrowEnough)
+{
+    const QString path = file("asha.json");
+    writeOld(path);
+    {
+        FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.set());
+        expectOldFileKept(path);
+    }
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files), QStringList{"asha.json"});
+}
+
+TEST_F(FailedSaveTest, OnAFullFileSystem)
+{
+    SmallFileSystem small(file("small"));
+    if (!small.mounted()) {
+        GTEST_SKIP() << "no tmpfs can be mounted here (that needs root or CAP_SYS_ADMIN); "
+                        "OverAFileThatCannotGrowEnough checks the same on any file system";
+    }
+    const QString path = file("small/asha.json");
+    writeOld(path);
+    ASSERT_TRUE(small.fill());
+    expectOldFileKept(path);
+    EXPECT_EQ(QDir(file("small")).entryList(QDir::Files), (QStringList{"asha.json", "filler"}));
 }
 
 } // namespace

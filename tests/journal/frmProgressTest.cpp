@@ -217,8 +217,10 @@ TEST_F(ProgressScreenTest, SavesTheUsersDataWhereTheUserSays)
     ASSERT_TRUE(temp.isValid());
     UserRecord asha;
     asha.userName = QStringLiteral("ASHA");
-    rig.users.entries["ASHA"] = FakeUserStore::Entry{
-        asha, QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA"), StoredProgram{}};
+    rig.users.entries["ASHA"] = FakeUserStore::Entry{asha,
+        QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$Oql01dCOqyd46HFBQ8aMhw$"
+                       "DdDvHe/F2lwz52iVgPqL6evpVBOdsXIWiQ1eF+FYxmQ"),
+        StoredProgram{}};
     practise(Kind::Relief, "RH-10", QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 300);
     rig.dialogs.files << temp.filePath("mine.json");
     progress().show();

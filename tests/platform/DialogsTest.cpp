@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -118,6 +120,31 @@ TEST(MessageBoxDialogs, AOneKeyChoiceIsAnsweredByItsNumberAndSkippedWithEsc)
         QTest::keyClick(box, Qt::Key_Escape);
     });
     EXPECT_EQ(dialogs.chooseOne("How do you feel?", "How stressed?", choices, tips), 0);
+}
+
+TEST(MessageBoxDialogs, AskedTextIsTypedHiddenWhenSecretAndEmptyWhenCancelled)
+{
+    MessageBoxDialogs dialogs;
+    const auto typeWhenShown = [](const QString& text, Qt::Key key, bool* hidden) {
+        QTimer::singleShot(0, [=] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            auto* line = box->findChild<QLineEdit*>();
+            ASSERT_NE(line, nullptr);
+            *hidden = line->echoMode() == QLineEdit::Password;
+            QTest::keyClicks(line, text);
+            QTest::keyClick(line, key);
+        });
+    };
+    bool hidden = false;
+    typeWhenShown("Om 1", Qt::Key_Return, &hidden);
+    EXPECT_EQ(dialogs.askText("Replace ASHA", "The password of ASHA:", true), "Om 1");
+    EXPECT_TRUE(hidden);
+    typeWhenShown("MEERA", Qt::Key_Return, &hidden);
+    EXPECT_EQ(dialogs.askText("Another name", "The user name:", false), "MEERA");
+    EXPECT_FALSE(hidden);
+    typeWhenShown("MEERA", Qt::Key_Escape, &hidden);
+    EXPECT_EQ(dialogs.askText("Another name", "The user name:", false), QString());
 }
 
 TEST(MessageBoxDialogs, ABoxWhoseWindowClosesWhileItIsOpenAnswersAsEscWould)

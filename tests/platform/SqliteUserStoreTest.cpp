@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -253,6 +256,43 @@ TEST_F(SqliteUserStoreTest, ThePasswordNeverReachesTheFileInTheClear)
         QByteArray(reinterpret_cast<const char*>(password.utf16()), password.size() * 2)));
     // What is kept instead: an Argon2id hash with its own salt.
     EXPECT_TRUE(file.contains("$argon2id$"));
+}
+
+TEST_F(SqliteUserStoreTest, OnlyAHashOfTheStoresOwnCostIsEverCheckedOrTakenIn)
+{
+    auto store = open();
+    ASSERT_EQ(store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+    std::optional<UserArchive> archive = store->archive("ASHA");
+    ASSERT_TRUE(archive);
+    const QString own = archive->passwordHash;
+    // The same hash with a time cost that would hold a login for ever, as an edited store or a
+    // crafted user file would bring it.
+    QString endless = own;
+    endless.replace(",t=2,", ",t=4294967295,");
+    ASSERT_NE(endless, own);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "editor");
+        db.setDatabaseName(path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery edit(db);
+        ASSERT_TRUE(edit.prepare("Update Users set Password=?"));
+        edit.addBindValue(endless);
+        ASSERT_TRUE(edit.exec());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("editor");
+    QElapsedTimer checking;
+    checking.start();
+    EXPECT_FALSE(store->checkPassword("ASHA", "pw"));
+    EXPECT_LT(checking.elapsed(), 2000);
+
+    archive->user.userName = "RAVI";
+    archive->passwordHash = endless;
+    EXPECT_EQ(store->restore(*archive, false), UserStore::Outcome::Failed);
+    EXPECT_FALSE(store->exists("RAVI"));
+    archive->passwordHash = own;
+    EXPECT_EQ(store->restore(*archive, false), UserStore::Outcome::Saved);
+    EXPECT_TRUE(store->checkPassword("RAVI", "pw"));
 }
 
 TEST_F(SqliteUserStoreTest, ASecondUserOfTheSameNameIsRefused)
@@ -564,6 +604,114 @@ TEST_F(SqliteUserStoreTest, AStoreThatCannotBeOpenedLeavesTheRunWithoutStoredUse
     EXPECT_FALSE(store->checkPassword("ASHA", "pw"));
     EXPECT_FALSE(store->setBgMusic("ASHA", true));
     EXPECT_EQ(contents(temp_.filePath("data")), QByteArray("a file, not a folder"));
+}
+
+TEST_F(SqliteUserStoreTest, AStoreAnotherProgramHoldsIsWaitedForThenLeftWholeAndTriedAgain)
+{
+    {
+        auto store = open();
+        ASSERT_EQ(store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+    }
+    const QString journal = path() + "-journal";
+    {
+        // Another program is in the middle of a write: it holds the file and its journal.
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "holder");
+        db.setDatabaseName(path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery hold(db);
+        ASSERT_TRUE(hold.exec("Begin exclusive"));
+        ASSERT_TRUE(hold.exec("Update Users set LastName='HELD'"));
+        const QByteArray before = contents(path());
+        const QByteArray journalBefore = contents(journal);
+        ASSERT_FALSE(journalBefore.isEmpty());
+
+        auto store = open();
+        QElapsedTimer waited;
+        waited.start();
+        EXPECT_TRUE(store->locked());
+        EXPECT_GE(waited.elapsed(), 4000);
+        EXPECT_TRUE(store->keptAside().isEmpty());
+        EXPECT_TRUE(store->problem().contains("in use by another program"))
+            << store->problem().toStdString();
+        EXPECT_TRUE(store->userNames().isEmpty());
+        EXPECT_EQ(store->addUser(someone("RAVI"), "pw", "12/13/2026"), UserStore::Outcome::Failed);
+        EXPECT_EQ(contents(path()), before);
+        EXPECT_EQ(contents(journal), journalBefore);
+        EXPECT_EQ(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files),
+            (QStringList{"users.sqlite", "users.sqlite-journal"}));
+
+        // The other program finishes; asked again, the store opens.
+        ASSERT_TRUE(hold.exec("Commit"));
+        db.close();
+        EXPECT_FALSE(store->locked());
+        EXPECT_TRUE(store->problem().isEmpty()) << store->problem().toStdString();
+        EXPECT_EQ(store->user("ASHA")->lastName, "HELD");
+        EXPECT_EQ(store->addUser(someone("RAVI"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+    }
+    QSqlDatabase::removeDatabase("holder");
+}
+
+TEST_F(SqliteUserStoreTest, AStoreHeldForAMomentIsWaitedFor)
+{
+    {
+        auto store = open();
+        ASSERT_EQ(store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+    }
+    std::promise<bool> holding;
+    std::thread holder([this, &holding] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "moment");
+            db.setDatabaseName(path());
+            QSqlQuery hold(db);
+            holding.set_value(db.open() && hold.exec("Begin exclusive"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+            hold.exec("Rollback");
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("moment");
+    });
+    const bool held = holding.get_future().get();
+    auto store = open();
+    EXPECT_FALSE(store->locked());
+    holder.join();
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(store->problem().isEmpty()) << store->problem().toStdString();
+    EXPECT_EQ(store->userNames(), QStringList{"ASHA"});
+}
+
+TEST_F(SqliteUserStoreTest, ANewerStoreInWalModeIsOpenedWithoutChangingAByte)
+{
+    {
+        auto store = open();
+        ASSERT_EQ(store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+    }
+    ASSERT_TRUE(runSql(path(), {"PRAGMA journal_mode=WAL", "PRAGMA user_version=5"}));
+    const QByteArray before = contents(path());
+    ASSERT_EQ(before.mid(18, 2), QByteArray("\x02\x02", 2)); // the header's mark of WAL mode
+    {
+        auto store = open();
+        EXPECT_TRUE(store->problem().contains("newer version")) << store->problem().toStdString();
+        EXPECT_TRUE(store->checkPassword("ASHA", "pw"));
+        EXPECT_EQ(store->addUser(someone("RAVI"), "pw", "12/13/2026"), UserStore::Outcome::Failed);
+    }
+    EXPECT_EQ(contents(path()), before);
+    // A reader of a WAL store leaves SQLite's index and an empty log beside it, nothing else.
+    EXPECT_EQ(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files),
+        (QStringList{"users.sqlite", "users.sqlite-shm", "users.sqlite-wal"}));
+    EXPECT_EQ(contents(path() + "-wal"), QByteArray());
+    QString mode;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "mode");
+        db.setDatabaseName(path());
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        QSqlQuery query(db);
+        if (db.open() && query.exec("PRAGMA journal_mode") && query.next()) {
+            mode = query.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("mode");
+    EXPECT_EQ(mode, "wal");
 }
 
 ReminderSetting weekdaysAt(QTime at)

@@ -4,12 +4,15 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 
+#include "journal/WriteFaults.h"
 #include "journal/frmProgress.h"
 #include "platform/ReminderDesktop.h"
 #include "reminders/RemindersFixture.h"
@@ -59,6 +62,35 @@ TEST(ReminderDesktop, TheAutostartEntryComesAndGoesAndTheBackgroundStartsAtOnce)
     EXPECT_TRUE(desktop.remindersOff());
     EXPECT_FALSE(QFile::exists(entry));
     EXPECT_TRUE(desktop.remindersOff());
+    qputenv("XDG_CONFIG_HOME", before);
+}
+
+TEST(ReminderDesktop, AnEntryThatCannotBeWrittenWholeIsReportedAndTheOldOneStays)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", temp.filePath("config").toUtf8());
+    const QString entry = XdgReminderDesktop::entryPath();
+    const QByteArray old = "[Desktop Entry]\nType=Application\n";
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(entry).absolutePath()));
+        QFile file(entry);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    XdgReminderDesktop desktop(writeStandIn(temp));
+    {
+        // The entry is longer than any file may now grow, as on a disk that fills up.
+        FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.set());
+        EXPECT_FALSE(desktop.remindersOn());
+    }
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QDir(QFileInfo(entry).absolutePath()).entryList(QDir::Files),
+        QStringList{QFileInfo(entry).fileName()});
     qputenv("XDG_CONFIG_HOME", before);
 }
 

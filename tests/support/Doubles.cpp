@@ -35,6 +35,12 @@ int ScriptedDialogs::chooseOne(
     return choices.isEmpty() ? 0 : choices.takeFirst();
 }
 
+QString ScriptedDialogs::askText(const QString&, const QString& question, bool secret, QWidget*)
+{
+    textQuestions << (secret ? question + QStringLiteral(" (secret)") : question);
+    return texts.isEmpty() ? QString() : texts.takeFirst();
+}
+
 TestRig::TestRig(FixedMetrics display)
     : display(display),
       forms([this] { ++programEnds; }), services{session, forms, dialogs, this->display, clock,

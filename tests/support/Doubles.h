@@ -39,6 +39,12 @@ public:
     QList<int> choices;
     QStringList questions; // of every one-key choice asked for
 
+    // Text questions are answered from `texts`, front first; none left answers as a cancel.
+    QString askText(const QString& title, const QString& question, bool secret,
+        QWidget* owner = nullptr) override;
+    QStringList texts;
+    QStringList textQuestions; // of every text asked for, "(secret)" after a hidden one
+
     QList<Message> shown;
 
 private:

@@ -2,6 +2,16 @@
 
 #include <algorithm>
 
+bool FakeUserStore::locked()
+{
+    ++lockedAsked;
+    if (lockedAnswers == 0) {
+        return false;
+    }
+    --lockedAnswers;
+    return true;
+}
+
 QStringList FakeUserStore::userNames()
 {
     QStringList names;

@@ -15,6 +15,7 @@ public:
     };
 
     QString problem() override { return problemText; }
+    bool locked() override;
     QStringList userNames() override;
     bool exists(const QString& userName) override { return entries.contains(userName); }
     bool checkPassword(const QString& userName, const QString& password) override;
@@ -50,6 +51,8 @@ public:
     std::map<QString, QMap<QString, QString>> preferences; // by user
     std::map<QString, ReminderSetting> reminders; // by user
     QString problemText;
+    int lockedAnswers = 0; // how many times locked() answers yes before it answers no
+    int lockedAsked = 0;
     bool failWrites = false;
     bool failReads = false; // remindedUsers finds the store unreadable, as a locked file is
 };

@@ -137,7 +137,8 @@ TEST_F(RegistrationTest, TypedLettersBecomeCapitalsAndTheLimitsHoldForPastedText
 
 TEST_F(RegistrationTest, PastedAndComposedNamesBecomeCapitalsWithoutControlCharacters)
 {
-    QGuiApplication::clipboard()->setText(QStringLiteral("ra\nvi\tk\u00e9"));
+    // Line breaks and tabs go, and so do a zero-width space and a right-to-left override.
+    QGuiApplication::clipboard()->setText(QStringLiteral("ra\nvi\u200b\tk\u202e\u00e9"));
     edit("txtUserName")->paste();
     EXPECT_EQ(edit("txtUserName")->text(), QStringLiteral("RAVIK\u00c9"));
 

@@ -254,6 +254,22 @@ TEST_F(LoginTest, TypedAndPastedUserNamesLogInAsTheirCapitals)
     EXPECT_EQ(rig.session.CurrentUserName, QStringLiteral("RAVI"));
 }
 
+TEST_F(LoginTest, AUserStoredWithAnInvisibleCharacterInTheNameStillLogsIn)
+{
+    // Registered before registration dropped such characters.
+    const QString stored = QStringLiteral("ME\u200bERA");
+    UserRecord meera = asha();
+    meera.userName = stored;
+    rig.users.entries[stored] = {meera, "m", std::nullopt};
+    login().unload();
+    showLogin();
+    users()->setCurrentIndex(users()->findText(stored));
+    password()->setText(QStringLiteral("m"));
+    click(login(), "imgOK1");
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(rig.session.CurrentUserName, stored);
+}
+
 TEST_F(LoginTest, EscapeAndOkEndTheProgram)
 {
     rig.dialogs.answerNext(Dialogs::Answer::Ok);
@@ -450,6 +466,30 @@ TEST_F(LoginTest, AProblemWithTheStoredUsersIsToldOnceARun)
     login().unload();
     showLogin();
     EXPECT_EQ(messages(), QStringList{"The list of registered users could not be read."});
+}
+
+TEST_F(LoginTest, AStoreHeldByAnotherProgramIsAskedAboutUntilItIsFreeOrTheUserQuits)
+{
+    const QString held = "The list of registered users is in use by another program. Choose "
+                         "Retry once that program has finished, or Cancel to quit Pravanta.";
+    login().unload();
+    rig.users.lockedAsked = 0;
+    rig.users.lockedAnswers = 2;
+    rig.dialogs.answerNext(Dialogs::Answer::Retry);
+    rig.dialogs.answerNext(Dialogs::Answer::Retry);
+    showLogin();
+    EXPECT_EQ(messages(), (QStringList{held, held}));
+    EXPECT_EQ(rig.dialogs.shown[0].buttons, Dialogs::Buttons::RetryCancel);
+    EXPECT_EQ(rig.dialogs.shown[0].icon, Dialogs::Icon::Exclamation);
+    EXPECT_EQ(rig.users.lockedAsked, 3);
+    EXPECT_EQ(rig.programEnds, 0);
+
+    login().unload();
+    rig.users.lockedAnswers = 1;
+    rig.dialogs.answerNext(Dialogs::Answer::Cancel);
+    login().show();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return rig.programEnds == 1; }, 5000));
+    EXPECT_EQ(messages(), (QStringList{held, held, held}));
 }
 
 TEST_F(LoginTest, ExitEndsTheProgramWithoutAsking)

@@ -1,0 +1,15 @@
+#include "platform/WholeFile.h"
+
+#include <QSaveFile>
+
+namespace wholeFile {
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    // Unbuffered: Qt 6.4's commit reports success when its last flush fails.
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+        file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace wholeFile

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Writing a file whole or not at all: the bytes go to a file beside it, every write is checked
+// as it happens (no buffer whose last flush could fail unseen), and only a complete file takes
+// the place of the old one. On a full disk the old file stays as it was.
+namespace wholeFile {
+
+// False, with the old file untouched, when the bytes could not all be written.
+bool write(const QString& path, const QByteArray& bytes);
+
+} // namespace wholeFile
