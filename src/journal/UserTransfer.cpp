@@ -120,7 +120,8 @@ bool exportUser(UserStore& store, Dialogs& dialogs, const QString& userName, QWi
             owner);
         return false;
     }
-    if (!wholeFile::write(path, bytes)) {
+    // It holds health answers and the password's hash: readable by its owner alone.
+    if (!wholeFile::write(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         warn(dialogs,
             QStringLiteral("Your data could not be saved in %1.")
                 .arg(QDir::toNativeSeparators(path)),

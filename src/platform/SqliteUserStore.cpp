@@ -402,17 +402,14 @@ void SqliteUserStore::open()
         layout = connect(readOnly) ? prepareLayout(!readOnly) : Layout::Unusable;
     }
     if (layout == Layout::Usable) {
-        state_ = readOnly ? State::ReadOnly : State::Writable;
         if (readOnly) {
+            state_ = State::ReadOnly;
             problem_ = QStringLiteral("The list of registered users can be read but not changed "
                                       "(%1 is read-only). You can log in, but new users and "
                                       "changes will not be kept.")
                            .arg(shown);
         } else {
-            // Emptying the rollback journal instead of deleting it after each commit keeps a
-            // short write (a practice begun or ended) to a couple of milliseconds, with full
-            // syncs kept.
-            Statement(connection_, QStringLiteral("PRAGMA journal_mode=TRUNCATE"), {});
+            openForChanges();
         }
         return;
     }
@@ -466,11 +463,23 @@ void SqliteUserStore::open()
         unavailable(QStringLiteral("%1 cannot be made").arg(shown));
         return;
     }
-    Statement(connection_, QStringLiteral("PRAGMA journal_mode=TRUNCATE"), {});
-    state_ = State::Writable;
+    openForChanges();
     problem_ = QStringLiteral("The list of registered users could not be read. It has been kept "
                               "as %1, and a new, empty list has been started.")
                    .arg(QDir::toNativeSeparators(keptAside_));
+}
+
+void SqliteUserStore::openForChanges()
+{
+    state_ = State::Writable;
+    // Emptying the rollback journal instead of deleting it after each commit keeps a short
+    // write (a practice begun or ended) to a couple of milliseconds, with full syncs kept.
+    Statement(connection_, QStringLiteral("PRAGMA journal_mode=TRUNCATE"), {});
+    // The store holds health answers and password hashes: for its owner's eyes only, as the
+    // journal SQLite writes beside it takes the file's own permissions.
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile::setPermissions(path_, owner);
+    QFile::setPermissions(QFileInfo(path_).absolutePath(), owner | QFileDevice::ExeOwner);
 }
 
 bool SqliteUserStore::connect(bool readOnly)

@@ -99,6 +99,8 @@ private:
     bool moveAside();
     void held();
     void unavailable(const QString& why);
+    // The store is open for changes, its file and folder kept private.
+    void openForChanges();
     // The row of table Users named `userName`, if the store can be read and has it.
     std::optional<QSqlRecord> userRow(const QString& userName);
     // The stored user names equal to `userName` but for case.

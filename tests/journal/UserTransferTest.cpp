@@ -51,6 +51,10 @@ TEST_F(UserTransferTest, SavedAndAddedBackTheUserIsWhole)
     dialogs.files << file("asha.json");
     ASSERT_TRUE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
     EXPECT_EQ(dialogs.shown.last().text, "Your data has been saved in " + file("asha.json") + ".");
+    // It holds health answers and the password's hash: its owner's alone.
+    EXPECT_EQ(QFile::permissions(file("asha.json")) &
+            ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const std::optional<UserArchive> saved = store.archive("ASHA");
 
     FakeUserStore fresh;

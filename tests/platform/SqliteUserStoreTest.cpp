@@ -207,6 +207,34 @@ TEST_F(SqliteUserStoreTest, ARegisteredUserComesBackAfterARestart)
     EXPECT_FALSE(store->user("NOBODY"));
 }
 
+// Health answers and password hashes are for their owner alone: a new store's file is 0600 and
+// its folder 0700, and a store another program left open to all is made so when opened.
+TEST_F(SqliteUserStoreTest, TheStoreAndItsFolderAreTheOwnersAlone)
+{
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions everyone = QFileDevice::ReadGroup | QFileDevice::ReadOther |
+        QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    const auto permissions = [](const QString& file) {
+        return QFile::permissions(file) &
+            ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+    {
+        auto store = open();
+        ASSERT_EQ(
+            store->addUser(someone("ASHA"), "s3cret", "12/13/2026"), UserStore::Outcome::Saved);
+    }
+    const QString folder = QFileInfo(path()).absolutePath();
+    EXPECT_EQ(permissions(path()), owner);
+    EXPECT_EQ(permissions(folder), owner | QFileDevice::ExeOwner);
+
+    ASSERT_TRUE(
+        QFile::setPermissions(path(), owner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(folder, owner | QFileDevice::ExeOwner | everyone));
+    EXPECT_TRUE(open()->exists("ASHA"));
+    EXPECT_EQ(permissions(path()), owner);
+    EXPECT_EQ(permissions(folder), owner | QFileDevice::ExeOwner);
+}
+
 TEST_F(SqliteUserStoreTest, QuotesAndStatementTextInValuesAreStoredVerbatimAndTouchNoOtherRow)
 {
     auto store = open();
