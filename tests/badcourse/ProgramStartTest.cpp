@@ -96,8 +96,11 @@ TEST(ProgramWithoutCourses, ShowsItsLoginAndKeepsRunning)
     VirtualDisplay display;
     ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
 
+    // What the desktop session this test runs in gives a program (its bus among them), and the
+    // sanitizers' settings of the build under test.
     QProcessEnvironment environment;
-    for (const char* kept : {"PATH", "LANG"}) {
+    for (const char* kept : {"PATH", "LANG", "DBUS_SESSION_BUS_ADDRESS", "ASAN_OPTIONS",
+             "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
         const QString value = qEnvironmentVariable(kept);
         if (!value.isEmpty()) {
             environment.insert(QString::fromLatin1(kept), value);
