@@ -10,6 +10,7 @@
 #include "platform/ApplicationStart.h"
 #include "platform/BrowserLoader.h"
 #include "platform/Clock.h"
+#include "platform/CommandLine.h"
 #include "platform/Dialogs.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/EndOnTermination.h"
@@ -60,11 +61,10 @@ extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[])
     // they must before the store closes.
     const EndOnTermination termination([&forms] { forms.endProgram(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [&forms] { forms.endProgram(); });
-    // `--user NAME` (a reminder's action) chooses that user on the login screen.
-    const QStringList arguments = QCoreApplication::arguments();
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--user"));
-        at >= 0 && at + 1 < arguments.size()) {
-        forms.get<frmLogin>().ChooseUser(arguments[at + 1]);
+    // `--user=NAME` (a reminder's action) chooses that user on the login screen.
+    if (const QString user = parseCommandLine(QCoreApplication::arguments()).user;
+        !user.isEmpty()) {
+        forms.get<frmLogin>().ChooseUser(user);
     }
 
     QTimer::singleShot(0, [&services] { Main(services); });

@@ -1,12 +1,11 @@
 #include "reminders/BackgroundReminders.h"
 
-#include <cstring>
-
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "platform/CommandLine.h"
 #include "platform/InstanceLock.h"
 #include "platform/Notifications.h"
 #include "platform/SqliteUserStore.h"
@@ -19,23 +18,20 @@ constexpr int kLockWaitMs = 3000;
 
 bool wantsReminders(int argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--reminders") == 0) {
-            return true;
-        }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
     }
-    return false;
+    return parseCommandLine(arguments).reminders;
 }
 
 int runReminders(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pravanta"));
-    const QStringList arguments = QCoreApplication::arguments();
-    QString program = QCoreApplication::applicationFilePath();
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--program"));
-        at >= 0 && at + 1 < arguments.size()) {
-        program = arguments[at + 1];
+    QString program = parseCommandLine(QCoreApplication::arguments()).program;
+    if (program.isEmpty()) {
+        program = QCoreApplication::applicationFilePath();
     }
 
     InstanceLock lock(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
@@ -53,7 +49,7 @@ int runReminders(int argc, char* argv[])
         },
         notifications,
         [program](const QString& userName) {
-            QProcess::startDetached(program, {QStringLiteral("--user"), userName});
+            QProcess::startDetached(program, userArguments(userName));
         }});
     QObject::connect(&service, &ReminderService::nobodyToRemind, &app, &QCoreApplication::quit);
     QTimer::singleShot(0, &service, &ReminderService::start);

@@ -68,7 +68,7 @@ TEST_F(BackgroundRemindersTest, AReminderDueInAFewSecondsArrivesAndItsActionStar
 
     // The user clicks the notification: the program starts with its login showing ASHA.
     service.invokeAction(1, "default");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return standInStarts(temp) == "--user ASHA\n"; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return standInStarts(temp) == "--user=ASHA\n"; }, 5000))
         << standInStarts(temp).toStdString();
 
     // ASHA turns her reminders off in the program: the background reminders end.
