@@ -52,7 +52,7 @@ def main(repository):
         for path in sorted((repository / folder).rglob("*")):
             if not path.is_file() or path.resolve() in own or path.suffix in SKIPPED:
                 continue
-            if "corpus" in path.parts:
+            if "corpus" in path.parts or "__pycache__" in path.parts:
                 continue
             relative = path.relative_to(repository).as_posix()
             unlisted += [(name, relative) for name in sorted(mentions(path))

@@ -830,6 +830,18 @@ UserStore::Outcome SqliteUserStore::addUser(
         return Outcome::NameTaken;
     }
     const QString name = user.userName;
+    // A name's practice, choices and reminder live only as long as its account: whatever an
+    // earlier account of this name left (a registration that failed half-way in an older
+    // program, a crash) is not the new person's.
+    for (const char* table : {"Journal", "Preferences", "Reminders"}) {
+        if (!Statement(connection_,
+                QStringLiteral("Delete from %1 where UserName=? collate nocase")
+                    .arg(QLatin1String(table)),
+                {text(name)})
+                 .ok()) {
+            return Outcome::Failed;
+        }
+    }
     const bool written = insertUser(user, hashed) &&
         Statement(connection_, QStringLiteral("Insert into UserAsana (UserName) values (?)"),
             {text(name)})
@@ -986,7 +998,8 @@ QString timeText(const QDateTime& time)
 
 qint64 SqliteUserStore::beginEntry(const QString& userName, const JournalEntry& entry)
 {
-    if (!writable() || userName.isEmpty()) {
+    // Practice is kept for registered users only.
+    if (!writable() || userName.isEmpty() || !nameTaken(userName, QString())) {
         return 0;
     }
     Statement insert(connection_,
@@ -1170,7 +1183,7 @@ QString SqliteUserStore::preference(const QString& userName, const QString& name
 bool SqliteUserStore::setPreference(
     const QString& userName, const QString& name, const QString& value)
 {
-    return writable() && !userName.isEmpty() &&
+    return writable() && !userName.isEmpty() && nameTaken(userName, QString()) &&
         Statement(connection_,
             QStringLiteral(
                 "Insert or replace into Preferences (UserName,Name,Value) values (?,?,?)"),

@@ -14,6 +14,17 @@ namespace {
 using Kind = JournalEntry::Kind;
 using Outcome = JournalEntry::Outcome;
 
+// Practice is kept for registered users only: ASHA registers first.
+bool registered(SqliteUserStore& store)
+{
+    UserRecord asha;
+    asha.userName = QStringLiteral("ASHA");
+    asha.firstName = QStringLiteral("ASHA");
+    asha.lastName = QStringLiteral("RAO");
+    return store.addUser(asha, QStringLiteral("pw"), QStringLiteral("12/1/2026")) ==
+        UserStore::Outcome::Saved;
+}
+
 // A user practises on three days; after a restart the store gives back those days, their
 // minutes and the schedule day reached.
 TEST(JournalRestartTest, ThreeDaysOfPracticeAreThereAfterARestart)
@@ -30,6 +41,7 @@ TEST(JournalRestartTest, ThreeDaysOfPracticeAreThereAfterARestart)
     };
     {
         SqliteUserStore store(path);
+        ASSERT_TRUE(registered(store));
         PracticeRecorder recorder(store, [&now] { return now; });
         // Friday: the program's first two techniques, then stopped.
         now = QDateTime(QDate(2026, 12, 11), QTime(7, 0));
@@ -85,6 +97,7 @@ TEST(JournalRestartTest, WhereYesterdaysProgramStoppedIsThereAfterARestart)
     const QString path = temp.filePath("users.sqlite");
     {
         SqliteUserStore store(path);
+        ASSERT_TRUE(registered(store));
         const QDateTime now(QDate(2026, 12, 12), QTime(22, 15));
         PracticeRecorder recorder(store, [&now] { return now; });
         recorder.start("ASHA", Kind::Program, {});

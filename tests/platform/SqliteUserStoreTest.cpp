@@ -376,6 +376,7 @@ TEST_F(SqliteUserStoreTest, TheJournalKeepsEachEntryStoppedUntilItIsCompleted)
     {
         auto store = open();
         ASSERT_EQ(store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+        ASSERT_EQ(store->addUser(unanswered(), "pw", "12/13/2026"), UserStore::Outcome::Saved);
         const qint64 program =
             store->beginEntry("ASHA", practice(JournalEntry::Kind::Program, "", nine));
         const qint64 technique = store->beginEntry(
@@ -441,6 +442,34 @@ TEST_F(SqliteUserStoreTest, AStoreFromBeforeVersionsIsUpgradedAndKeepsItsUsers)
         EXPECT_TRUE(store->setPreference("ASHA", "ShowStreak", "True"));
     }
     EXPECT_EQ(userVersion(path()), 4);
+}
+
+// A name's practice, choices and reminder exist only while its account does: nothing is kept
+// for a name that has none, and a new registration of a name finds nothing of an earlier one.
+TEST_F(SqliteUserStoreTest, PracticeIsKeptOnlyForAnAccountAndANewAccountStartsWithNone)
+{
+    const QDateTime nine(QDate(2026, 12, 13), QTime(9, 0));
+    {
+        auto store = open();
+        EXPECT_EQ(store->beginEntry("ASHA", practice(JournalEntry::Kind::Relief, "RH-10", nine)),
+            0);
+        EXPECT_FALSE(store->setPreference("ASHA", "ShowStreak", "True"));
+        EXPECT_FALSE(store->setReminder("ASHA", ReminderSetting{true, 1, QTime(7, 0)}));
+    }
+    // What an older program left under a name whose registration then failed.
+    ASSERT_TRUE(runSql(path(),
+        {"Insert into Journal (UserName,Kind,Item,StartedAt,Seconds,Outcome) values "
+         "('ASHA','relief','RH-10','2026-12-12T06:00:00',600,'ended')",
+            "Insert into Preferences values ('ASHA','ShowStreak','True')",
+            "Insert into Reminders (UserName,RemindersOn,Days,At) values "
+            "('asha','True',127,'07:00:00')"}));
+    auto store = open();
+    ASSERT_EQ(store->addUser(someone("ASHA"), "s3cret", "12/13/2026"), UserStore::Outcome::Saved);
+    EXPECT_TRUE(store->latestEntries("ASHA", 5).isEmpty());
+    EXPECT_TRUE(store->preference("ASHA", "ShowStreak").isEmpty());
+    EXPECT_FALSE(store->reminder("ASHA").on);
+    EXPECT_GT(store->beginEntry("ASHA", practice(JournalEntry::Kind::Relief, "RH-10", nine)), 0);
+    EXPECT_EQ(store->latestEntries("ASHA", 5).size(), 1);
 }
 
 TEST_F(SqliteUserStoreTest, AVersionTwoStoreGainsTheRatingsAndKeepsItsJournal)

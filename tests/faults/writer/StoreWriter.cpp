@@ -69,6 +69,11 @@ int practise(SqliteUserStore& store, const QString& run, bool hold)
         say(QStringLiteral("problem ") + store.problem());
         return 1;
     }
+    // Practice is kept for registered users only; each run finds the one the first registered.
+    if (!store.exists(storework::practisingUser)) {
+        store.addUser(storework::userOf(storework::practisingUser, 1),
+            storework::passwordOf(storework::practisingUser), storework::registrationDate);
+    }
     PracticeRecorder recorder(store, [] { return QDateTime::currentDateTime(); });
     for (int n = 0;; ++n) {
         const QString item = hold ? run : QStringLiteral("R%1P%2").arg(run).arg(n);
