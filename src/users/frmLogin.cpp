@@ -193,7 +193,6 @@ void frmLogin::createControls(QWidget* window)
     ui_.UserName->setValidator(new CapitalsValidator(window));
     watchEscape(window);
 
-    ui_.txtPassWord1->setPlaceholderText(QStringLiteral("Password"));
     // Enter in the password box logs in, as the OK button does.
     connect(ui_.txtPassWord1, &QLineEdit::returnPressed, ui_.imgOK1, &QAbstractButton::click);
     const auto onClick = [this](QAbstractButton* button, void (frmLogin::*handler)()) {

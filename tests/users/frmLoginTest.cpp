@@ -165,6 +165,9 @@ TEST_F(LoginTest, EveryShowingStartsFromLoad)
 
 TEST_F(LoginTest, ThePasswordTakesEightCharactersShownAsStars)
 {
+    // An empty box, as designed: no grey hint in it, its name is for screen readers.
+    EXPECT_TRUE(password()->placeholderText().isEmpty());
+    EXPECT_EQ(password()->accessibleName(), QStringLiteral("Password"));
     password()->setFocus();
     QTest::keyClicks(password(), QStringLiteral("abcdefghi"));
     EXPECT_EQ(password()->text(), QStringLiteral("abcdefgh"));
