@@ -848,9 +848,9 @@ void frmGeneralDetails::imgNextOvr_Click()
 void frmGeneralDetails::registerUser(const PersonalDetails& entries)
 {
     UserStore& users = services_.users;
-    // Back from the questionnaire, Next saves to the user registered here before. Another user
-    // name means another person: a new registration, which leaves the first user whole. Only a
-    // user who logged in with their password (Edit) may take a new name.
+    // Back from the questionnaire, Next saves to the user registered here before, under the name
+    // now typed: the person who registered (or who logged in with their password, Edit) mends
+    // their own details. A name another user has is refused; only Reset starts a new person.
     const bool sameName = capitalsOf(entries.userName) == capitalsOf(editedUser_);
     const QString target = sameName || renaming_ ? editedUser_ : QString();
     if (!sameName && users.exists(entries.userName)) {
@@ -883,8 +883,9 @@ void frmGeneralDetails::registerUser(const PersonalDetails& entries)
         }
     }
     if (outcome == UserStore::Outcome::Saved) {
-        // Coming back from the questionnaire, Next saves to this user again.
+        // Coming back from the questionnaire, Next saves to this user again, and may rename them.
         editedUser_ = entries.userName;
+        renaming_ = true;
     } else {
         editedUser_ = target;
         services_.dialogs.tell(
@@ -902,6 +903,9 @@ void frmGeneralDetails::imgResetOvr_Click()
     for (QLineEdit* edit : {ui_.txtFirstName, ui_.txtLastName, ui_.txtUserName, ui_.txtPassWord}) {
         edit->clear();
     }
+    // Whoever registers next is a new person.
+    editedUser_.clear();
+    renaming_ = false;
     // Mental Strain "Often" and "Continuous" and Travel "> 1.5 Hr" keep their state.
     for (QRadioButton* option : {ui_.OptPollution1, ui_.OptPollution2, ui_.OptVehicle1,
              ui_.OptVehicle2, ui_.optNoVehicle, ui_.OptMentalStrain1, ui_.OptMentalStrain2,

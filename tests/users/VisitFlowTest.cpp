@@ -459,6 +459,25 @@ TEST_F(VisitFlowTest, EditShowsExactlyTheAnswersStored)
     EXPECT_FALSE(checked("frmGeneralDetails", "OptPollution1"));
 }
 
+// A typo in the user name, mended after Back: the same person, renamed, with what they answered.
+TEST_F(VisitFlowTest, ANameCorrectedAfterBackRenamesTheUserJustRegistered)
+{
+    registerUser(Person{"asha", "rao", "ashaa", "Asha pw"});
+    click(screen("frmMedicalDetails"), "OptAngry2");
+    click(screen("frmMedicalDetails"), "imgBackOvr");
+    Screen& details = screen("frmGeneralDetails");
+    details.control<QLineEdit>("txtUserName")->setText("ASHA");
+    click(details, "imgNextOvr");
+    ASSERT_TRUE(visible("frmMedicalDetails")) << messages().join(" | ").toStdString();
+    EXPECT_EQ(session().CurrentUserName, "ASHA");
+    EXPECT_TRUE(screen("frmMedicalDetails").control<QRadioButton>("OptAngry2")->isChecked());
+    answerAndSave();
+    restart();
+
+    EXPECT_EQ(store().userNames(), QStringList{"ASHA"});
+    EXPECT_TRUE(store().checkPassword("ASHA", "Asha pw"));
+}
+
 TEST_F(VisitFlowTest, ASecondRegistrationAfterBackAndResetLeavesTheFirstAccountWhole)
 {
     registerUser(kAsha);
