@@ -3,6 +3,8 @@
 #include <climits>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSlider>
 
@@ -245,6 +247,26 @@ void frmAsanaVideo::createControls(QWidget* window)
     connect(ui_.cmdPrevious, &QAbstractButton::clicked, this, &frmAsanaVideo::cmdPrevious_Click);
     connect(ui_.cmdRepeat, &QAbstractButton::clicked, this, &frmAsanaVideo::cmdRepeat_Click);
     connect(ui_.cmdNext, &QAbstractButton::clicked, this, &frmAsanaVideo::cmdNext_Click);
+
+    // The player's keys work whatever button has the focus: Space and the arrows, which a button
+    // would take for itself (pressing it, or moving the focus), go to the player. A clicked button
+    // does not keep the keyboard focus; Tab still reaches every one.
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
+    }
+}
+
+bool frmAsanaVideo::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && window()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Left || key == Qt::Key_Right) {
+            QCoreApplication::sendEvent(window(), event);
+            return true;
+        }
+    }
+    return Screen::eventFilter(watched, event);
 }
 
 void frmAsanaVideo::Form_Load()

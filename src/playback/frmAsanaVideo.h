@@ -44,6 +44,7 @@ protected:
     void Form_Unload() override;
     void Form_KeyUp(int key) override;
     void programEnding() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void openPlayback(bool program);

@@ -198,6 +198,13 @@ def alert(timeout=15.0):
     return "\n".join(texts), box
 
 
+def click(root, name):
+    """Clicks the showing button of that name with the mouse, as a sighted user does."""
+    box = find(root, "push button", name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2),
+                    str(box.y + box.height // 2), "click", "1"], check=True)
+
+
 def click_cell(table, text):
     """Clicks with the mouse in the middle of the table cell that reads `text`."""
     grid = table.queryTable()

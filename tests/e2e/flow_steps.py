@@ -5,9 +5,9 @@ import re
 import time
 from pathlib import Path
 
-from atspi import (Failure, alert, choose, click_cell, find, give_keyboard, gone, key, key_in,
-                   labelled, painted, press, set_text, tab_to, table_text, type_keys, until, window,
-                   windows)
+from atspi import (Failure, alert, choose, click, click_cell, find, give_keyboard, gone, key,
+                   key_in, labelled, painted, press, set_text, tab_to, table_text, type_keys,
+                   until, window, windows)
 
 
 def check_login_screen():
@@ -144,13 +144,19 @@ def pause_past_first(player, details, seen):
 
 
 def next_once(player, details, seen, expected):
-    """Next, on a paused item: the program's next item shows (or, after the last, its end)."""
+    """Next clicked with the mouse on a paused item: the program's next item shows (or, after
+    the last, its end). Then Space pauses and resumes it: the clicked button did not keep the
+    keyboard, so Space does not skip another item."""
     at = len(seen)
-    press(player, "Next")
+    click(player, "Next")
     if at < len(expected):
         until(lambda: note(details, seen) or len(seen) > at, "the next item", timeout=10)
         if seen[at] != expected[at]:
             raise Failure(f"Next went to {seen[at]!r}, not {expected[at]!r}")
+        key_in("Asana Video", "space")
+        find(player, "push button", "Resume", timeout=5)
+        key_in("Asana Video", "space")
+        find(player, "push button", "Pause", timeout=5)
 
 
 # The player names Omkar by the practice, the program table by its repetitions.

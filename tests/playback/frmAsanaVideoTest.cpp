@@ -322,6 +322,32 @@ TEST_F(AsanaVideoTest, PreviousRepeatAndNextStepThroughTheProgramByButtonOrKey)
     EXPECT_FALSE(player().isLoaded());
 }
 
+// The keys do what the player's tooltips say whatever button holds the focus: after a click on
+// Next, Space pauses (it skipped another item) and the arrows seek (they moved the focus).
+TEST_F(AsanaVideoTest, SpaceAndTheArrowsWorkWhicheverButtonHasTheFocus)
+{
+    player().playCourse(30, QStringLiteral("h"));
+    player().show();
+    media().advance(65'000, 1'800'000);
+    for (const char* name : {"cmdPause", "cmdPrevious", "cmdRepeat", "cmdNext", "imgExit"}) {
+        SCOPED_TRACE(name);
+        auto* button = player().control<QAbstractButton>(QString::fromLatin1(name));
+        // Tab reaches it; a click leaves the focus where it was.
+        EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
+        button->setFocus();
+        media().seeks.clear();
+        const bool paused = media().paused();
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_NE(media().paused(), paused);
+        QTest::keyClick(button, Qt::Key_Right);
+        QTest::keyClick(button, Qt::Key_Left);
+        EXPECT_EQ(media().seeks, (QList<qint64>{75'000, 65'000}));
+        EXPECT_EQ(player().window()->focusWidget(), button);
+        EXPECT_TRUE(player().isLoaded());
+    }
+    EXPECT_EQ(media().opened.size(), 1); // no key stepped to another file
+}
+
 TEST_F(AsanaVideoTest, ArrowsSeekTenSecondsUnlessASliderHasTheFocus)
 {
     player().playCourse(30, QStringLiteral("h"));
