@@ -11,21 +11,31 @@
 
 namespace {
 
+// A user file of a user of that name in `folder`, as another computer's program saved it; its
+// path, or nothing when it could not be written.
+QString savedUser(
+    const QTemporaryDir& folder, const char* userName, const char* first, const char* last)
+{
+    UserArchive archive;
+    archive.user.userName = QString::fromLatin1(userName);
+    archive.user.firstName = QString::fromLatin1(first);
+    archive.user.lastName = QString::fromLatin1(last);
+    archive.passwordHash = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$Oql01dCOqyd46HFBQ8aMhw$"
+                                          "DdDvHe/F2lwz52iVgPqL6evpVBOdsXIWiQ1eF+FYxmQ");
+    QFile file(folder.filePath(QString::fromLatin1(userName).toLower() + ".json"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(userFile::write(archive)) < 0) {
+        return {};
+    }
+    return file.fileName();
+}
+
 // The login screen adds a user from a user file and offers that user at once.
 TEST(LoginImportTest, AUserAddedFromAFileIsOfferedForLogin)
 {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
-    UserArchive archive;
-    archive.user.userName = QStringLiteral("MEERA");
-    archive.user.firstName = QStringLiteral("MEERA");
-    archive.user.lastName = QStringLiteral("IYER");
-    archive.passwordHash = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$Oql01dCOqyd46HFBQ8aMhw$"
-                                          "DdDvHe/F2lwz52iVgPqL6evpVBOdsXIWiQ1eF+FYxmQ");
-    QFile file(temp.filePath("meera.json"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(userFile::write(archive));
-    file.close();
+    const QString path = savedUser(temp, "MEERA", "MEERA", "IYER");
+    ASSERT_FALSE(path.isEmpty());
 
     TestRig rig;
     rig.addScreen<frmLogin>();
@@ -35,7 +45,7 @@ TEST(LoginImportTest, AUserAddedFromAFileIsOfferedForLogin)
     auto* import = login.control<QAbstractButton>(QStringLiteral("cmdImport"));
     ASSERT_TRUE(import);
     EXPECT_EQ(import->accessibleName(), "Add a user saved from Pravanta on another computer.");
-    rig.dialogs.files << file.fileName();
+    rig.dialogs.files << path;
     import->click();
 
     auto* names = login.control<QComboBox>(QStringLiteral("UserName"));
@@ -52,16 +62,8 @@ TEST(LoginImportTest, AFileCannotTakeOverARegisteredUser)
 {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
-    UserArchive archive;
-    archive.user.userName = QStringLiteral("ASHA");
-    archive.user.firstName = QStringLiteral("MALLORY");
-    archive.user.lastName = QStringLiteral("X");
-    archive.passwordHash = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$Oql01dCOqyd46HFBQ8aMhw$"
-                                          "DdDvHe/F2lwz52iVgPqL6evpVBOdsXIWiQ1eF+FYxmQ");
-    QFile file(temp.filePath("asha.json"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(userFile::write(archive));
-    file.close();
+    const QString path = savedUser(temp, "ASHA", "MALLORY", "X");
+    ASSERT_FALSE(path.isEmpty());
 
     TestRig rig;
     rig.addScreen<frmLogin>();
@@ -74,7 +76,7 @@ TEST(LoginImportTest, AFileCannotTakeOverARegisteredUser)
     auto* import = login.control<QAbstractButton>(QStringLiteral("cmdImport"));
 
     // Replace, with a guessed password: refused as a login refuses it.
-    rig.dialogs.files << file.fileName();
+    rig.dialogs.files << path;
     rig.dialogs.choices << 1;
     rig.dialogs.texts << QStringLiteral("guess");
     import->click();
@@ -83,7 +85,7 @@ TEST(LoginImportTest, AFileCannotTakeOverARegisteredUser)
     EXPECT_EQ(rig.users.entries["ASHA"].password, "Om 1");
 
     // Another name: a taken one is refused, a free one comes in beside her.
-    rig.dialogs.files << file.fileName();
+    rig.dialogs.files << path;
     rig.dialogs.choices << 2;
     rig.dialogs.texts << QStringLiteral("ASHA") << QStringLiteral("MALLORY");
     import->click();
