@@ -2,17 +2,18 @@
 
     flows.py <program> <work folder>
 
-Run inside a desktop session of its own with a screen reader's accessibility bus (see `run`). A new user goes from the
-login screen through the disclaimer, the tour request and registration to the questionnaire,
-answers all sixteen questions (one through its detail form), saves, reads the personal program
-back, plays it to its end (cutting one item short with Next), runs a practice session, turns the
-music on and follows a course page with it, opens the help, and ends the program; a second start
-logs the same user in and finds the same program, stops it part-way and plays it on from there,
-goes Home, registers a second user with a program of their own, and logs the first user in again
-to find their program unchanged. On the way the second run presses, once, every other button of
-the login and home screens and of the screens and dialogs they open (sweep_login, sweep_edit,
-sweep_home), and ends with the desktop's logout while a session plays; a third start finds
-the time heard of that session kept.
+Run inside a desktop session of its own with a screen reader's accessibility bus (see `run`).
+A new user goes from the login screen through the disclaimer, the tour request and registration
+to the questionnaire, answers all sixteen questions (one through its detail form), saves, reads
+the personal program back, plays it to its end (cutting one item short with a click on Next, then
+pausing and resuming with Space), runs a practice session, turns the music on and follows a
+course page with it, opens the help, and ends the program; a second start logs the same user in
+and finds the same program, stops it part-way and plays it on from there, goes Home, registers a
+second user with a program of their own, and logs the first user in again to find their program
+unchanged. On the way the second run presses, once, every other button of the login and home
+screens and of the screens and dialogs they open (sweep_login, sweep_edit, sweep_home), and ends
+with the desktop's logout while a session plays; a third start finds the time heard of that
+session kept.
 """
 
 import os
