@@ -52,7 +52,8 @@ def main(program, layout):
                   for name in ("OK", "Edit", "Play")}
         new_user = left(find(login, "push button", "New User Registration Form")) - origin
     except Exception:
-        print(f"--- what the program said:\n{log_file.read_text(errors='replace')}", file=sys.stderr)
+        said = log_file.read_text(errors="replace")
+        print(f"--- what the program said:\n{said}", file=sys.stderr)
         raise
     finally:
         os.killpg(process.pid, signal.SIGKILL)
