@@ -198,11 +198,17 @@ def alert(timeout=15.0):
     return "\n".join(texts), box
 
 
+def click_in(acc, width=None):
+    """Clicks with the mouse in the middle of the control (of its first `width` pixels)."""
+    box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x = box.x + min(box.width, width or box.width) // 2
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(box.y + box.height // 2),
+                    "click", "1"], check=True)
+
+
 def click(root, name):
     """Clicks the showing button of that name with the mouse, as a sighted user does."""
-    box = find(root, "push button", name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2),
-                    str(box.y + box.height // 2), "click", "1"], check=True)
+    click_in(find(root, "push button", name))
 
 
 def click_cell(table, text):
@@ -212,9 +218,7 @@ def click_cell(table, text):
         for c in range(grid.nColumns):
             cell = grid.getAccessibleAt(r, c)
             if cell.name == text:
-                box = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + min(box.width, 40) // 2),
-                                str(box.y + box.height // 2), "click", "1"], check=True)
+                click_in(cell, width=40)
                 return
     raise Failure(f"no cell {text!r} in {table.name!r}: {table_text(table)}")
 
