@@ -1,5 +1,7 @@
 #include "journal/Progress.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
 
 #include "app/ProgramRecord.h"
@@ -19,16 +21,36 @@ int minutesOf(int seconds)
     return (seconds + 30) / 60;
 }
 
-// The schedule writes "Janu Sanchalana Type I", the program "Janusanchalana Type I"; and the
-// program plays one type of Janu Sanchalana and of Chakrasana, which then counts for each type
-// the schedule lists.
-QString techniqueKey(const QString& name)
+// A technique as the schedule and the program both name it: the schedule writes "Janu Sanchalana
+// Type I", the program "Janusanchalana Type I". The family is the name without its type; the
+// type is 1 to 3, 0 for a technique that has none.
+struct Technique {
+    QString family;
+    int type = 0;
+};
+
+Technique techniqueOf(const QString& name)
 {
-    static const QRegularExpression type(QStringLiteral("type(iii|ii|i)$"));
+    static const QRegularExpression typed(QStringLiteral("^(.*)type(i{1,3})$"));
     QString key = name.toLower();
     key.remove(u' ');
-    key.remove(type);
-    return key;
+    const QRegularExpressionMatch match = typed.match(key);
+    if (!match.hasMatch()) {
+        return {key, 0};
+    }
+    return {match.captured(1), static_cast<int>(match.capturedLength(2))};
+}
+
+// The program plays the heaviest type of Janu Sanchalana and of Chakrasana the prescription
+// allows, and the schedule lists the lighter ones before it as steps towards it: a type played to
+// its end counts for itself and the lighter types of its family.
+bool learnt(const QString& technique, const QList<Technique>& played)
+{
+    const Technique wanted = techniqueOf(technique);
+    return std::ranges::any_of(played, [&](const Technique& done) {
+        return done.family == wanted.family && done.type >= wanted.type &&
+            (wanted.type == 0) == (done.type == 0);
+    });
 }
 } // namespace
 
@@ -130,27 +152,31 @@ QString ScheduleProgress::text() const
     return days > 0 ? QStringLiteral("Day %1 of %2").arg(day).arg(days) : QString();
 }
 
-ScheduleProgress scheduleProgress(const QList<ScheduleDay>& days, const QStringList& played)
+ScheduleProgress scheduleProgress(
+    const QList<ScheduleDay>& days, const QStringList& played, int daysPractised)
 {
     ScheduleProgress progress;
     if (days.isEmpty()) {
         return progress;
     }
-    QStringList learnt;
+    QList<Technique> done;
     for (const QString& name : played) {
-        learnt << techniqueKey(name);
+        done << techniqueOf(name);
     }
     progress.days = days.last().number;
-    for (const ScheduleDay& day : days) {
+    // A schedule day is a day of learning: it is learnt when each technique it names has been
+    // played to its end, and not before the person has practised on as many days as it counts.
+    for (qsizetype learning = 0; learning < days.size(); ++learning) {
+        const ScheduleDay& day = days[learning];
         QStringList left;
         for (const QString& technique : day.techniques) {
-            if (!learnt.contains(techniqueKey(technique))) {
+            if (!learnt(technique, done)) {
                 left << technique;
             }
         }
-        if (!left.isEmpty()) {
+        if (!left.isEmpty() || daysPractised <= learning) {
             progress.day = day.number;
-            progress.next = left;
+            progress.next = left.isEmpty() ? day.techniques : left;
             return progress;
         }
     }
@@ -165,8 +191,9 @@ ScheduleProgress scheduleReached(Session session, UserStore& users, const QStrin
     LoadProgramRecord(session);
     TextGrid schedule(30, 6);
     BuildScheduleGrid(schedule, PProgram(session));
-    return scheduleProgress(
-        scheduleDays(schedule), users.endedItems(userName, JournalEntry::Kind::Technique));
+    return scheduleProgress(scheduleDays(schedule),
+        users.endedItems(userName, JournalEntry::Kind::Technique),
+        users.endedDays(userName, JournalEntry::Kind::Technique));
 }
 
 QString shortDuration(int seconds)

@@ -63,8 +63,11 @@ struct ScheduleDay {
 // The days of a learning schedule as the schedule grid shows them.
 QList<ScheduleDay> scheduleDays(const Grid& schedule);
 
-// How far along the schedule the user is: the first day with a technique not yet played to the
-// end (or the last day, when all are), and what that day has left to learn.
+// How far along the schedule the user is: the first day not yet learnt (or the last day, when all
+// are), and what that day has left to learn (all it teaches, when only its day has not come). A
+// day is learnt when each technique it names has been played to its end (a type of Janu
+// Sanchalana or Chakrasana also by a heavier type of it) and the user has practised on at least
+// as many days as the schedule counts up to it.
 struct ScheduleProgress {
     int day = 0;
     int days = 0; // the number of the schedule's last day
@@ -74,7 +77,9 @@ struct ScheduleProgress {
     QString text() const; // "Day 3 of 6"
 };
 
-ScheduleProgress scheduleProgress(const QList<ScheduleDay>& days, const QStringList& played);
+// `daysPractised`: the days on which the user played a technique to its end.
+ScheduleProgress scheduleProgress(
+    const QList<ScheduleDay>& days, const QStringList& played, int daysPractised);
 
 // The day of the learning schedule `userName` has reached: the schedule that the prescription in
 // the session's UserAsanaRow builds, against the techniques the user has played to the end.

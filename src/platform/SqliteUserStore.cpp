@@ -1096,6 +1096,19 @@ QStringList SqliteUserStore::endedItems(const QString& userName, JournalEntry::K
     return items;
 }
 
+int SqliteUserStore::endedDays(const QString& userName, JournalEntry::Kind kind)
+{
+    if (!readable()) {
+        return 0;
+    }
+    // StartedAt is written "yyyy-MM-ddTHH:mm:ss": its first ten characters are the day.
+    Statement count(connection_,
+        QStringLiteral("Select count(distinct substr(StartedAt,1,10)) from Journal "
+                       "where UserName=? and Kind=? and Outcome='ended'"),
+        {text(userName), kindNames()[static_cast<int>(kind)]});
+    return count.ok() && count.query().next() ? count.query().value(0).toInt() : 0;
+}
+
 std::optional<UserArchive> SqliteUserStore::archive(const QString& userName)
 {
     const std::optional<QSqlRecord> row = userRow(userName);

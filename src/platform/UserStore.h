@@ -168,6 +168,8 @@ public:
     virtual QList<JournalEntry> latestRated(const QString& userName, int count) = 0;
     // The items of this kind the user has played to their end at least once.
     virtual QStringList endedItems(const QString& userName, JournalEntry::Kind kind) = 0;
+    // The number of days on which the user played an item of this kind to its end.
+    virtual int endedDays(const QString& userName, JournalEntry::Kind kind) = 0;
 
     // A user's own choices, by name ("ShowStreak": "True"); empty when never chosen.
     virtual QString preference(const QString& userName, const QString& name) = 0;

@@ -82,8 +82,10 @@ TEST(JournalRestartTest, ThreeDaysOfPracticeAreThereAfterARestart)
     }
     MemoryGrid schedule(30, 6);
     BuildScheduleGrid(schedule, PProgram(session));
-    const ScheduleProgress progress =
-        scheduleProgress(scheduleDays(schedule), store.endedItems("ASHA", Kind::Technique));
+    // Friday's Janu Sanchalana and Sunday's Chakrasana: two days of learning.
+    EXPECT_EQ(store.endedDays("ASHA", Kind::Technique), 2);
+    const ScheduleProgress progress = scheduleProgress(scheduleDays(schedule),
+        store.endedItems("ASHA", Kind::Technique), store.endedDays("ASHA", Kind::Technique));
     EXPECT_EQ(progress.text(), "Day 3 of 6");
     EXPECT_EQ(progress.next, QStringList({"Tadasana", "Tiryak Tadasana"}));
 }

@@ -148,42 +148,53 @@ TEST_F(ScheduleProgressTest, TheDaysAreReadFromTheScheduleAsShown)
     EXPECT_EQ(days[5].techniques, QStringList{"Vajrasana (Chain)"});
 }
 
-TEST_F(ScheduleProgressTest, TheDayReachedIsTheFirstWithATechniqueNotYetPlayedToTheEnd)
+TEST_F(ScheduleProgressTest, ADayIsLearntByItsTechniquesPlayedToTheEndOnADayOfItsOwn)
 {
     const QList<ScheduleDay> days = scheduleDays(grid);
     struct Case {
         const char* what;
         QStringList played;
+        int daysPractised;
         QString text;
         QStringList next;
         bool allLearnt;
     };
-    const QStringList all = {"Janusanchalana Type III", "Chakrasana Type III", "Tadasana",
+    // What the program plays when everything is allowed: the heaviest type of each family.
+    const QStringList program = {"Janusanchalana Type III", "Chakrasana Type III", "Tadasana",
         "Tiryak Tadasana", "Kati Chakrasana", "Hastapadasana", "Veerasana", "Trikonasana",
         "Vajrasana (Chain)"};
+    const QStringList chakrasana = {
+        "Chakrasana Type I", "Chakrasana Type II", "Chakrasana Type III"};
     const Case cases[] = {
-        {"nothing yet", {}, "Day 1 of 6",
+        {"nothing yet", {}, 0, "Day 1 of 6",
             {"Janu Sanchalana Type I", "Janu Sanchalana Type II", "Janu Sanchalana Type III"},
             false},
-        // The program plays one type; it counts for every type the schedule lists.
-        {"the program's Janusanchalana", {"Janusanchalana Type III"}, "Day 2 of 6",
-            {"Chakrasana Type I", "Chakrasana Type II", "Chakrasana Type III"}, false},
-        {"later days do not fill an earlier one", {"Tadasana", "Vajrasana (Chain)"}, "Day 1 of 6",
+        // The heavier type counts for the lighter ones, but one day teaches one schedule day.
+        {"the whole program played once", program, 1, "Day 2 of 6", chakrasana, false},
+        {"the whole program on five days", program, 5, "Day 6 of 6", {"Vajrasana (Chain)"},
+            false},
+        {"the whole program on six days", program, 6, "Day 6 of 6", {}, true},
+        {"a lighter type does not teach a heavier one", {"Janusanchalana Type I"}, 3,
+            "Day 1 of 6", {"Janu Sanchalana Type II", "Janu Sanchalana Type III"}, false},
+        {"later days do not fill an earlier one", {"Tadasana", "Vajrasana (Chain)"}, 2,
+            "Day 1 of 6",
             {"Janu Sanchalana Type I", "Janu Sanchalana Type II", "Janu Sanchalana Type III"},
             false},
-        {"half of day 3",
-            {"Janusanchalana Type I", "Chakrasana Type II", "Tadasana", "Omkar Chanting"},
-            "Day 3 of 6", {"Tiryak Tadasana"}, false},
-        {"everything", all, "Day 6 of 6", {}, true},
+        {"a type short on day 2",
+            {"Janusanchalana Type III", "Chakrasana Type II", "Tadasana", "Omkar Chanting"}, 4,
+            "Day 2 of 6", {"Chakrasana Type III"}, false},
+        {"Tadasana is not Tiryak Tadasana",
+            {"Janusanchalana Type III", "Chakrasana Type III", "Tadasana"}, 4, "Day 3 of 6",
+            {"Tiryak Tadasana"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const ScheduleProgress progress = scheduleProgress(days, c.played);
+        const ScheduleProgress progress = scheduleProgress(days, c.played, c.daysPractised);
         EXPECT_EQ(progress.text(), c.text);
         EXPECT_EQ(progress.next, c.next);
         EXPECT_EQ(progress.allLearnt, c.allLearnt);
     }
-    EXPECT_EQ(scheduleProgress({}, all).text(), QString());
+    EXPECT_EQ(scheduleProgress({}, program, 6).text(), QString());
 }
 
 } // namespace

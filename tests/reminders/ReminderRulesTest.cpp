@@ -164,6 +164,16 @@ TEST(DueToday, ReadsTheUsersScheduleAndJournalFromTheStore)
     }
     EXPECT_EQ(dueToday(users, "ASHA", kSunday),
         "Day 2: Chakrasana Type I, Chakrasana Type II and Chakrasana Type III");
+    // The program's Chakrasana, played the same day and again the next: one schedule day a day.
+    const auto playChakrasana = [&](QDate day) {
+        JournalEntry entry = played(JournalEntry::Kind::Technique, "Chakrasana Type III", day);
+        users.completeEntry(users.beginEntry("ASHA", entry), 60, JournalEntry::Outcome::Ended);
+    };
+    playChakrasana(kSunday);
+    EXPECT_EQ(dueToday(users, "ASHA", kSunday),
+        "Day 2: Chakrasana Type I, Chakrasana Type II and Chakrasana Type III");
+    playChakrasana(kSunday.addDays(1));
+    EXPECT_EQ(dueToday(users, "ASHA", kSunday.addDays(1)), "Day 3: Tadasana and Tiryak Tadasana");
     // No program yet: a relief session.
     EXPECT_EQ(dueToday(users, "RAVI", kSunday), "Relief session RH-10");
 }

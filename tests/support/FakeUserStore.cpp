@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QSet>
+
 bool FakeUserStore::locked()
 {
     ++lockedAsked;
@@ -191,6 +193,18 @@ QStringList FakeUserStore::endedItems(const QString& userName, JournalEntry::Kin
     }
     items.sort();
     return items;
+}
+
+int FakeUserStore::endedDays(const QString& userName, JournalEntry::Kind kind)
+{
+    QSet<QDate> days;
+    for (const auto& [name, entry] : std::as_const(journalEntries)) {
+        if (name == userName && entry.kind == kind &&
+            entry.outcome == JournalEntry::Outcome::Ended) {
+            days.insert(entry.startedAt.date());
+        }
+    }
+    return static_cast<int>(days.size());
 }
 
 std::optional<UserArchive> FakeUserStore::archive(const QString& userName)

@@ -37,6 +37,7 @@ public:
     bool setFeelAfter(qint64 entryNo, int rating) override;
     QList<JournalEntry> latestRated(const QString& userName, int count) override;
     QStringList endedItems(const QString& userName, JournalEntry::Kind kind) override;
+    int endedDays(const QString& userName, JournalEntry::Kind kind) override;
     QString preference(const QString& userName, const QString& name) override;
     bool setPreference(const QString& userName, const QString& name, const QString& value) override;
     ReminderSetting reminder(const QString& userName) override;
