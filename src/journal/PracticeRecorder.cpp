@@ -20,10 +20,14 @@ void PracticeRecorder::start(
     // Kept to the second, as the store keeps it.
     entry.startedAt =
         QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    // A practice the store could not take is still followed, so that its parts nest rightly;
+    // A practice the store does not take is still followed, so that its parts nest rightly;
     // it is simply not completed.
-    open_.append(Open{store_.beginEntry(userName, entry)});
+    open_.append(Open{++lastPractice_});
     lastPosition_.reset();
+    write({.kind = Write::Kind::Begin,
+        .practice = lastPractice_,
+        .userName = userName,
+        .entry = entry});
 }
 
 void PracticeRecorder::add(qint64 milliseconds)
@@ -42,6 +46,9 @@ void PracticeRecorder::heard(qint64 position)
         }
     }
     lastPosition_ = position;
+    if (waiting() && lastTry_.msecsTo(now_()) >= kRetryMs) {
+        catchUp();
+    }
 }
 
 void PracticeRecorder::mediumEnded(qint64 duration)
@@ -58,19 +65,89 @@ void PracticeRecorder::finish(JournalEntry::Outcome outcome)
         return;
     }
     const Open practice = open_.takeLast();
-    if (practice.entryNo > 0) {
-        store_.completeEntry(
-            practice.entryNo, static_cast<int>((practice.heardMs + 500) / 1000), outcome);
-    }
+    write({.kind = Write::Kind::Complete,
+        .practice = practice.practice,
+        .value = static_cast<int>((practice.heardMs + 500) / 1000),
+        .outcome = outcome});
 }
 
 qint64 PracticeRecorder::finishAll(JournalEntry::Outcome outcome)
 {
-    const qint64 outermost = open_.isEmpty() ? 0 : open_.first().entryNo;
+    const qint64 first = outermost();
     while (!open_.isEmpty()) {
         finish(outcome);
     }
-    return outermost;
+    return first;
+}
+
+qint64 PracticeRecorder::outermost() const
+{
+    return open_.isEmpty() ? 0 : open_.first().practice;
+}
+
+qint64 PracticeRecorder::outermostHeardMs() const
+{
+    return open_.isEmpty() ? 0 : open_.first().heardMs;
+}
+
+void PracticeRecorder::rate(qint64 practice, bool before, int rating)
+{
+    if (practice > 0) {
+        write({.kind = before ? Write::Kind::FeelBefore : Write::Kind::FeelAfter,
+            .practice = practice,
+            .value = rating});
+    }
+}
+
+void PracticeRecorder::write(Write write)
+{
+    // Behind writes that wait, a write waits too: the store takes them in order.
+    waiting_.append(std::move(write));
+    if (waiting_.size() == 1) {
+        catchUp();
+    }
+}
+
+void PracticeRecorder::catchUp()
+{
+    while (!waiting_.isEmpty()) {
+        if (!made(waiting_.first())) {
+            lastTry_ = now_();
+            return;
+        }
+        waiting_.removeFirst();
+    }
+}
+
+bool PracticeRecorder::made(const Write& write)
+{
+    if (write.kind == Write::Kind::Begin) {
+        const qint64 entryNo = store_.beginEntry(write.userName, write.entry);
+        if (entryNo == 0 && store_.lastWriteHeld()) {
+            return false;
+        }
+        entryNo_.insert(write.practice, entryNo);
+        return true;
+    }
+    const qint64 entryNo = entryNo_.value(write.practice);
+    if (entryNo == 0) {
+        return true; // the store never took the practice: there is nothing to complete
+    }
+    bool done = false;
+    switch (write.kind) {
+    case Write::Kind::Complete:
+        done = store_.completeEntry(entryNo, write.value, write.outcome);
+        break;
+    case Write::Kind::FeelBefore:
+        done = store_.setFeelBefore(entryNo, write.value);
+        break;
+    case Write::Kind::FeelAfter:
+        done = store_.setFeelAfter(entryNo, write.value);
+        break;
+    case Write::Kind::Begin:
+        break;
+    }
+    return done || !store_.lastWriteHeld();
 }
 
 QStringList stoppedProgram(const QList<JournalEntry>& oldestFirst, const QDate& today)

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,12 +18,18 @@
 //
 // Heard time comes from the player's position reports: only forward steps of a playing medium
 // count, so pauses, a file that never plays and a seek forward add nothing.
+//
+// Nothing here waits for the store: a write it cannot take now, because another program holds
+// it, waits in order with those after it, and they are made when the store frees (tried again
+// at the next position report a second later, or at catchUp()).
 class PracticeRecorder {
 public:
     using Now = std::function<QDateTime()>;
 
     // A forward step longer than this between two position reports is a seek, not listening.
     static constexpr qint64 kLongestStep = 2000;
+    // How often writes that wait are tried again while the player reports.
+    static constexpr qint64 kRetryMs = 1000;
 
     PracticeRecorder(UserStore& store, Now now);
 
@@ -37,24 +44,50 @@ public:
     void mediumEnded(qint64 duration);
     // Completes the innermost open practice.
     void finish(JournalEntry::Outcome outcome);
-    // Completes every open practice, innermost first. Gives the entry number of the outermost,
-    // or 0 when none was open or written.
+    // Completes every open practice, innermost first. Gives the number of the outermost, for
+    // rate(), or 0 when none was open.
     qint64 finishAll(JournalEntry::Outcome outcome);
+    // The number of the outermost open practice, or 0, and what has been heard of it.
+    qint64 outermost() const;
+    qint64 outermostHeardMs() const;
+    // How stressed the user felt, 1 to 5, before or after practice `practice`.
+    void rate(qint64 practice, bool before, int rating);
 
     bool recording() const { return !open_.isEmpty(); }
+    // Whether writes wait for the store.
+    bool waiting() const { return !waiting_.isEmpty(); }
+    // Makes the writes that wait, in order, as far as the store takes them.
+    void catchUp();
 
 private:
     struct Open {
-        qint64 entryNo;
+        qint64 practice;
         qint64 heardMs = 0;
+    };
+    struct Write {
+        enum class Kind { Begin, Complete, FeelBefore, FeelAfter };
+        Kind kind;
+        qint64 practice;
+        QString userName; // Begin
+        JournalEntry entry; // Begin
+        int value = 0; // the seconds heard (Complete) or the rating
+        JournalEntry::Outcome outcome = JournalEntry::Outcome::Stopped;
     };
 
     void add(qint64 milliseconds);
+    void write(Write write);
+    // Makes one write; false when the store is held and it is to be made again later.
+    bool made(const Write& write);
 
     UserStore& store_;
     Now now_;
     QList<Open> open_;
     std::optional<qint64> lastPosition_;
+    qint64 lastPractice_ = 0;
+    // The store's entry number of each practice begun; 0 when the store did not take it.
+    QHash<qint64, qint64> entryNo_;
+    QList<Write> waiting_;
+    QDateTime lastTry_;
 };
 
 // Where the user left their personal program: when the last whole program in `oldestFirst` (a

@@ -232,6 +232,25 @@ private:
     bool ok_ = false;
 };
 
+// While it lives, the connection's statements fail at once when another program holds the file,
+// instead of waiting for it to let go.
+class NoLockWait {
+public:
+    explicit NoLockWait(QString connection) : connection_(std::move(connection)) { wait(0); }
+    ~NoLockWait() { wait(kLockWaitMs); }
+    NoLockWait(const NoLockWait&) = delete;
+    NoLockWait& operator=(const NoLockWait&) = delete;
+
+private:
+    void wait(int milliseconds)
+    {
+        QSqlQuery(QSqlDatabase::database(connection_, false))
+            .exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(milliseconds));
+    }
+
+    QString connection_;
+};
+
 // Commits when told to; rolls back otherwise, so a failed step leaves nothing half written.
 class Transaction {
 public:
@@ -998,8 +1017,21 @@ QString timeText(const QDateTime& time)
 
 qint64 SqliteUserStore::beginEntry(const QString& userName, const JournalEntry& entry)
 {
+    lastWriteHeld_ = false;
+    if (!writable() || userName.isEmpty()) {
+        return 0;
+    }
+    const NoLockWait noWait(connection_);
+    {
+        // A store another program holds is found here, before the name is looked for.
+        Statement reading(connection_, QStringLiteral("Select 1 from Users limit 1"), {});
+        if (!reading.ok()) {
+            lastWriteHeld_ = failureOf(reading.error()) == Failure::Held;
+            return 0;
+        }
+    }
     // Practice is kept for registered users only.
-    if (!writable() || userName.isEmpty() || !nameTaken(userName, QString())) {
+    if (!nameTaken(userName, QString())) {
         return 0;
     }
     Statement insert(connection_,
@@ -1009,16 +1041,22 @@ qint64 SqliteUserStore::beginEntry(const QString& userName, const JournalEntry& 
         {text(userName), kindNames()[static_cast<int>(entry.kind)], text(entry.item),
             timeText(entry.startedAt), entry.seconds, outcomeName(JournalEntry::Outcome::Stopped),
             entry.feelBefore});
+    lastWriteHeld_ = !insert.ok() && failureOf(insert.error()) == Failure::Held;
     return insert.ok() ? insert.query().lastInsertId().toLongLong() : 0;
 }
 
 bool SqliteUserStore::completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome)
 {
-    return writable() && entryNo > 0 &&
-        Statement(connection_,
-            QStringLiteral("Update Journal set Seconds=?,Outcome=? where EntryNo=?"),
-            {seconds, outcomeName(outcome), entryNo})
-            .rowsAffected() == 1;
+    lastWriteHeld_ = false;
+    if (!writable() || entryNo <= 0) {
+        return false;
+    }
+    const NoLockWait noWait(connection_);
+    Statement update(connection_,
+        QStringLiteral("Update Journal set Seconds=?,Outcome=? where EntryNo=?"),
+        {seconds, outcomeName(outcome), entryNo});
+    lastWriteHeld_ = !update.ok() && failureOf(update.error()) == Failure::Held;
+    return update.rowsAffected() == 1;
 }
 
 QList<JournalEntry> SqliteUserStore::entries(const QString& select, const QVariantList& values)
@@ -1062,12 +1100,28 @@ QList<JournalEntry> SqliteUserStore::latestEntries(const QString& userName, int 
         {text(userName), count});
 }
 
+bool SqliteUserStore::setFeeling(const char* column, qint64 entryNo, int rating)
+{
+    lastWriteHeld_ = false;
+    if (!writable() || entryNo <= 0) {
+        return false;
+    }
+    const NoLockWait noWait(connection_);
+    Statement update(connection_,
+        QStringLiteral("Update Journal set %1=? where EntryNo=?").arg(QLatin1String(column)),
+        {rating, entryNo});
+    lastWriteHeld_ = !update.ok() && failureOf(update.error()) == Failure::Held;
+    return update.rowsAffected() == 1;
+}
+
+bool SqliteUserStore::setFeelBefore(qint64 entryNo, int rating)
+{
+    return setFeeling("FeelBefore", entryNo, rating);
+}
+
 bool SqliteUserStore::setFeelAfter(qint64 entryNo, int rating)
 {
-    return writable() && entryNo > 0 &&
-        Statement(connection_, QStringLiteral("Update Journal set FeelAfter=? where EntryNo=?"),
-            {rating, entryNo})
-            .rowsAffected() == 1;
+    return setFeeling("FeelAfter", entryNo, rating);
 }
 
 QList<JournalEntry> SqliteUserStore::latestRated(const QString& userName, int count)

@@ -62,9 +62,11 @@ public:
     bool setBgMusicAndClip(const QString& userName, bool on, const QString& clipName) override;
     qint64 beginEntry(const QString& userName, const JournalEntry& entry) override;
     bool completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome) override;
+    bool lastWriteHeld() override { return lastWriteHeld_; }
     QList<JournalEntry> journal(
         const QString& userName, const QDateTime& from, const QDateTime& to) override;
     QList<JournalEntry> latestEntries(const QString& userName, int count) override;
+    bool setFeelBefore(qint64 entryNo, int rating) override;
     bool setFeelAfter(qint64 entryNo, int rating) override;
     QList<JournalEntry> latestRated(const QString& userName, int count) override;
     QStringList endedItems(const QString& userName, JournalEntry::Kind kind) override;
@@ -111,6 +113,8 @@ private:
     // Statements of a write that its caller holds in a transaction.
     bool insertUser(const UserRecord& user, const QString& hashed);
     bool writeProgram(const QString& userName, const StoredProgram& program);
+    // Sets one of the journal's ratings of entry `entryNo`.
+    bool setFeeling(const char* column, qint64 entryNo, int rating);
     // Journal entries chosen by `select` (the statement's where and order clauses).
     QList<JournalEntry> entries(const QString& select, const QVariantList& values);
 
@@ -125,4 +129,5 @@ private:
     bool reminders_ = true;
     Access access_;
     State state_ = State::Unopened;
+    bool lastWriteHeld_ = false;
 };

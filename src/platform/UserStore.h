@@ -155,14 +155,20 @@ public:
     // The practice journal. An entry is written as it starts, marked stopped, and completed as
     // it ends; each write is short and whole, so a run that dies mid-practice leaves the entry
     // stopped. beginEntry gives the new entry's number, or 0 when nothing was written.
+    // The journal's writes (beginEntry, completeEntry, setFeelBefore, setFeelAfter) never wait
+    // for another program that holds the store: they fail at once, and lastWriteHeld() then says
+    // that this was why, so that the write can be made again later.
     virtual qint64 beginEntry(const QString& userName, const JournalEntry& entry) = 0;
     virtual bool completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome) = 0;
+    virtual bool lastWriteHeld() = 0;
     // The user's entries started from `from` up to, not including, `to`; oldest first.
     virtual QList<JournalEntry> journal(
         const QString& userName, const QDateTime& from, const QDateTime& to) = 0;
     // The user's last `count` entries, newest first.
     virtual QList<JournalEntry> latestEntries(const QString& userName, int count) = 0;
-    // Sets how stressed the user felt after the practice of entry `entryNo` (see JournalEntry).
+    // Sets how stressed the user felt before or after the practice of entry `entryNo` (see
+    // JournalEntry).
+    virtual bool setFeelBefore(qint64 entryNo, int rating) = 0;
     virtual bool setFeelAfter(qint64 entryNo, int rating) = 0;
     // The user's last `count` entries rated both before and after, newest first.
     virtual QList<JournalEntry> latestRated(const QString& userName, int count) = 0;

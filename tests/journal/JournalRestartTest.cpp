@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include "app/Session.h"
@@ -25,13 +28,19 @@ bool registered(SqliteUserStore& store)
         UserStore::Outcome::Saved;
 }
 
+// Each test's store is a real file in a folder of its own.
+class JournalRestartTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(temp.isValid()); }
+
+    QTemporaryDir temp;
+    const QString path = temp.filePath("users.sqlite");
+};
+
 // A user practises on three days; after a restart the store gives back those days, their
 // minutes and the schedule day reached.
-TEST(JournalRestartTest, ThreeDaysOfPracticeAreThereAfterARestart)
+TEST_F(JournalRestartTest, ThreeDaysOfPracticeAreThereAfterARestart)
 {
-    QTemporaryDir temp;
-    ASSERT_TRUE(temp.isValid());
-    const QString path = temp.filePath("users.sqlite");
     QDateTime now;
     const auto listen = [](PracticeRecorder& recorder, int seconds) {
         for (qint64 at = 0; at <= seconds * 1000; at += 500) {
@@ -92,11 +101,8 @@ TEST(JournalRestartTest, ThreeDaysOfPracticeAreThereAfterARestart)
 
 // A program stopped late yesterday is found in the store the next morning, its techniques in the
 // order played though they started within the same second as the program.
-TEST(JournalRestartTest, WhereYesterdaysProgramStoppedIsThereAfterARestart)
+TEST_F(JournalRestartTest, WhereYesterdaysProgramStoppedIsThereAfterARestart)
 {
-    QTemporaryDir temp;
-    ASSERT_TRUE(temp.isValid());
-    const QString path = temp.filePath("users.sqlite");
     {
         SqliteUserStore store(path);
         ASSERT_TRUE(registered(store));
@@ -116,6 +122,49 @@ TEST(JournalRestartTest, WhereYesterdaysProgramStoppedIsThereAfterARestart)
                                  today.addDays(1).startOfDay()),
                   today),
         QStringList({"Omkar Chanting", "Tadasana", "Tiryak Tadasana"}));
+}
+
+// Another program holds the store through a practice: nothing the player does waits for it, and
+// the practice is in the journal, whole, once the store frees.
+TEST_F(JournalRestartTest, APracticeWhileAnotherProgramHoldsTheStoreWaitsForNothingAndIsKept)
+{
+    SqliteUserStore store(path);
+    ASSERT_TRUE(registered(store));
+    ASSERT_FALSE(store.locked());
+    QDateTime now(QDate(2026, 12, 13), QTime(7, 0));
+    PracticeRecorder recorder(store, [&now] { return now; });
+
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        QSqlQuery hold(other);
+        ASSERT_TRUE(hold.exec("Begin exclusive"));
+        QElapsedTimer took;
+        took.start();
+        recorder.start("ASHA", Kind::Relief, "RH-10", 4);
+        for (qint64 at = 0; at <= 20000; at += 500) {
+            now = now.addMSecs(500);
+            recorder.heard(at);
+        }
+        const qint64 practice = recorder.finishAll(Outcome::Stopped);
+        recorder.rate(practice, false, 2);
+        EXPECT_LT(took.elapsed(), 1000);
+        EXPECT_TRUE(recorder.waiting());
+        ASSERT_TRUE(hold.exec("Commit"));
+    }
+    QSqlDatabase::removeDatabase("other");
+
+    recorder.catchUp();
+    EXPECT_FALSE(recorder.waiting());
+    const QList<JournalEntry> kept = SqliteUserStore(path).latestEntries("ASHA", 5);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].item, "RH-10");
+    EXPECT_EQ(kept[0].startedAt, QDateTime(QDate(2026, 12, 13), QTime(7, 0)));
+    EXPECT_EQ(kept[0].seconds, 20);
+    EXPECT_EQ(kept[0].outcome, Outcome::Stopped);
+    EXPECT_EQ(kept[0].feelBefore, 4);
+    EXPECT_EQ(kept[0].feelAfter, 2);
 }
 
 } // namespace

@@ -118,6 +118,40 @@ TEST_F(PracticeRecorderTest, AStoreThatTakesNothingLeavesThePracticeUnwrittenAnd
     EXPECT_TRUE(store.journalEntries.isEmpty());
 }
 
+// Another program holds the store: the writes wait, in order, and are made when it frees.
+TEST_F(PracticeRecorderTest, WritesTheStoreCannotTakeNowAreMadeInOrderWhenItFrees)
+{
+    store.holdWrites = true;
+    recorder.start("ASHA", Kind::Program, "", 4);
+    recorder.start("ASHA", Kind::Technique, "Tadasana");
+    play(0, 3000);
+    recorder.finish(Outcome::Ended);
+    const qint64 program = recorder.finishAll(Outcome::Stopped);
+    recorder.rate(program, false, 2);
+    EXPECT_TRUE(store.journalEntries.isEmpty());
+    EXPECT_TRUE(recorder.waiting());
+
+    // Still held a second later: tried, and still waiting.
+    now = now.addSecs(1);
+    play(3000, 3000);
+    EXPECT_TRUE(store.journalEntries.isEmpty());
+
+    store.holdWrites = false;
+    now = now.addSecs(1);
+    play(3000, 3000);
+    EXPECT_FALSE(recorder.waiting());
+    ASSERT_EQ(store.journalEntries.size(), 2);
+    EXPECT_EQ(entry(0).kind, Kind::Program);
+    EXPECT_EQ(entry(0).startedAt, QDateTime(QDate(2026, 12, 13), QTime(23, 59, 58)));
+    EXPECT_EQ(entry(0).outcome, Outcome::Stopped);
+    EXPECT_EQ(entry(0).seconds, 3);
+    EXPECT_EQ(entry(0).feelBefore, 4);
+    EXPECT_EQ(entry(0).feelAfter, 2);
+    EXPECT_EQ(entry(1).item, "Tadasana");
+    EXPECT_EQ(entry(1).outcome, Outcome::Ended);
+    EXPECT_EQ(entry(1).seconds, 3);
+}
+
 // Which stretch of journal says the last whole program was stopped part-way, and where.
 TEST(StoppedProgramTest, OnlyTheLastProgramStoppedTodayOrYesterdayCounts)
 {

@@ -118,7 +118,7 @@ bool FakeUserStore::setBgMusicAndClip(const QString& userName, bool on, const QS
 
 qint64 FakeUserStore::beginEntry(const QString& userName, const JournalEntry& entry)
 {
-    if (failWrites || userName.isEmpty()) {
+    if (failWrites || holdWrites || userName.isEmpty()) {
         return 0;
     }
     JournalEntry begun = entry;
@@ -130,7 +130,7 @@ qint64 FakeUserStore::beginEntry(const QString& userName, const JournalEntry& en
 
 bool FakeUserStore::completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome)
 {
-    if (failWrites || entryNo < 1 || entryNo > journalEntries.size()) {
+    if (failWrites || holdWrites || entryNo < 1 || entryNo > journalEntries.size()) {
         return false;
     }
     JournalEntry& entry = journalEntries[entryNo - 1].second;
@@ -161,9 +161,18 @@ QList<JournalEntry> FakeUserStore::latestEntries(const QString& userName, int co
     return all.mid(0, count);
 }
 
+bool FakeUserStore::setFeelBefore(qint64 entryNo, int rating)
+{
+    if (failWrites || holdWrites || entryNo < 1 || entryNo > journalEntries.size()) {
+        return false;
+    }
+    journalEntries[entryNo - 1].second.feelBefore = rating;
+    return true;
+}
+
 bool FakeUserStore::setFeelAfter(qint64 entryNo, int rating)
 {
-    if (failWrites || entryNo < 1 || entryNo > journalEntries.size()) {
+    if (failWrites || holdWrites || entryNo < 1 || entryNo > journalEntries.size()) {
         return false;
     }
     journalEntries[entryNo - 1].second.feelAfter = rating;
@@ -230,6 +239,7 @@ UserStore::Outcome FakeUserStore::restore(const UserArchive& archive, bool repla
     }
     entries[name] = Entry{archive.user, archive.passwordHash, archive.program};
     preferences[name] = archive.preferences;
+    reminders.erase(name); // a user file holds none
     journalEntries.removeIf([&name](const auto& kept) { return kept.first == name; });
     for (const JournalEntry& entry : archive.journal) {
         journalEntries.append({name, entry});

@@ -31,9 +31,11 @@ public:
     bool setBgMusicAndClip(const QString& userName, bool on, const QString& clipName) override;
     qint64 beginEntry(const QString& userName, const JournalEntry& entry) override;
     bool completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome) override;
+    bool lastWriteHeld() override { return holdWrites; }
     QList<JournalEntry> journal(
         const QString& userName, const QDateTime& from, const QDateTime& to) override;
     QList<JournalEntry> latestEntries(const QString& userName, int count) override;
+    bool setFeelBefore(qint64 entryNo, int rating) override;
     bool setFeelAfter(qint64 entryNo, int rating) override;
     QList<JournalEntry> latestRated(const QString& userName, int count) override;
     QStringList endedItems(const QString& userName, JournalEntry::Kind kind) override;
@@ -55,5 +57,7 @@ public:
     int lockedAnswers = 0; // how many times locked() answers yes before it answers no
     int lockedAsked = 0;
     bool failWrites = false;
+    // While set, the journal's writes fail as on a store another program holds.
+    bool holdWrites = false;
     bool failReads = false; // remindedUsers finds the store unreadable, as a locked file is
 };
