@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Dialogs.h"
-
 namespace feeling {
 const QStringList& names()
 {
@@ -19,15 +17,6 @@ const QStringList& tips()
     return tips;
 }
 
-QString question(When when)
-{
-    return when == When::Before
-        ? QStringLiteral("Before you begin: how stressed do you feel? Press 1 (calm) to 5 (very "
-                         "stressed), or Esc to skip.")
-        : QStringLiteral("And now: how stressed do you feel? Press 1 (calm) to 5 (very "
-                         "stressed), or Esc to skip.");
-}
-
 bool asked(UserStore& users, const QString& userName)
 {
     return !userName.isEmpty() &&
@@ -38,16 +27,6 @@ void setAsked(UserStore& users, const QString& userName, bool on)
 {
     users.setPreference(
         userName, kAskPreference, on ? QStringLiteral("True") : QStringLiteral("False"));
-}
-
-int ask(UserStore& users, Dialogs& dialogs, const QString& userName, When when, QWidget* owner)
-{
-    if (!asked(users, userName)) {
-        return 0;
-    }
-    const int rating = dialogs.chooseOne(
-        QStringLiteral("How do you feel?"), question(when), names(), tips(), owner);
-    return rating >= kCalm && rating <= kMostStressed ? rating : 0;
 }
 
 QList<JournalEntry> trend(const QList<JournalEntry>& newestFirst)

@@ -6,12 +6,9 @@
 
 #include "platform/UserStore.h"
 
-class Dialogs;
-class QWidget;
-
 // "How do you feel?": before and after a whole program or a ready-made session the user may
-// rate how stressed they feel, 1 (calm) to 5 (very stressed), with one key, or skip it with Esc.
-// A user can turn the question off; it is on until they do.
+// rate how stressed they feel, 1 (calm) to 5 (very stressed), or let the question pass. A user
+// can turn the question off; it is on until they do.
 namespace feeling {
 constexpr int kCalm = 1;
 constexpr int kMostStressed = 5;
@@ -24,14 +21,10 @@ enum class When { Before, After };
 // The name of each rating, calm first, and what each means.
 const QStringList& names();
 const QStringList& tips();
-QString question(When when);
 
 // Whether `userName` is asked: somebody practising (not an empty name) who has not turned it off.
 bool asked(UserStore& users, const QString& userName);
 void setAsked(UserStore& users, const QString& userName, bool on);
-
-// Asks `userName` through `dialogs` when asked(): the rating, or 0 when not asked or skipped.
-int ask(UserStore& users, Dialogs& dialogs, const QString& userName, When when, QWidget* owner);
 
 // The practices whose ratings a trend shows: both given, oldest first (from the store's newest
 // first).

@@ -103,4 +103,15 @@ const PracticeSession* find(PracticeSession::Kind kind, const QString& place, in
     return nullptr;
 }
 
+QStringList parts(const PracticeSession& session)
+{
+    QStringList names;
+    for (const QString& part : session.composition.split(u'+', Qt::SkipEmptyParts)) {
+        if (const QString name = part.simplified(); !name.isEmpty()) {
+            names << name;
+        }
+    }
+    return names.size() == session.files.size() ? names : QStringList();
+}
+
 } // namespace sessionCatalogue

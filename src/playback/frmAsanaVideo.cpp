@@ -10,6 +10,7 @@
 
 #include "app/CoursePages.h"
 #include "app/Services.h"
+#include "journal/FeelingChoices.h"
 #include "layout/ScreenAdaptation.h"
 #include "platform/Twips.h"
 #include "playback/PracticePictures.h"
@@ -130,6 +131,12 @@ constexpr QRectF kVolume(1320, 7020, 2400, 420);
 constexpr int kLoudest = 10;
 // How far the arrow keys move in the media, in milliseconds.
 constexpr int kSeekStep = 10000;
+// How much of a practice may be heard while an answer to "How do you feel?" counts as before it.
+constexpr qint64 kFirstMinuteMs = 60000;
+// How often journal writes that wait for the store are tried again.
+constexpr int kJournalRetryMs = 2000;
+// The width of the session's part beside the heading.
+constexpr double kPartWidth = 2880;
 
 QString clockText(qint64 milliseconds)
 {
@@ -146,6 +153,13 @@ frmAsanaVideo::frmAsanaVideo(Forms& forms, Services& services)
     : Screen(forms, QString::fromLatin1(Name)), services_(services), walk_(services.session),
       journal_(services.users, [] { return QDateTime::currentDateTime(); })
 {
+    journalRetry_.setInterval(kJournalRetryMs);
+    connect(&journalRetry_, &QTimer::timeout, this, [this] {
+        journal_.catchUp();
+        if (!journal_.waiting()) {
+            journalRetry_.stop();
+        }
+    });
 }
 
 void frmAsanaVideo::createControls(QWidget* window)
@@ -242,6 +256,21 @@ void frmAsanaVideo::createControls(QWidget* window)
         });
     }
 
+    // An addition: "How do you feel?" as choices beside the heading, shown when asked.
+    auto* feelingChoices = new FeelingChoices(window);
+    connect(feelingChoices, &FeelingChoices::chosen, this, &frmAsanaVideo::feelingAnswered);
+    connect(feelingChoices, &FeelingChoices::dismissed, this, &frmAsanaVideo::hideFeeling);
+    ui_.feelingChoices = feelingChoices;
+    // An addition: the part of a session playing, beside the heading.
+    auto* part = new QLabel(window);
+    part->setObjectName(QStringLiteral("lblPart"));
+    part->setWordWrap(true);
+    part->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    part->setFont(ui_.lblDetails->font());
+    part->setProperty("what", QStringLiteral("Session"));
+    part->hide();
+    ui_.lblPart = part;
+
     connect(ui_.cmdPause, &QAbstractButton::clicked, this, &frmAsanaVideo::cmdPause_Click);
     connect(ui_.imgExitOvr, &QAbstractButton::clicked, this, &frmAsanaVideo::imgExitOvr_Click);
     connect(ui_.cmdPrevious, &QAbstractButton::clicked, this, &frmAsanaVideo::cmdPrevious_Click);
@@ -272,6 +301,7 @@ bool frmAsanaVideo::eventFilter(QObject* watched, QEvent* event)
 void frmAsanaVideo::Form_Load()
 {
     adaptScreen(name(), window(), controls_, services_.display);
+    captionWidth_ = ui_.lblHeading->width();
 }
 
 // Leaving the program while something plays keeps what was heard of it, as the player's own Exit
@@ -279,11 +309,18 @@ void frmAsanaVideo::Form_Load()
 void frmAsanaVideo::programEnding()
 {
     journal_.finishAll(JournalEntry::Outcome::Stopped);
+    journal_.catchUp();
 }
 
 void frmAsanaVideo::Form_Unload()
 {
     journal_.finishAll(JournalEntry::Outcome::Stopped);
+    keepJournal();
+    feelingFor_ = 0;
+    playing_ = nullptr;
+    // They go with the window.
+    ui_.feelingChoices = nullptr;
+    ui_.lblPart = nullptr;
     if (player_) {
         player_->Stop();
     }
@@ -307,6 +344,15 @@ void frmAsanaVideo::Form_KeyUp(int key)
         break;
     case Qt::Key_N:
         cmdNext_Click();
+        break;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+    case Qt::Key_5:
+        if (ui_.feelingChoices && !ui_.feelingChoices->isHidden()) {
+            feelingAnswered(key - Qt::Key_0);
+        }
         break;
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -337,7 +383,11 @@ void frmAsanaVideo::setCaption(QLabel* caption, const QString& text)
 // What every way of playing does first.
 void frmAsanaVideo::openPlayback(bool program)
 {
+    if (feelingAfter_) {
+        feelingAfter_->close();
+    }
     load();
+    hideFeeling();
     if (program) {
         walk_.followProgram();
     } else {
@@ -356,6 +406,8 @@ void frmAsanaVideo::openPlayback(bool program)
 void frmAsanaVideo::PlayAsana()
 {
     openPlayback(true);
+    playing_ = nullptr;
+    showPart();
     setCaption(ui_.lblHeading,
         QStringLiteral("Personal Program for  ") + services_.session.CurrentUserName);
     if (ui_.imgVideo) {
@@ -364,14 +416,16 @@ void frmAsanaVideo::PlayAsana()
     journal_.finishAll(JournalEntry::Outcome::Stopped);
     const bool something = !services_.session.PlaylistFiles[1].isEmpty();
     const int from = something ? whereToStart() : 1;
-    const int before = something ? feelingNow(feeling::When::Before) : 0;
     const QString caption = walk_.playProgram(from);
     setCaption(ui_.lblDetails, caption);
     showWhatPlays(caption);
     if (something) {
-        journal_.start(practisingUser(), JournalEntry::Kind::Program, QString(), before);
+        journal_.start(practisingUser(), JournalEntry::Kind::Program, QString());
+        const qint64 program = journal_.outermost();
         journal_.start(practisingUser(), JournalEntry::Kind::Technique, caption);
+        askFeeling(feeling::When::Before, program);
     }
+    keepJournal();
 }
 
 int frmAsanaVideo::whereToStart()
@@ -405,6 +459,8 @@ int frmAsanaVideo::whereToStart()
 void frmAsanaVideo::PlayAsana1(const QString& lStrFileName, const QString& lStrName)
 {
     openPlayback(true);
+    playing_ = nullptr;
+    showPart();
     setCaption(ui_.lblHeading,
         QStringLiteral("Personal Program for  ") + services_.session.CurrentUserName);
     walk_.playFile(lStrFileName);
@@ -414,6 +470,7 @@ void frmAsanaVideo::PlayAsana1(const QString& lStrFileName, const QString& lStrN
     if (!lStrFileName.isEmpty()) {
         journal_.start(practisingUser(), JournalEntry::Kind::Technique, lStrName);
     }
+    keepJournal();
 }
 
 void frmAsanaVideo::playCourse(int lIntCount, const QString& lplace)
@@ -433,17 +490,19 @@ void frmAsanaVideo::playSession(PracticeSession::Kind kind, int minutes, const Q
         ui_.imgVideo->show();
     }
     journal_.finishAll(JournalEntry::Outcome::Stopped);
-    const int before =
-        sessionCatalogue::find(kind, place, minutes) ? feelingNow(feeling::When::Before) : 0;
-    if (const PracticeSession* session = walk_.playSession(kind, place, minutes)) {
+    playing_ = walk_.playSession(kind, place, minutes);
+    showPart();
+    if (const PracticeSession* session = playing_) {
         setCaption(ui_.lblHeading, session->heading);
         setCaption(ui_.lblDetails, session->composition);
         showWhatPlays(session->heading);
         journal_.start(practisingUser(),
             kind == PracticeSession::Kind::Relief ? JournalEntry::Kind::Relief
                                                   : JournalEntry::Kind::Prevention,
-            session->code.isEmpty() ? session->heading : session->code, before);
+            session->code.isEmpty() ? session->heading : session->code);
+        askFeeling(feeling::When::Before, journal_.outermost());
     }
+    keepJournal();
 }
 
 void frmAsanaVideo::showWhatPlays(const QString& name)
@@ -480,20 +539,23 @@ void frmAsanaVideo::followStep(const TechniqueWalk::Step& step, JournalEntry::Ou
         journal_.finish(left);
         const qint64 practice = journal_.finishAll(left);
         services_.dialogs.tell(QStringLiteral("Now your pesonal program is over."), window());
-        rateAfter(practice);
         unload();
+        askAfterClosing(practice);
         break;
     }
     case TechniqueWalk::Step::Kind::SessionFile:
+        showPart();
         break;
     case TechniqueWalk::Step::Kind::Nothing:
         // A session's last file has ended, or Next has left it: then its sound stops too.
         if (left == JournalEntry::Outcome::Stopped && player_) {
             player_->Stop();
         }
-        rateAfter(journal_.finishAll(left));
+        showPart();
+        askFeeling(feeling::When::After, journal_.finishAll(left));
         break;
     }
+    keepJournal();
 }
 
 // Previous, Repeat or Next: the item left is stopped, unless the walk stays on it.
@@ -536,6 +598,12 @@ void frmAsanaVideo::seekBy(qint64 milliseconds)
 void frmAsanaVideo::MediaPlayer1_PositionChange(qint64 position, qint64 duration)
 {
     journal_.heard(position);
+    keepJournal();
+    if (ui_.feelingChoices && !ui_.feelingChoices->isHidden() &&
+        ui_.feelingChoices->when() == feeling::When::Before &&
+        journal_.outermostHeardMs() >= kFirstMinuteMs) {
+        hideFeeling();
+    }
     setCaption(ui_.lblElapsed, clockText(position));
     setCaption(ui_.lblTotal, clockText(duration));
     ui_.cmdPause->setText(
@@ -575,28 +643,120 @@ QString frmAsanaVideo::practisingUser() const
     return services_.session.TooYoungUser ? QString() : services_.session.CurrentUserName;
 }
 
-int frmAsanaVideo::feelingNow(feeling::When when)
+void frmAsanaVideo::askFeeling(feeling::When when, qint64 practice)
 {
-    return feeling::ask(services_.users, services_.dialogs, practisingUser(), when, window());
-}
-
-void frmAsanaVideo::rateAfter(qint64 practice)
-{
-    if (practice == 0) {
+    FeelingChoices* choices = ui_.feelingChoices;
+    if (!choices || practice == 0 || !feeling::asked(services_.users, practisingUser())) {
         return;
     }
-    if (const int after = feelingNow(feeling::When::After)) {
-        services_.users.setFeelAfter(practice, after);
+    feelingFor_ = practice;
+    choices->ask(when);
+    arrangeHeading();
+}
+
+void frmAsanaVideo::feelingAnswered(int rating)
+{
+    const bool before = ui_.feelingChoices->when() == feeling::When::Before;
+    journal_.rate(feelingFor_, before, rating);
+    hideFeeling();
+    keepJournal();
+}
+
+void frmAsanaVideo::hideFeeling()
+{
+    if (ui_.feelingChoices) {
+        ui_.feelingChoices->hide();
+        arrangeHeading();
+    }
+}
+
+void frmAsanaVideo::showPart()
+{
+    QString text;
+    if (playing_ && walk_.canStep()) {
+        // The walk counts a session's files from 0.
+        const QStringList parts = sessionCatalogue::parts(*playing_);
+        const int part = walk_.currentItem() + 1;
+        if (parts.size() > 1 && part <= parts.size()) {
+            text = QStringLiteral("Part %1 of %2: %3").arg(part).arg(parts.size()).arg(
+                parts[part - 1]);
+        }
+    }
+    setCaption(ui_.lblPart, text);
+    arrangeHeading();
+}
+
+void frmAsanaVideo::arrangeHeading()
+{
+    if (!ui_.lblPart || !ui_.feelingChoices) {
+        return;
+    }
+    const bool asking = !ui_.feelingChoices->isHidden();
+    const bool part = !asking && !ui_.lblPart->text().isEmpty();
+    ui_.lblPart->setVisible(part);
+    QWidget* right = asking ? static_cast<QWidget*>(ui_.feelingChoices)
+        : part             ? ui_.lblPart
+                           : nullptr;
+    int width = captionWidth_;
+    if (right) {
+        const int columnWidth = asking ? ui_.feelingChoices->sizeHint().width()
+                                       : qRound(services_.display.toPixels(kPartWidth));
+        const int top = ui_.lblHeading->y();
+        const int height = ui_.lblDetails->geometry().bottom() - top + 1;
+        right->setGeometry(ui_.lblHeading->x() + captionWidth_ - columnWidth, top, columnWidth,
+            qMax(height, right->sizeHint().height()));
+        right->raise();
+        width = captionWidth_ - columnWidth - qRound(services_.display.toPixels(120));
+    }
+    for (QLabel* caption : {ui_.lblHeading, ui_.lblDetails}) {
+        caption->resize(width, caption->height());
+    }
+}
+
+void frmAsanaVideo::askAfterClosing(qint64 practice)
+{
+    const QString home = QStringLiteral("frmWelcome");
+    if (practice == 0 || !feeling::asked(services_.users, practisingUser()) ||
+        !forms().isLoaded(home)) {
+        return;
+    }
+    // A window of its own over the home screen, closed with it; nothing waits for it.
+    auto* choices = new FeelingChoices(forms().screen(home).window());
+    choices->setWindowFlag(Qt::Dialog);
+    choices->setWindowTitle(QStringLiteral("How do you feel?"));
+    choices->setAttribute(Qt::WA_DeleteOnClose);
+    choices->setContentsMargins(12, 12, 12, 12);
+    connect(choices, &FeelingChoices::chosen, this, [this, choices, practice](int rating) {
+        journal_.rate(practice, false, rating);
+        keepJournal();
+        choices->close();
+    });
+    connect(choices, &FeelingChoices::dismissed, choices, &QWidget::close);
+    feelingAfter_ = choices;
+    choices->ask(feeling::When::After);
+}
+
+void frmAsanaVideo::keepJournal()
+{
+    if (journal_.waiting() && !journalRetry_.isActive()) {
+        journalRetry_.start();
     }
 }
 
 void frmAsanaVideo::imgExitOvr_Click()
 {
-    rateAfter(journal_.finishAll(JournalEntry::Outcome::Stopped));
+    // The practice left now is asked about once the sound has stopped and the player closed;
+    // so is one that had ended, while its question still waits beside the heading.
+    qint64 practice = journal_.finishAll(JournalEntry::Outcome::Stopped);
+    if (practice == 0 && ui_.feelingChoices && !ui_.feelingChoices->isHidden() &&
+        ui_.feelingChoices->when() == feeling::When::After) {
+        practice = feelingFor_;
+    }
     unload();
     const QString program = QStringLiteral("frmPProgram");
     if (forms().isLoaded(program) && forms().screen(program).isVisible()) {
         forms().unloadIfLoaded(program);
     }
     forms().show(QStringLiteral("frmWelcome"));
+    askAfterClosing(practice);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointer>
+#include <QTimer>
+
 #include "app/Forms.h"
 #include "app/SessionPlayer.h"
 #include "app/TechniquePlayer.h"
@@ -8,6 +11,7 @@
 #include "platform/DesignTable.h"
 #include "playback/TechniqueWalk.h"
 
+class FeelingChoices;
 class MediaPlayer;
 class PracticePicture;
 class QAbstractButton;
@@ -67,10 +71,20 @@ private:
     void imgExitOvr_Click();
     // Who the journal records: nobody when no one is logged in or the user is too young.
     QString practisingUser() const;
-    // How stressed the practising user feels, asked when they want to be; 0 when not said.
-    int feelingNow(feeling::When when);
-    // Asks how the user feels after the practice of journal entry `practice`, and keeps it.
-    void rateAfter(qint64 practice);
+    // "How do you feel?" about practice `practice` (a number the journal gave), beside the
+    // heading, when the user wants to be asked. Before: for the practice's first minute heard.
+    void askFeeling(feeling::When when, qint64 practice);
+    void feelingAnswered(int rating);
+    void hideFeeling();
+    // The part of the session playing, beside the heading.
+    void showPart();
+    // The right of the heading and details rows holds the feeling question while it is asked,
+    // or else the session's part; the captions keep the rest.
+    void arrangeHeading();
+    // After the player has closed: the question in a small window over the home screen.
+    void askAfterClosing(qint64 practice);
+    // Journal writes that wait for the store are tried again every few seconds until made.
+    void keepJournal();
 
     // The controls the handlers use, taken once the design table has made them; the emblem, the
     // sliders and the picture shown for sound alone are the screen's own.
@@ -89,6 +103,8 @@ private:
         QSlider* sldVolume = nullptr;
         QSlider* sldPosition = nullptr;
         PracticePicture* imgListening = nullptr; // only with a player
+        FeelingChoices* feelingChoices = nullptr;
+        QLabel* lblPart = nullptr;
     };
 
     Services& services_;
@@ -98,4 +114,9 @@ private:
     PracticeRecorder journal_;
     MediaPlayer* player_ = nullptr;
     int VolumeLevel = 0;
+    qint64 feelingFor_ = 0; // the practice the choices beside the heading rate
+    const PracticeSession* playing_ = nullptr; // the session playing, if one is
+    int captionWidth_ = 0; // the captions' width as laid out
+    QTimer journalRetry_;
+    QPointer<FeelingChoices> feelingAfter_;
 };

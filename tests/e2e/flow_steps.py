@@ -2,12 +2,14 @@
 
 import os
 import re
+import subprocess
 import time
 from pathlib import Path
 
-from atspi import (Failure, alert, choose, click, click_cell, find, give_keyboard, gone, key,
-                   key_in, labelled, painted, press, set_text, tab_to, table_text, type_keys,
-                   until, window, windows)
+from atspi import (Failure, act, alert, applications, choose, click,
+                   click_cell, find, focused, give_keyboard, gone, key, key_in, labelled, painted,
+                   press, set_text, showing, tab_to, table_text, type_keys, until, window,
+                   windows)
 
 
 def check_login_screen():
@@ -93,12 +95,24 @@ def read_program(user, from_home=False):
     return rows, [name for name, _ in techniques]
 
 
-def rate_feeling(answer):
-    """Answers "How do you feel?" at the keyboard: a number key, or Escape to skip it."""
+FEELINGS = {"1": "1 Calm", "2": "2 Relaxed", "3": "3 A little tense", "4": "4 Stressed",
+            "5": "5 Very stressed"}
+
+
+def rate_beside_heading(player, answer):
+    """Answers "How do you feel?" where the player asks it, beside its heading, while the
+    practice plays on."""
+    choice = find(player, "push button", FEELINGS[answer])
+    act(choice, "Press")
+    until(lambda: not showing(choice), "the feeling question to go")
+
+
+def rate_after(answer):
+    """Answers the question that stands over the home screen once the player has closed: a
+    rating, or "Not now"."""
     box = window("How do you feel?")
     find(box, "push button", "5 Very stressed")
-    find(box, "push button", "1 Calm")
-    key_in("How do you feel?", answer)
+    press(box, FEELINGS.get(answer, "Not now"))
     gone("How do you feel?")
 
 
@@ -167,8 +181,8 @@ def play_program(techniques):
     """Plays the whole program: every technique in the table's order, then the last word. On the
     way one item, paused past the first, is cut short with Next; returns its caption."""
     press(window("Personalised Program"), "Click Here To  Play The Entire Program.")
-    rate_feeling("4")
     player = window("Asana Video")
+    rate_beside_heading(player, "4")
     details = find(player, "label", lambda name: name.startswith("Details"))
     expected = [PLAYER_CAPTIONS.get(name, name) for name in techniques]
     seen = []
@@ -179,8 +193,8 @@ def play_program(techniques):
         raise Failure(f"the player walked {seen}, not the program {expected}")
     if message != "Now your pesonal program is over.":
         raise Failure(f"the program ended with {message!r}")
-    rate_feeling("2")
     gone("Asana Video")
+    rate_after("2")
     return skipped
 
 
@@ -188,28 +202,28 @@ def resume_program():
     """Exit part-way through the program; the next Play offers to go on, and goes on from the
     item that was playing."""
     press(window("Personalised Program"), "Click Here To  Play The Entire Program.")
-    rate_feeling("3")
     player = window("Asana Video")
+    rate_beside_heading(player, "3")
     stopped = pause_past_first(
         player, find(player, "label", lambda name: name.startswith("Details")), [])
     press(player, "Click Here To Exit From Asana Video.")
-    rate_feeling("3")
     gone("Asana Video")
+    rate_after("3")
     press(window("Welcome"), "Personal Program")
     press(window("Personalised Program"), "Click Here To  Play The Entire Program.")
     question = window("Continue your program?")
     find(question, "push button", "2 Start from the beginning")
     press(question, "1 Continue where you stopped")
-    rate_feeling("3")
     player = window("Asana Video")
+    rate_beside_heading(player, "3")
     details = find(player, "label", lambda name: name.startswith("Details"))
     seen = []
     until(lambda: note(details, seen) or seen, "the first item", timeout=10)
     if seen[0] != stopped:
         raise Failure(f"the program went on from {seen[0]!r}, not from {stopped!r}")
     press(player, "Click Here To Exit From Asana Video.")
-    rate_feeling("3")
     gone("Asana Video")
+    rate_after("3")
 
 
 def course_files_open(pid):
@@ -232,16 +246,15 @@ def start_relief_session():
     screen = window("Practice Sessions")
     press(screen, "Relief Sessions")
     press(screen, "RH - 10 Minutes")
-    rate_feeling("Escape")
     return window("Asana Video")
 
 
 def stop_session(player):
-    """The player's Exit, the feeling question skipped: back on the home screen."""
+    """The player's Exit, the feeling question let pass: back on the home screen."""
     press(player, "Click Here To Exit From Asana Video.")
-    rate_feeling("Escape")
     gone("Asana Video")
     gone("Practice Sessions")
+    rate_after("Not now")
 
 
 def practice_session(pid):
@@ -384,6 +397,42 @@ def log_in(user):
     press(enter_user(user), "OK")
 
 
+def second_copy(program, user_name):
+    """Starts the program again, as a reminder's "Start Pravanta" does for `user_name`: the copy
+    that runs takes it and comes forward; the new one ends at once, well."""
+    started = subprocess.run([program, f"--user={user_name}"], capture_output=True, text=True,
+                             timeout=20)
+    if started.returncode != 0:
+        raise Failure(f"the second copy ended with {started.returncode}: {started.stderr}")
+    copies = [app for app in applications() if app.name == "Pravanta"]
+    if len(copies) != 1:
+        raise Failure(f"{len(copies)} copies of the program are running")
+
+
+def second_copy_chooses(program, user):
+    """With nobody logged in, the second copy's user is chosen on the login screen, the password
+    left to type; the user logs in with it."""
+    _, _, name, password = user
+    login = window("Pravanta(Login)", timeout=30)
+    second_copy(program, name)
+    users = find(login, "combo box")
+    typed = next(c for c in users if c.getRoleName() == "text")
+    until(lambda: typed.queryText().getText(0, -1).lower() == name.lower(),
+          f"{name} chosen on the login screen")
+    secret = find(login, "password text", "Password")
+    until(lambda: focused(secret), "the password box to have the focus")
+    type_keys(secret, password)
+    press(login, "OK")
+
+
+def second_copy_leaves_visit(program, other):
+    """With somebody logged in, the second copy's user is not chosen: the visit goes on."""
+    second_copy(program, other[2])
+    window("Welcome")
+    if any(w.name == "Pravanta(Login)" for w in windows()):
+        raise Failure("a second copy's user ended the visit of the one logged in")
+
+
 def same_program(first, second):
     """The same rows, whatever the date printed on them."""
     def undated(rows):
@@ -445,5 +494,4 @@ def sweep_home():
     sessions = window("Practice Sessions")
     press(sessions, "Prevention Sessions")
     press(sessions, "PH - 15 Minutes")
-    rate_feeling("Escape")
     stop_session(window("Asana Video"))

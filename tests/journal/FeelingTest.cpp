@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "journal/Feeling.h"
-#include "support/Doubles.h"
+#include "support/FakeUserStore.h"
 
 namespace {
 
@@ -24,29 +24,6 @@ TEST(FeelingTest, AskedOfAPractisingUserUntilTheyTurnItOff)
     EXPECT_TRUE(feeling::asked(users, "RAVI"));
     feeling::setAsked(users, "ASHA", true);
     EXPECT_TRUE(feeling::asked(users, "ASHA"));
-}
-
-TEST(FeelingTest, TheAnswerIsARatingFromOneToFiveOrNothing)
-{
-    FakeUserStore users;
-    ScriptedDialogs dialogs;
-    // Esc, a rating, and a number the rating has no place for.
-    dialogs.choices = {0, 3, 6, 5};
-    const auto ask = [&] {
-        return feeling::ask(users, dialogs, "ASHA", feeling::When::Before, nullptr);
-    };
-    EXPECT_EQ(ask(), 0);
-    EXPECT_EQ(ask(), 3);
-    EXPECT_EQ(ask(), 0);
-    EXPECT_EQ(dialogs.questions.size(), 3);
-    // Turned off, or nobody practising: not asked at all.
-    feeling::setAsked(users, "ASHA", false);
-    EXPECT_EQ(ask(), 0);
-    EXPECT_EQ(feeling::ask(users, dialogs, QString(), feeling::When::After, nullptr), 0);
-    EXPECT_EQ(dialogs.questions.size(), 3);
-    EXPECT_EQ(dialogs.choices, QList<int>{5});
-    EXPECT_EQ(feeling::names().size(), feeling::kMostStressed);
-    EXPECT_EQ(feeling::tips().size(), feeling::kMostStressed);
 }
 
 TEST(FeelingTest, TheTrendHoldsOnlyWholePairsOldestFirstAndReadsAsText)

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
 
 #include "home/frmWelcome.h"
 #include "journal/Feeling.h"
+#include "journal/FeelingChoices.h"
 #include "playback/frmAsanaVideo.h"
 #include "support/Doubles.h"
 
@@ -37,6 +40,28 @@ protected:
         for (qint64 at = 0; at <= seconds * 1000; at += 500) {
             media().advance(at, length * 1000);
         }
+    }
+    bool feelingShown()
+    {
+        auto* choices = player().control<FeelingChoices>(QStringLiteral("feelingChoices"));
+        // The player is prepared, then shown by its caller: shown with it.
+        return choices && !choices->isHidden();
+    }
+    // The question's own window after the player has closed, if one shows.
+    static FeelingChoices* afterWindow()
+    {
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            if (auto* choices = qobject_cast<FeelingChoices*>(shown);
+                choices && choices->isVisible()) {
+                return choices;
+            }
+        }
+        return nullptr;
+    }
+    static void choose(FeelingChoices* choices, int rating)
+    {
+        ASSERT_NE(choices, nullptr);
+        choices->findChild<QAbstractButton*>(QStringLiteral("cmdFeeling%1").arg(rating))->click();
     }
     QList<JournalEntry> journal() const
     {
@@ -176,25 +201,42 @@ TEST_F(PlayerJournalTest, LeavingTheProgramWhileASessionPlaysKeepsWhatWasHeard)
     EXPECT_EQ(entries[0].seconds, 65);
 }
 
-TEST_F(PlayerJournalTest, HowTheUserFeltIsKeptWithTheProgramAndTheSessionNotWithTechniques)
+TEST_F(PlayerJournalTest, HowTheUserFeltIsAskedBesideTheHeadingWhilePlayingGoesOn)
 {
-    // The program: 4 before, 2 after. The session: 5 before, skipped with Esc after.
-    rig.dialogs.choices = {4, 2, 5, 0};
+    rig.forms.show(QStringLiteral("frmWelcome"));
+    // The program: playing starts at once, the question waits beside the heading.
     player().PlayAsana();
+    EXPECT_TRUE(media().playing());
+    ASSERT_TRUE(feelingShown());
+    listen(20, 120);
+    choose(player().control<FeelingChoices>(QStringLiteral("feelingChoices")), 4);
+    EXPECT_FALSE(feelingShown());
     for (int item = 0; item < 3; ++item) {
         listen(30, 30);
         media().finish();
     }
-    ASSERT_EQ(rig.dialogs.questions.size(), 2);
-    EXPECT_EQ(rig.dialogs.questions[0], feeling::question(feeling::When::Before));
-    EXPECT_EQ(rig.dialogs.questions[1], feeling::question(feeling::When::After));
+    // Its end: the Part's message, the player closes, the question stands over the home screen.
+    ASSERT_EQ(rig.dialogs.shown.size(), 1);
+    EXPECT_EQ(rig.dialogs.shown[0].text, "Now your pesonal program is over.");
+    EXPECT_FALSE(player().isLoaded());
+    choose(afterWindow(), 2);
+    processEvents();
+    EXPECT_EQ(afterWindow(), nullptr);
+
+    // A session: the question ignored for a minute heard goes; at its end it is asked again.
     player().playCourse1(15, QStringLiteral("h"));
+    listen(61, 300);
+    EXPECT_FALSE(feelingShown());
     for (int file = 0; file < 3; ++file) {
         listen(300, 300);
         media().finish();
     }
-    EXPECT_EQ(rig.dialogs.questions.size(), 4);
+    ASSERT_TRUE(feelingShown());
+    EXPECT_FALSE(media().playing());
+    QTest::keyClick(player().window(), Qt::Key_3);
+    EXPECT_FALSE(feelingShown());
 
+    EXPECT_TRUE(rig.dialogs.questions.isEmpty());
     const QList<JournalEntry> entries = journal();
     ASSERT_EQ(entries.size(), 5);
     EXPECT_EQ(entries[0].kind, Kind::Program);
@@ -205,16 +247,19 @@ TEST_F(PlayerJournalTest, HowTheUserFeltIsKeptWithTheProgramAndTheSessionNotWith
         EXPECT_EQ(entries[i].feelAfter, 0);
     }
     EXPECT_EQ(entries[4].kind, Kind::Prevention);
-    EXPECT_EQ(entries[4].feelBefore, 5);
-    EXPECT_EQ(entries[4].feelAfter, 0);
+    EXPECT_EQ(entries[4].feelBefore, 0);
+    EXPECT_EQ(entries[4].feelAfter, 3);
 }
 
-TEST_F(PlayerJournalTest, AProgramStoppedWithExitIsAskedAfterToo)
+TEST_F(PlayerJournalTest, ExitStopsTheSoundBeforeTheQuestionAfter)
 {
-    rig.dialogs.choices = {0, 3};
+    rig.forms.show(QStringLiteral("frmWelcome"));
     player().PlayAsana();
     listen(10, 30);
+    FakeMediaPlayer& playing = media();
     player().control<QAbstractButton>(QStringLiteral("imgExitOvr"))->click();
+    EXPECT_FALSE(playing.playing());
+    choose(afterWindow(), 3);
     const QList<JournalEntry> entries = journal();
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[0].outcome, Outcome::Stopped);
@@ -224,18 +269,24 @@ TEST_F(PlayerJournalTest, AProgramStoppedWithExitIsAskedAfterToo)
 
 TEST_F(PlayerJournalTest, NobodyIsAskedWhoTurnedItOffOrForASingleTechniqueOrAMissingSession)
 {
+    rig.forms.show(QStringLiteral("frmWelcome"));
     player().PlayAsana1(
         QStringLiteral("\\Courses\\Course7\\item1.avi"), QStringLiteral("Tadasana"));
     listen(5, 30);
-    player().unload();
+    EXPECT_FALSE(feelingShown());
+    player().control<QAbstractButton>(QStringLiteral("imgExitOvr"))->click();
     player().playCourse(45, QStringLiteral("h"));
+    EXPECT_FALSE(feelingShown());
     player().unload();
     rig.users.setPreference(
         QStringLiteral("ASHA"), feeling::kAskPreference, QStringLiteral("False"));
     player().playCourse(10, QStringLiteral("h"));
+    EXPECT_FALSE(feelingShown());
     listen(600, 600);
     media().finish();
-    EXPECT_TRUE(rig.dialogs.questions.isEmpty());
+    EXPECT_FALSE(feelingShown());
+    player().control<QAbstractButton>(QStringLiteral("imgExitOvr"))->click();
+    EXPECT_EQ(afterWindow(), nullptr);
     ASSERT_EQ(journal().size(), 2);
     EXPECT_EQ(journal()[0].item, "Tadasana");
     EXPECT_EQ(journal()[1].item, "RH-10");

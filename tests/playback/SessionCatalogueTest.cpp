@@ -146,4 +146,21 @@ TEST(SessionCatalogue, HomeCodesNameTheirKindAndLength)
     }
 }
 
+// The player names the part playing: every session's composition names each of its files.
+TEST(SessionCatalogue, EachFileIsAPartTheCompositionNames)
+{
+    for (const PracticeSession& session : sessionCatalogue::all()) {
+        SCOPED_TRACE(session.heading.toStdString());
+        EXPECT_EQ(sessionCatalogue::parts(session).size(), session.files.size());
+    }
+    const PracticeSession* ph45 = sessionCatalogue::find(Kind::Prevention, "h", 45);
+    ASSERT_NE(ph45, nullptr);
+    EXPECT_EQ(sessionCatalogue::parts(*ph45),
+        QStringList({"Deep Breathing 5 Mins.", "Yoga Nidra 30 Mins.", "Omkar Dharana I",
+            "Prana Dharana"}));
+    PracticeSession unnamed = *ph45;
+    unnamed.composition = QStringLiteral("Yoga Nidra 30 Mins.");
+    EXPECT_TRUE(sessionCatalogue::parts(unnamed).isEmpty());
+}
+
 } // namespace

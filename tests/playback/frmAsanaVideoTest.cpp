@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "home/frmWelcome.h"
+#include "journal/Feeling.h"
 #include "playback/PracticePictures.h"
 #include "playback/frmAsanaVideo.h"
 #include "support/Doubles.h"
@@ -172,6 +173,41 @@ TEST_F(AsanaVideoTest, ASessionShowsItsHeadingAndCompositionAndPlaysToItsEndSile
     EXPECT_EQ(media().opened.size(), 4);
     EXPECT_TRUE(rig.dialogs.shown.isEmpty());
     EXPECT_TRUE(player().isLoaded());
+}
+
+// Beside the heading, the part of the session playing: shown, read by a screen reader, and
+// clear of the captions; Previous goes back a part, and at the end there is none.
+TEST_F(AsanaVideoTest, ASessionShowsThePartPlayingBesideItsHeading)
+{
+    rig.users.setPreference("asha", feeling::kAskPreference, "False");
+    player().playCourse1(45, QStringLiteral("h"));
+    auto* part = player().control<QLabel>(QStringLiteral("lblPart"));
+    ASSERT_NE(part, nullptr);
+    const auto shows = [&](const QString& text) {
+        EXPECT_EQ(part->text(), text);
+        EXPECT_EQ(part->accessibleName(), "Session: " + text);
+        EXPECT_TRUE(part->isVisibleTo(player().window()));
+        const QRect heading = player().control(QStringLiteral("lblHeading"))->geometry();
+        const QRect details = player().control(QStringLiteral("lblDetails"))->geometry();
+        EXPECT_FALSE(part->geometry().intersects(heading)) << text.toStdString();
+        EXPECT_FALSE(part->geometry().intersects(details)) << text.toStdString();
+        EXPECT_GT(heading.width(), 0);
+    };
+    shows("Part 1 of 4: Deep Breathing 5 Mins.");
+    media().finish();
+    shows("Part 2 of 4: Yoga Nidra 30 Mins.");
+    media().finish();
+    shows("Part 3 of 4: Omkar Dharana I");
+    player().control<QAbstractButton>(QStringLiteral("cmdPrevious"))->click();
+    shows("Part 2 of 4: Yoga Nidra 30 Mins.");
+    for (int i = 0; i < 3; ++i) {
+        media().finish();
+    }
+    EXPECT_FALSE(part->isVisibleTo(player().window()));
+    // A program has no parts.
+    fillPlaylist(2);
+    player().PlayAsana();
+    EXPECT_FALSE(part->isVisibleTo(player().window()));
 }
 
 TEST_F(AsanaVideoTest, AnUnknownSessionLeavesTheCaptionsAsTheyWere)

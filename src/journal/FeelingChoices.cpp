@@ -1,0 +1,63 @@
+#include "journal/FeelingChoices.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+QString questionText(feeling::When when)
+{
+    return when == feeling::When::Before ? QStringLiteral("How do you feel as you begin?")
+                                         : QStringLiteral("How do you feel now?");
+}
+} // namespace
+
+FeelingChoices::FeelingChoices(QWidget* parent)
+    : QWidget(parent), question_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("feelingChoices"));
+    setAccessibleName(QStringLiteral("How do you feel?"));
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    question_->setObjectName(QStringLiteral("lblFeeling"));
+    question_->setWordWrap(true);
+    grid->addWidget(question_, 0, 0, 1, feeling::kMostStressed + 1);
+    for (int rating = feeling::kCalm; rating <= feeling::kMostStressed; ++rating) {
+        auto* choice = new QPushButton(QString::number(rating), this);
+        choice->setObjectName(QStringLiteral("cmdFeeling%1").arg(rating));
+        const QString name = feeling::names().at(rating - 1);
+        choice->setAccessibleName(QStringLiteral("%1 %2").arg(rating).arg(name));
+        choice->setToolTip(feeling::tips().at(rating - 1));
+        // The choices never take the keyboard from the player; Tab still reaches them.
+        choice->setFocusPolicy(Qt::TabFocus);
+        grid->addWidget(choice, 1, rating - 1);
+        connect(choice, &QPushButton::clicked, this, [this, rating] {
+            hide();
+            emit chosen(rating);
+        });
+    }
+    auto* later = new QPushButton(QStringLiteral("Not now"), this);
+    later->setObjectName(QStringLiteral("cmdFeelingLater"));
+    later->setToolTip(QStringLiteral("Leave the question unanswered."));
+    later->setFocusPolicy(Qt::TabFocus);
+    grid->addWidget(later, 1, feeling::kMostStressed);
+    connect(later, &QPushButton::clicked, this, [this] {
+        hide();
+        emit dismissed();
+    });
+    auto* scale = new QLabel(QStringLiteral("1 calm \u2026 5 very stressed"), this);
+    scale->setObjectName(QStringLiteral("lblFeelingScale"));
+    grid->addWidget(scale, 2, 0, 1, feeling::kMostStressed + 1);
+    hide();
+}
+
+void FeelingChoices::ask(feeling::When when)
+{
+    when_ = when;
+    question_->setText(questionText(when));
+    setAccessibleDescription(questionText(when));
+    show();
+    raise();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+#include "journal/Feeling.h"
+
+class QLabel;
+
+// "How do you feel?" as five choices that wait to be used and can be ignored: nothing stops for
+// them. The player shows them beside its heading while a practice starts and once it has ended;
+// after the player has closed they stand in a small window of their own.
+class FeelingChoices : public QWidget {
+    Q_OBJECT
+public:
+    explicit FeelingChoices(QWidget* parent);
+
+    // Shows the question asked at that time.
+    void ask(feeling::When when);
+    feeling::When when() const { return when_; }
+
+signals:
+    // A rating, calm (1) to very stressed (5); the choices hide.
+    void chosen(int rating);
+    // "Not now": the choices hide, unanswered.
+    void dismissed();
+
+private:
+    QLabel* question_;
+    feeling::When when_ = feeling::When::Before;
+};
