@@ -19,6 +19,7 @@
 #include "platform/MediaLoader.h"
 #include "platform/PrintLoader.h"
 #include "platform/ReminderDesktop.h"
+#include "platform/SingleInstance.h"
 #include "platform/SqliteUserStore.h"
 #include "users/frmLogin.h"
 
@@ -34,6 +35,12 @@ extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(PRAVANTA_VERSION));
     // Screens come and go during a run; the run ends when the user ends it or nothing shows.
     QApplication::setQuitOnLastWindowClosed(false);
+    // One copy a desktop session: a later one hands its user to this one and ends.
+    const CommandLine command = parseCommandLine(QCoreApplication::arguments());
+    SingleInstance instance;
+    if (!instance.claim(command.user)) {
+        return 0;
+    }
     useInterfaceFont();
 
     Session session;
@@ -61,11 +68,18 @@ extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[])
     // they must before the store closes.
     const EndOnTermination termination([&forms] { forms.endProgram(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [&forms] { forms.endProgram(); });
-    // `--user=NAME` (a reminder's action) chooses that user on the login screen.
-    if (const QString user = parseCommandLine(QCoreApplication::arguments()).user;
-        !user.isEmpty()) {
-        forms.get<frmLogin>().ChooseUser(user);
+    // `--user=NAME` (a reminder's action) chooses that user on the login screen; so does a later
+    // copy's, while nobody is logged in, and the program comes forward.
+    if (!command.user.isEmpty()) {
+        forms.get<frmLogin>().ChooseUser(command.user);
     }
+    QObject::connect(&instance, &SingleInstance::asked, [&forms](const QString& user) {
+        frmLogin& login = forms.get<frmLogin>();
+        if (!user.isEmpty() && login.isVisible()) {
+            login.ChooseUser(user);
+        }
+        forms.bringForward();
+    });
 
     QTimer::singleShot(0, [&services] { Main(services); });
     return QApplication::exec();

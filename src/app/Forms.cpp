@@ -124,6 +124,7 @@ void Screen::show()
     window_->show();
     window_->raise();
     window_->activateWindow();
+    forms_.lastShown_ = window_;
     Form_Activate();
 }
 
@@ -281,6 +282,27 @@ void Forms::endProgram()
         screen->discard();
     }
     quit_();
+}
+
+void Forms::bringForward()
+{
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front && lastShown_ && lastShown_->isVisible()) {
+        front = lastShown_;
+    }
+    for (auto it = screens_.begin(); !front && it != screens_.end(); ++it) {
+        if (it->second->isVisible()) {
+            front = it->second->window();
+        }
+    }
+    if (!front) {
+        return;
+    }
+    if (front->isMinimized()) {
+        front->showNormal();
+    }
+    front->raise();
+    front->activateWindow();
 }
 
 void Forms::fitOnDisplay(QWidget* window) const

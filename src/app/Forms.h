@@ -128,6 +128,10 @@ public:
     void endProgram();
     bool ended() const { return ended_; }
 
+    // Brings the run to the front, as when it is started a second time: the box the run waits
+    // on, or else the screen shown last.
+    void bringForward();
+
 private:
     friend class Screen;
     Screen* registered(const QString& name);
@@ -136,6 +140,7 @@ private:
     void fitOnDisplay(QWidget* window) const;
 
     QObject context_; // owns the pending check, so it dies with the registry
+    QPointer<QWidget> lastShown_;
     std::function<void()> quit_;
     const DisplayMetrics* display_ = nullptr;
     std::map<QString, Factory> factories_;

@@ -101,12 +101,17 @@ QString applyReminder(UserStore& users, ReminderDesktop* desktop, const QString&
     if (!users.setReminder(userName, setting)) {
         return QStringLiteral("The reminder could not be saved.");
     }
+    return desktopFollowsReminders(users, desktop)
+        ? QString()
+        : QStringLiteral("The reminder is saved, but the desktop could not be set to start "
+                         "reminders when you log in.");
+}
+
+bool desktopFollowsReminders(UserStore& users, ReminderDesktop* desktop)
+{
     const std::optional<QList<UserReminder>> reminded = users.remindedUsers();
     if (!desktop || !reminded) {
-        return QString();
+        return true;
     }
-    const bool set = reminded->isEmpty() ? desktop->remindersOff() : desktop->remindersOn();
-    return set ? QString()
-               : QStringLiteral("The reminder is saved, but the desktop could not be set to "
-                                "start reminders when you log in.");
+    return reminded->isEmpty() ? desktop->remindersOff() : desktop->remindersOn();
 }

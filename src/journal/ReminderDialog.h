@@ -34,3 +34,6 @@ private:
 // well.
 QString applyReminder(UserStore& users, ReminderDesktop* desktop, const QString& userName,
     const ReminderSetting& setting);
+// Makes the desktop start the background reminders while any user has them on, and not when
+// nobody has; false when the desktop could not be set (`desktop` may be none: true).
+bool desktopFollowsReminders(UserStore& users, ReminderDesktop* desktop);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "journal/ReminderDialog.h"
 #include "journal/UserFile.h"
 #include "platform/WholeFile.h"
 
@@ -48,11 +49,17 @@ std::optional<UserStore::Outcome> addBesideRegistered(UserStore& store, Dialogs&
 {
     const QString title = QStringLiteral("Add a user from a file");
     const QString registered = registeredName(store, archive.user.userName);
-    const int choice = dialogs.chooseOne(title,
+    QString question =
         QStringLiteral("A user named %1 is already registered here. Replace that user, with all "
                        "of their practice, by the one in the file, or add the one in the file "
                        "under another name?")
-            .arg(registered),
+            .arg(registered);
+    // A user file holds no reminder: replacing ends the one set here.
+    if (store.reminder(registered).on) {
+        question += QStringLiteral(" Replacing also turns off the practice reminder %1 has set.")
+                        .arg(registered);
+    }
+    const int choice = dialogs.chooseOne(title, question,
         {QStringLiteral("Replace %1").arg(registered), QStringLiteral("Another name")},
         {QStringLiteral("Needs the password of %1 as registered here.").arg(registered),
             QStringLiteral("Keeps %1 and adds the user in the file under a name you choose.")
@@ -135,7 +142,7 @@ bool exportUser(UserStore& store, Dialogs& dialogs, const QString& userName, QWi
 }
 
 QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner,
-    const std::function<QString(const UserRecord&)>& namesRefused)
+    const std::function<QString(const UserRecord&)>& namesRefused, ReminderDesktop* desktop)
 {
     const QString path = dialogs.chooseFile(Dialogs::FileUse::Open,
         QStringLiteral("Add a user from a file"), QDir::homePath(), kFilter, owner);
@@ -188,6 +195,8 @@ QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner,
             owner);
         return QString();
     }
+    // The user replaced may have been the last with reminders: the desktop stops starting them.
+    desktopFollowsReminders(store, desktop);
     dialogs.tell(
         QStringLiteral("%1 has been added. Log in with the password of %1.").arg(name), owner);
     return name;

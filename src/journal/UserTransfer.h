@@ -8,6 +8,7 @@
 #include "platform/UserStore.h"
 
 class QWidget;
+class ReminderDesktop;
 
 // Saving a user to a user file and adding one from a file, with every question and message the
 // user meets on the way.
@@ -21,9 +22,12 @@ bool exportUser(UserStore& store, Dialogs& dialogs, const QString& userName, QWi
 // Asks for a user file and adds its user. A user of the same name registered here is replaced
 // only for someone who gives that user's password; the file's user may instead be added under
 // another name the user chooses. `namesRefused` tells what is wrong with the user's names as
-// registration sees them, empty when nothing is; a user it refuses is not added. The name added, or
-// empty when nothing was added.
+// registration sees them, empty when nothing is; a user it refuses is not added. A user replaced
+// loses the reminder set here (the question says so), and when nobody has reminders left the
+// desktop (`desktop`, may be none) stops starting them. The name added, or empty when nothing was
+// added.
 QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner,
-    const std::function<QString(const UserRecord&)>& namesRefused);
+    const std::function<QString(const UserRecord&)>& namesRefused,
+    ReminderDesktop* desktop = nullptr);
 
 } // namespace userTransfer

@@ -278,6 +278,10 @@ bool frmLogin::storeFree()
 void frmLogin::ChooseUser(const QString& userName)
 {
     chosenUser_ = userName;
+    // On the screen now: chosen at once.
+    if (isLoaded()) {
+        fillUserNames();
+    }
 }
 
 // The window manager's close button ends the program as Esc does here: after the same question,
@@ -439,7 +443,8 @@ void frmLogin::imgQuickTour1_Click()
 void frmLogin::cmdImport_Click()
 {
     const QString added =
-        userTransfer::importUser(services_.users, services_.dialogs, window(), namesRefused);
+        userTransfer::importUser(
+            services_.users, services_.dialogs, window(), namesRefused, services_.reminders);
     if (added.isEmpty()) {
         return;
     }

@@ -33,8 +33,9 @@ public:
     };
     static std::optional<Course> courseOf(const QString& entry);
 
-    // Chooses this user in the user list when the list is next filled, once: a reminder starts
-    // the program for its user. The password is still asked; a name not stored chooses nobody.
+    // Chooses this user in the user list, now when the screen shows, or else when the list is
+    // next filled, once: a reminder starts the program for its user. The password is still
+    // asked; a name not stored chooses nobody.
     void ChooseUser(const QString& userName);
 
     // The screen's controls as designed, and its size in twips.

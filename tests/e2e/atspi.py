@@ -35,11 +35,13 @@ def until(condition, what, timeout=15.0):
         time.sleep(0.05)
 
 
+def applications():
+    """The programs on the accessibility bus now."""
+    return [app for app in _desktop if app is not None]
+
+
 def application():
-    for app in _desktop:
-        if app is not None and app.name == APP_NAME:
-            return app
-    return None
+    return next((app for app in applications() if app.name == APP_NAME), None)
 
 
 def showing(acc):

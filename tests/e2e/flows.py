@@ -12,8 +12,9 @@ and finds the same program, stops it part-way and plays it on from there, goes H
 second user with a program of their own, and logs the first user in again to find their program
 unchanged. On the way the second run presses, once, every other button of the login and home
 screens and of the screens and dialogs they open (sweep_login, sweep_edit, sweep_home), and ends
-with the desktop's logout while a session plays; a third start finds the time heard of that
-session kept.
+with the desktop's logout while a session plays; a third start is asked for the first user by a
+second copy (as a reminder's action starts one), which ends and leaves its user chosen, finds the
+time heard of that session kept, and goes on when a second copy asks for another user.
 """
 
 import os
@@ -83,8 +84,9 @@ def main(program, work):
             steps.sweep_home()
             steps.logout_while_session_plays(second)
         with running(program, work, 3):
-            steps.log_in(USER)
+            steps.second_copy_chooses(program, USER)
             steps.heard_time_kept()
+            steps.second_copy_leaves_visit(program, SECOND_USER)
             steps.exit_program()
     except Exception:
         # What the program said is the best witness of a step that did not come.

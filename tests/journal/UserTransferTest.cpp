@@ -11,6 +11,7 @@
 #include "journal/UserTransfer.h"
 #include "journal/WriteFaults.h"
 #include "support/Doubles.h"
+#include "support/FakeReminderDesktop.h"
 #include "users/RegistrationRules.h"
 
 namespace {
@@ -104,6 +105,27 @@ TEST_F(UserTransferTest, AUserOfTheSameNameIsReplacedOnlyWithHerPassword)
     }
     EXPECT_EQ(
         dialogs.textQuestions, QStringList{"The password of ASHA, as registered here: (secret)"});
+}
+
+// A user file holds no reminder: the question says that replacing ends the one set here, and the
+// desktop stops starting reminders once nobody has any.
+TEST_F(UserTransferTest, ReplacingAUserWithAReminderSaysSoAndTheDesktopFollows)
+{
+    dialogs.files << file("asha.json");
+    ASSERT_TRUE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
+    store.entries["ASHA"].password = "Om 1";
+    store.reminders["ASHA"] = ReminderSetting{true, ReminderSetting::kEveryDay, QTime(7, 0)};
+    FakeReminderDesktop desktop;
+    dialogs.files << file("asha.json");
+    dialogs.choices << 1;
+    dialogs.texts << "Om 1";
+    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused, &desktop), "ASHA");
+    EXPECT_EQ(dialogs.questions,
+        QStringList{"A user named ASHA is already registered here. Replace that user, with all of "
+                    "their practice, by the one in the file, or add the one in the file under "
+                    "another name? Replacing also turns off the practice reminder ASHA has set."});
+    EXPECT_FALSE(store.reminder("ASHA").on);
+    EXPECT_EQ(desktop.calls, QStringList{"off"});
 }
 
 TEST_F(UserTransferTest, ABadFileOrACancelChangesNothing)

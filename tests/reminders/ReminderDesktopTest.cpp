@@ -17,6 +17,7 @@
 #include "platform/ReminderDesktop.h"
 #include "reminders/RemindersFixture.h"
 #include "support/Doubles.h"
+#include "support/FakeReminderDesktop.h"
 
 namespace {
 
@@ -93,22 +94,6 @@ TEST(ReminderDesktop, AnEntryThatCannotBeWrittenWholeIsReportedAndTheOldOneStays
         QStringList{QFileInfo(entry).fileName()});
     qputenv("XDG_CONFIG_HOME", before);
 }
-
-class FakeReminderDesktop : public ReminderDesktop {
-public:
-    bool remindersOn() override
-    {
-        calls << "on";
-        return works;
-    }
-    bool remindersOff() override
-    {
-        calls << "off";
-        return works;
-    }
-    QStringList calls;
-    bool works = true;
-};
 
 class ReminderDialogTest : public ::testing::Test {
 protected:
