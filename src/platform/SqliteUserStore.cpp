@@ -547,8 +547,10 @@ SqliteUserStore::Layout SqliteUserStore::layoutAfter(const QSqlError& error)
 SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
 {
     // A file that is not a database, or a damaged one, fails here; so does one that another
-    // program holds for longer than a statement waits, which is left as it is.
-    {
+    // program holds for longer than a statement waits, which is left as it is. A reader, which
+    // changes nothing and reads the store again at each change of it, reads only what it asks
+    // for: the check reads the whole file, 0.1 s a time for ten years of practice.
+    if (access_ != Access::Reader) {
         Statement check(connection_, QStringLiteral("PRAGMA quick_check"), {});
         const std::optional<QSqlRecord> verdict = check.first();
         if (!verdict) {

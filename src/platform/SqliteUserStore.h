@@ -30,7 +30,8 @@ class SqliteUserStore : public UserStore {
 public:
     // A reader only opens a store that is there and leaves it exactly as it is: it never makes,
     // upgrades or moves aside the file, and gives up at once on a file another program has
-    // locked (that opening then finds nothing).
+    // locked (that opening then finds nothing). It does not check the whole file as it opens
+    // it: a damaged part it reads fails that read alone.
     enum class Access { ReadWrite, Reader };
 
     explicit SqliteUserStore(QString filePath, Access access = Access::ReadWrite);

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "platform/PasswordHash.h"
 #include "platform/SqliteUserStore.h"
 
 namespace {
@@ -810,6 +811,43 @@ TEST_F(SqliteUserStoreTest, AVersionThreeStoreGainsRemindersAndKeepsItsUsersAndJ
     SqliteUserStore reader(path(), SqliteUserStore::Access::Reader);
     EXPECT_EQ(reader.remindedUsers(), (QList<UserReminder>{{"ASHA", weekdaysAt(QTime(7, 30))}}));
     EXPECT_EQ(reader.latestEntries("ASHA", 5).size(), 1);
+}
+
+// The background reminders read the store again after each change of it (every journal write
+// of a practice): a reader reads what it asks for, not the whole file. A damaged journal page far
+// from the reminders does not stop it, and the file stays as it was.
+TEST_F(SqliteUserStoreTest, AReaderReadsWhatItAsksForNotTheWholeFile)
+{
+    {
+        auto store = open();
+        UserArchive archive;
+        archive.user = someone("ASHA");
+        archive.passwordHash = passwordHash::make("pw");
+        for (int n = 0; n < 20000; ++n) {
+            JournalEntry entry;
+            entry.kind = JournalEntry::Kind::Technique;
+            entry.item = QStringLiteral("Janusanchalana Type III");
+            entry.startedAt = QDateTime(QDate(2016, 1, 1).addDays(n / 5), QTime(7, n % 5));
+            entry.seconds = 180;
+            entry.outcome = JournalEntry::Outcome::Ended;
+            archive.journal << entry;
+        }
+        ASSERT_EQ(store->restore(archive, false), UserStore::Outcome::Saved);
+        ASSERT_TRUE(store->setReminder("ASHA", weekdaysAt(QTime(7, 30))));
+    }
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    constexpr qint64 kPage = 4096;
+    ASSERT_GT(file.size(), 200 * kPage);
+    // A page of the journal, three quarters into the file: its tables come first.
+    ASSERT_TRUE(file.seek(file.size() / kPage * 3 / 4 * kPage));
+    file.write(QByteArray(kPage, '\xff'));
+    file.close();
+    const QByteArray damaged = contents(path());
+
+    SqliteUserStore reader(path(), SqliteUserStore::Access::Reader);
+    EXPECT_EQ(reader.remindedUsers(), (QList<UserReminder>{{"ASHA", weekdaysAt(QTime(7, 30))}}));
+    EXPECT_EQ(contents(path()), damaged);
 }
 
 TEST_F(SqliteUserStoreTest, RemindersAreKeptPerUserAndFollowARename)
