@@ -307,7 +307,7 @@ def require_tools(outputs, painter):
     if "draw_figure" in needed and not (painter and os.access(painter, os.X_OK)):
         raise CourseError("the posture videos need the figure painter: build the target "
                           "draw_figure and name it with --painter")
-    if any("ffmpeg" in o.tools for o in outputs) and not os.path.isfile(FONT_BOLD):
+    if any(o.path.endswith(".swf") for o in outputs) and not os.path.isfile(FONT_BOLD):
         raise CourseError(f"missing font {FONT_BOLD} (Debian package fonts-dejavu-core)")
 
 
