@@ -103,4 +103,42 @@ TEST(CourseBuild, AClipWithoutItsNarrationIsRefusedByName)
     EXPECT_EQ(run.out, QString());
 }
 
+// A posture video lasts the time its table's steps add up to; a table that does not add up to the
+// length its heading promises, or that moves to a pose it never gave, is refused by name.
+TEST(CourseBuild, ABrokenPostureTableIsRefusedByName)
+{
+    const struct {
+        const char* steps;
+        const char* named;
+    } cases[] = {
+        {"rest 10 stand: Stand.\nhold 9 stand: Hold.\n",
+            "the steps last 19 s, the heading says 20 s"},
+        {"rest 10 stand: Stand.\nmove 10 bend: Bend.\n", "no pose called 'bend'"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir copy;
+        ASSERT_TRUE(QDir().mkpath(copy.filePath(QStringLiteral("media/postures"))));
+        ASSERT_TRUE(QDir().mkpath(copy.filePath(QStringLiteral("pages"))));
+        ASSERT_TRUE(QDir().mkpath(copy.filePath(QStringLiteral("help"))));
+        QFile manifest(copy.filePath(QStringLiteral("media/media.txt")));
+        ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
+        manifest.write("drone yoga 110\navi  Course7/yogasana/tadasana.avi  posture:tadasana\n");
+        manifest.close();
+        QFile table(copy.filePath(QStringLiteral("media/postures/tadasana.txt")));
+        ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+        table.write("title: Tadasana\nlength: 20\ndrone: yoga\n"
+                    "pose stand 0 180 180 8 4 -8 -4 3 0 -3 0\n");
+        table.write(c.steps);
+        table.close();
+
+        const ScriptRun run =
+            runScript({QStringLiteral("--list"), copy.path(), copy.filePath("build")});
+        EXPECT_EQ(run.exitCode, 1) << c.named;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("postures/tadasana.txt")))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.named))) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString());
+    }
+}
+
 } // namespace

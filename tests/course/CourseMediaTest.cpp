@@ -131,7 +131,8 @@ const NamedFile kTourAndHelp[] = {
 };
 INSTANTIATE_TEST_SUITE_P(TourAndHelp, CourseFile, testing::ValuesIn(kTourAndHelp), caseName);
 
-TEST(CourseFolder, StaysUnderFiftyMegabytes)
+// Half an hour of video and two hours of guided sound, installed.
+TEST(CourseFolder, StaysUnderTwoHundredAndFiftyMegabytes)
 {
     qint64 bytes = 0;
     QDirIterator it(
@@ -140,7 +141,7 @@ TEST(CourseFolder, StaysUnderFiftyMegabytes)
         bytes += it.nextFileInfo().size();
     }
     EXPECT_GT(bytes, 0);
-    EXPECT_LT(bytes, 50 * 1024 * 1024);
+    EXPECT_LT(bytes, 250 * 1024 * 1024);
 }
 
 } // namespace

@@ -44,13 +44,15 @@ def main(build, program):
         if helper.is_file() and helper.stat().st_mode & 0o111:
             shutil.copy2(helper, program)
     shutil.copy2(build / "help.chm", program)
-    shutil.copytree(build / "Courses", program / "Courses")
-    for media in (program / "Courses").rglob("*"):
+    # The course's media are not copied (the posture videos and sessions last as long as the
+    # program says, two hours of sound in all): each is made anew, short, where it would be.
+    shutil.copytree(build / "Courses", program / "Courses",
+                    ignore=lambda folder, names: [n for n in names if recipe_for(Path(n))])
+    for media in (build / "Courses").rglob("*"):
         recipe = recipe_for(media)
         if recipe:
-            subprocess.run(["ffmpeg", "-v", "error", "-y", *recipe, str(media) + ".tmp"],
-                           check=True)
-            Path(str(media) + ".tmp").replace(media)
+            short = program / media.relative_to(build)
+            subprocess.run(["ffmpeg", "-v", "error", "-y", *recipe, str(short)], check=True)
 
 
 if __name__ == "__main__":
