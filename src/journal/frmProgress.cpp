@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "app/Services.h"
@@ -72,7 +73,8 @@ constexpr ControlDesign kDesign[] = {
         .width = 1200,
         .height = 420,
         .text = "Print...",
-        .toolTip = "Print this progress, or save it as a PDF file."},
+        .toolTip = "Print this progress, or save it as a PDF file.",
+        .accessibleName = "Print..."},
     {.name = "cmdExport",
         .kind = K::Button,
         .left = 1560,
@@ -80,7 +82,8 @@ constexpr ControlDesign kDesign[] = {
         .width = 1800,
         .height = 420,
         .text = "Save my data...",
-        .toolTip = "Save all your data in one file, to keep or to take to another computer."},
+        .toolTip = "Save all your data in one file, to keep or to take to another computer.",
+        .accessibleName = "Save my data..."},
     {.name = "cmdReminders",
         .kind = K::Button,
         .left = 3480,
@@ -88,7 +91,8 @@ constexpr ControlDesign kDesign[] = {
         .width = 1560,
         .height = 420,
         .text = "Reminders...",
-        .toolTip = "Be reminded to practise on the days and at the time you choose."},
+        .toolTip = "Be reminded to practise on the days and at the time you choose.",
+        .accessibleName = "Reminders..."},
     {.name = "cmdClose",
         .kind = K::Button,
         .left = 9360,
@@ -145,6 +149,8 @@ void frmProgress::createControls(QWidget* window)
     latest->verticalHeader()->hide();
     latest->setEditTriggers(QAbstractItemView::NoEditTriggers);
     latest->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The arrows move within the table; Tab leaves it for the next control.
+    latest->setTabKeyNavigation(false);
     twips::setGeometry(latest, kLatestTable, services_.display);
     ui_.tblLatest = latest;
 
@@ -173,6 +179,16 @@ void frmProgress::createControls(QWidget* window)
         feeling::setAsked(services_.users, services_.session.CurrentUserName, on);
     });
     ui_.chkAskFeeling = ask;
+
+    // By keyboard: the order the screen is read in, and Enter presses the button with the focus.
+    QWidget* const order[] = {ui_.chkStreak, ui_.tblLatest, ui_.chkAskFeeling, ui_.cmdPrint,
+        ui_.cmdExport, ui_.cmdReminders, ui_.cmdClose};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        button->setAutoDefault(true);
+    }
 
     connect(ui_.cmdClose, &QAbstractButton::clicked, this, &Screen::unload);
     connect(ui_.cmdPrint, &QAbstractButton::clicked, this, &frmProgress::cmdPrint_Click);
@@ -213,6 +229,13 @@ void frmProgress::Form_Load()
     ui_.picFeelings->setTrend(feeling::trend(services_.users.latestRated(user, kTrendPairs)));
     const QSignalBlocker still(ui_.chkAskFeeling);
     ui_.chkAskFeeling->setChecked(feeling::asked(services_.users, user));
+}
+
+void frmProgress::Form_KeyUp(int key)
+{
+    if (key == Qt::Key_Escape) {
+        unload();
+    }
 }
 
 void frmProgress::Form_Unload()

@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QTableWidget>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "home/frmWelcome.h"
 #include "journal/CalendarView.h"
@@ -106,6 +109,59 @@ TEST_F(ProgressScreenTest, OnlyTheLatestTwentyPracticesAreListed)
     ASSERT_EQ(latest->rowCount(), frmProgress::kLatest);
     EXPECT_EQ(latest->item(0, 0)->text(), "Sun 13 Dec 2026 06:00");
     EXPECT_EQ(latest->item(19, 0)->text(), "Tue 24 Nov 2026 06:00");
+}
+
+// Whoever works by keyboard alone reaches every control with Tab, past a full table; Enter
+// presses the button that has the focus, and Esc closes the screen.
+TEST_F(ProgressScreenTest, TabReachesEveryControlEnterPressesAndEscCloses)
+{
+    for (int day = 0; day < 30; ++day) {
+        practise(Kind::Relief, QStringLiteral("RH-10"),
+            QDateTime(QDate(2026, 12, 13).addDays(-day), QTime(6, 0)), 600);
+    }
+    rig.forms.show(QStringLiteral("frmWelcome")); // where My Progress is opened from
+    progress().show();
+    QWidget* window = progress().window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    progress().control(QStringLiteral("tblLatest"))->setFocus();
+    QSet<QString> reached;
+    for (int tab = 0; tab < 12; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    for (const char* name : {"tblLatest", "chkStreak", "chkAskFeeling", "cmdPrint", "cmdExport",
+             "cmdReminders", "cmdClose"}) {
+        EXPECT_TRUE(reached.contains(QString::fromLatin1(name))) << name;
+    }
+
+    auto* close = progress().control<QAbstractButton>(QStringLiteral("cmdClose"));
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Return);
+    EXPECT_FALSE(progress().isLoaded());
+    processEvents();
+
+    progress().show();
+    progress().window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(progress().window()));
+    progress().control(QStringLiteral("chkStreak"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(progress().isLoaded());
+}
+
+// A screen reader reads each button and option by what it shows.
+TEST_F(ProgressScreenTest, ScreenReadersReadTheControlsByTheirVisibleLabels)
+{
+    progress().show();
+    const QList<QAbstractButton*> buttons =
+        progress().window()->findChildren<QAbstractButton*>();
+    ASSERT_GE(buttons.size(), 6);
+    for (QAbstractButton* button : buttons) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(button);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->text(QAccessible::Name), button->text())
+            << button->objectName().toStdString();
+    }
 }
 
 TEST_F(ProgressScreenTest, TheStreakIsShownOnlyWhenAskedFor)
