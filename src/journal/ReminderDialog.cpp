@@ -3,15 +3,16 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "platform/ProgramLook.h"
 #include "platform/ReminderDesktop.h"
 
 namespace {
@@ -32,6 +33,9 @@ ReminderDialog::ReminderDialog(const ReminderSetting& setting, QWidget* parent) 
     setObjectName(QStringLiteral("dlgReminders"));
     setWindowTitle(tr("Reminders"));
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(
+        programLook::kMargin, programLook::kMargin, programLook::kMargin, programLook::kMargin);
+    layout->setSpacing(programLook::kMargin);
 
     on_ = new QCheckBox(tr("Remind me to practise"), this);
     on_->setObjectName(QStringLiteral("chkReminders"));
@@ -40,7 +44,10 @@ ReminderDialog::ReminderDialog(const ReminderSetting& setting, QWidget* parent) 
     layout->addWidget(on_);
 
     auto* form = new QFormLayout();
+    form->setHorizontalSpacing(programLook::kMargin);
+    form->setVerticalSpacing(programLook::kSpacing);
     auto* dayRow = new QHBoxLayout();
+    dayRow->setSpacing(programLook::kSpacing);
     // Every day, until the user chooses.
     const int days = setting.days != 0 ? setting.days : ReminderSetting::kEveryDay;
     for (int day = 1; day <= 7; ++day) {
@@ -79,6 +86,7 @@ ReminderDialog::ReminderDialog(const ReminderSetting& setting, QWidget* parent) 
 
     on_->setChecked(setting.on);
     showOn(setting.on);
+    programLook::dress(this);
 }
 
 // A click leaves the cursor inside a full hour or minute, where a typed digit does not fit and is

@@ -60,7 +60,7 @@ private:
     void imgNewUser1_Click();
     void imgQuickTour1_Click();
     void imgExitOvr_Click();
-    void cmdImport_Click();
+    void cmdImport1_Click();
     struct LoggedIn {
         UserRecord user;
         bool musicOn;
@@ -80,7 +80,7 @@ private:
         QAbstractButton* imgNewUser1;
         QAbstractButton* imgQuickTour1;
         QAbstractButton* imgExitOvr;
-        QAbstractButton* cmdImport;
+        QAbstractButton* cmdImport1;
     };
 
     Services& services_;

@@ -397,7 +397,7 @@ def sweep_login():
     the login, and Add from file, cancelled."""
     press(window("Pravanta(Login)", timeout=30), "Pravanta Tour")
     press(window(""), "Click Here For Login Screen.")  # the tour's screen has no caption
-    press(window("Pravanta(Login)"), "Add a user saved from Pravanta on another computer.")
+    press(window("Pravanta(Login)"), "Add from file")
     press(window("Add a user from a file"), "Cancel")
     gone("Add a user from a file")
     give_keyboard("Pravanta(Login)")

@@ -6,8 +6,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
-#include <QTableWidget>
 #include <QSet>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +16,7 @@
 #include "journal/UserFile.h"
 #include "journal/frmProgress.h"
 #include "support/Doubles.h"
+#include "support/LookCheck.h"
 
 namespace {
 
@@ -153,14 +154,29 @@ TEST_F(ProgressScreenTest, TabReachesEveryControlEnterPressesAndEscCloses)
 TEST_F(ProgressScreenTest, ScreenReadersReadTheControlsByTheirVisibleLabels)
 {
     progress().show();
-    const QList<QAbstractButton*> buttons =
-        progress().window()->findChildren<QAbstractButton*>();
+    const QList<QAbstractButton*> buttons = progress().window()->findChildren<QAbstractButton*>();
     ASSERT_GE(buttons.size(), 6);
     for (QAbstractButton* button : buttons) {
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(button);
         ASSERT_TRUE(reader);
         EXPECT_EQ(reader->text(QAccessible::Name), button->text())
             << button->objectName().toStdString();
+    }
+}
+
+// The screen has the program's backdrop and picture buttons, and cannot be made so small that
+// its buttons are cut off.
+TEST_F(ProgressScreenTest, HasTheProgramsLookAndKeepsItsButtonsWhole)
+{
+    progress().show();
+    QWidget* window = progress().window();
+    EXPECT_EQ(
+        lookDiffers(window, progress().control<QAbstractButton>(QStringLiteral("cmdClose"))), "");
+    const QSize designed = window->size();
+    window->resize(designed / 2);
+    EXPECT_EQ(window->size(), designed);
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        EXPECT_TRUE(window->rect().contains(button->geometry())) << button->text().toStdString();
     }
 }
 

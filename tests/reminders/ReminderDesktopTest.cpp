@@ -19,6 +19,7 @@
 #include "platform/ReminderDesktop.h"
 #include "reminders/RemindersFixture.h"
 #include "support/Doubles.h"
+#include "support/LookCheck.h"
 
 namespace {
 
@@ -171,6 +172,16 @@ TEST_F(ReminderDialogTest, TurningRemindersOnKeepsTheSettingAndStartsThemOnTheDe
         dialog->findChild<QCheckBox*>(QStringLiteral("chkDay%1").arg(day))->setChecked(false);
     }
     EXPECT_FALSE(ok(dialog)->isEnabled());
+    dialog->reject();
+}
+
+TEST_F(ReminderDialogTest, HasTheProgramsLook)
+{
+    QDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(lookDiffers(
+                  dialog, dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)),
+        "");
     dialog->reject();
 }
 
