@@ -288,8 +288,7 @@ void frmWelcome::completeLoad()
     if (!area) {
         // Without the browser component the pages cannot show; say so where they would be.
         auto* missing = new QLabel(
-            tr("The course pages cannot be shown: the browser component is not installed."),
-            page);
+            tr("The course pages cannot be shown: the browser component is not installed."), page);
         missing->setAlignment(Qt::AlignCenter);
         missing->setWordWrap(true);
         area = missing;

@@ -61,8 +61,8 @@ MemoryControls realScreen(const char* name)
                 controls.add(controlName, kindOf(control), place);
             }
             // The course pages' place is held empty until the browser comes to take it.
-            controls.setVisible(controlName,
-                !control->isHidden() || controlName == QLatin1String("webshow"));
+            controls.setVisible(
+                controlName, !control->isHidden() || controlName == QLatin1String("webshow"));
             if (qobject_cast<QGroupBox*>(control)) {
                 take(control);
             }
