@@ -88,6 +88,6 @@ void FeelingTrendView::paintEvent(QPaintEvent*)
                 Qt::AlignHCenter | Qt::AlignBottom, QString::number(rating));
         }
         painter.drawText(QRect(bars.left() + i * slot, bars.bottom() + 1, slot, line),
-            Qt::AlignHCenter | Qt::AlignTop, pair.startedAt.date().toString(u"d MMM"));
+            Qt::AlignHCenter | Qt::AlignTop, pair.startedAt.date().toString(u"MMM d"));
     }
 }
