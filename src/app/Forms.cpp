@@ -318,6 +318,8 @@ void Forms::fitOnDisplay(QWidget* window) const
     }
     // The controls keep their places on a page of the designed size; the window shows as much
     // of the page as the display holds, with scroll bars for the rest.
+    // Moved to the page, a control loses the keyboard focus its screen gave it on load.
+    QWidget* const focus = window->focusWidget();
     auto* page = new QWidget;
     page->setObjectName(window->objectName() + QStringLiteral("Page"));
     page->setFixedSize(designed);
@@ -336,6 +338,9 @@ void Forms::fitOnDisplay(QWidget* window) const
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
     window->setFixedSize(designed.boundedTo(room));
+    if (focus) {
+        focus->setFocus();
+    }
 }
 
 void Forms::screenWentAway()

@@ -280,13 +280,15 @@ void frmWelcome::completeLoad()
     }
     QWidget* const place = webshowPlace_;
     webshowPlace_ = nullptr;
-    webshow_ = services_.browsers.create(window());
+    // Beside the other controls: on the scrolling page where the display is too small for the
+    // screen.
+    QWidget* const page = place->parentWidget();
+    webshow_ = services_.browsers.create(page);
     QWidget* area = webshow_ ? webshow_->widget() : nullptr;
     if (!area) {
         // Without the browser component the pages cannot show; say so where they would be.
         auto* missing = new QLabel(
-            tr("The course pages cannot be shown: the browser component is not installed."),
-            window());
+            tr("The course pages cannot be shown: the browser component is not installed."), page);
         missing->setAlignment(Qt::AlignCenter);
         missing->setWordWrap(true);
         area = missing;

@@ -3,10 +3,13 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 
+#include "platform/Palette.h"
+
 namespace {
-// Light to dark green, kept apart enough to tell in grey too.
-const QColor kColors[CalendarView::kShades] = {QColor(0xEB, 0xED, 0xF0), QColor(0x9B, 0xE9, 0xA8),
-    QColor(0x40, 0xC4, 0x63), QColor(0x21, 0x6E, 0x39)};
+// A day without practice in the paper's sand, then light to dark in the course's greens, kept
+// apart enough to tell in grey too.
+const QColor kColors[CalendarView::kShades] = {
+    QColor(0xEE, 0xE8, 0xD8), QColor(0xB9, 0xD5, 0xB2), QColor(0x6F, 0xA0, 0x7E), palette::kLeaf};
 const char* const kLegend[CalendarView::kShades] = {"none", "1-14 min", "15-29 min", "30+ min"};
 
 // A screen reader meets the calendar (and the feeling trend beside it) as a chart, named, with
@@ -53,33 +56,42 @@ void CalendarView::setCalendar(const PracticeCalendar& calendar)
     update();
 }
 
+// Every day's box has an edge, so that a day without practice is seen as a day.
 void CalendarView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintCard(painter, rect());
     if (!calendar_) {
         return;
     }
     const QFontMetrics metrics(font());
     const int line = metrics.height();
-    // Room for the day names on the left, the months on top and the legend below.
-    const int left = metrics.horizontalAdvance(QStringLiteral("Wed ")) + 2;
-    const int top = line + 2;
+    // Room for the day names on the left, the months on top and the legend below, inside the
+    // card's margin.
+    const QRect inside = rect().adjusted(kCardMargin, kCardMargin, -kCardMargin, -kCardMargin);
+    const int left = inside.left() + metrics.horizontalAdvance(QStringLiteral("Wed ")) + 2;
+    const int top = inside.top() + line + 2;
     const int legend = line + 6;
-    const int cell =
-        qMax(4, qMin((width() - left) / PracticeCalendar::kWeeks, (height() - top - legend) / 7));
-    const int gap = qMax(1, cell / 8);
+    const int cell = qMax(4,
+        qMin((inside.right() - left) / PracticeCalendar::kWeeks,
+            (inside.bottom() - top - legend) / 7));
+    const int gap = qMax(2, cell / 6);
 
     painter.setPen(palette().windowText().color());
     const QStringList days = {"Mon", "", "Wed", "", "Fri", "", "Sun"};
     for (int d = 0; d < 7; ++d) {
-        painter.drawText(QRect(0, top + d * cell, left, cell), Qt::AlignVCenter, days[d]);
+        painter.drawText(QRect(inside.left(), top + d * cell, left - inside.left(), cell),
+            Qt::AlignVCenter, days[d]);
     }
+    const QPen edge(palette::kSand.darker(115), 1);
     int lastMonth = 0;
     for (int w = 0; w < PracticeCalendar::kWeeks; ++w) {
         const QDate monday = calendar_->first().addDays(7 * w);
         if (monday.month() != lastMonth) {
-            painter.drawText(QPoint(left + w * cell, line - 2), monday.toString(u"MMM"));
+            painter.setPen(palette().windowText().color());
+            painter.drawText(
+                QPoint(left + w * cell, inside.top() + metrics.ascent()), monday.toString(u"MMM"));
             lastMonth = monday.month();
         }
         for (int d = 0; d < 7; ++d) {
@@ -87,22 +99,36 @@ void CalendarView::paintEvent(QPaintEvent*)
             if (day > calendar_->today()) {
                 continue;
             }
-            const QRect box(left + w * cell, top + d * cell, cell - gap, cell - gap);
-            painter.fillRect(box, kColors[shade(calendar_->minutes(day))]);
-            if (day == calendar_->today()) {
-                painter.drawRect(box.adjusted(0, 0, -1, -1));
-            }
+            const QRectF box(left + w * cell + 0.5, top + d * cell + 0.5, cell - gap, cell - gap);
+            const bool today = day == calendar_->today();
+            painter.setPen(today ? QPen(palette::kSaffron, 2) : edge);
+            painter.setBrush(kColors[shade(calendar_->minutes(day))]);
+            painter.drawRoundedRect(box, 2, 2);
         }
     }
     // The legend: each shade with the minutes it stands for.
     int x = left;
     const int y = top + 7 * cell + 6;
+    const int swatch = qMax(8, cell / 2 + 2);
     for (int s = 0; s < kShades; ++s) {
-        const QRect box(x, y + (line - cell / 2) / 2, cell / 2 + 2, cell / 2 + 2);
-        painter.fillRect(box, kColors[s]);
-        x += box.width() + 4;
+        painter.setPen(edge);
+        painter.setBrush(kColors[s]);
+        painter.drawRoundedRect(
+            QRectF(x + 0.5, y + (line - swatch) / 2 + 0.5, swatch, swatch), 2, 2);
+        x += swatch + 4;
         const QString text = tr(kLegend[s]);
+        painter.setPen(palette().windowText().color());
         painter.drawText(QPoint(x, y + metrics.ascent()), text);
         x += metrics.horizontalAdvance(text) + 12;
     }
+}
+
+void CalendarView::paintCard(QPainter& painter, const QRect& area)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette::kSand, 1));
+    painter.setBrush(palette::kPaper);
+    painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    painter.restore();
 }

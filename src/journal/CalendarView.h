@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 #include "journal/Progress.h"
 
 // Twelve weeks of practice drawn as a calendar: a column a week, Monday at the top, each day
@@ -21,6 +23,10 @@ public:
 
     // Lets a screen reader meet the calendar and the feeling trend as charts.
     static void readAsCharts();
+
+    // The card the calendar and the feeling trend are drawn on, and the room inside its edge.
+    static void paintCard(QPainter& painter, const QRect& area);
+    static constexpr int kCardMargin = 8;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

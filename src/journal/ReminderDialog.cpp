@@ -2,13 +2,17 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "platform/ProgramLook.h"
 #include "platform/ReminderDesktop.h"
 
 namespace {
@@ -29,6 +33,9 @@ ReminderDialog::ReminderDialog(const ReminderSetting& setting, QWidget* parent) 
     setObjectName(QStringLiteral("dlgReminders"));
     setWindowTitle(tr("Reminders"));
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(
+        programLook::kMargin, programLook::kMargin, programLook::kMargin, programLook::kMargin);
+    layout->setSpacing(programLook::kMargin);
 
     on_ = new QCheckBox(tr("Remind me to practise"), this);
     on_->setObjectName(QStringLiteral("chkReminders"));
@@ -37,7 +44,10 @@ ReminderDialog::ReminderDialog(const ReminderSetting& setting, QWidget* parent) 
     layout->addWidget(on_);
 
     auto* form = new QFormLayout();
+    form->setHorizontalSpacing(programLook::kMargin);
+    form->setVerticalSpacing(programLook::kSpacing);
     auto* dayRow = new QHBoxLayout();
+    dayRow->setSpacing(programLook::kSpacing);
     // Every day, until the user chooses.
     const int days = setting.days != 0 ? setting.days : ReminderSetting::kEveryDay;
     for (int day = 1; day <= 7; ++day) {
@@ -53,6 +63,10 @@ ReminderDialog::ReminderDialog(const ReminderSetting& setting, QWidget* parent) 
     at_->setObjectName(QStringLiteral("timReminder"));
     at_->setDisplayFormat(QStringLiteral("HH:mm"));
     at_->setAccessibleName(tr("Time of the reminder"));
+    // The field inside takes the focus and is what a screen reader announces.
+    atField_ = at_->findChild<QLineEdit*>();
+    atField_->setAccessibleName(at_->accessibleName());
+    atField_->installEventFilter(this);
     form->addRow(tr("At"), at_);
     layout->addLayout(form);
 
@@ -72,6 +86,43 @@ ReminderDialog::ReminderDialog(const ReminderSetting& setting, QWidget* parent) 
 
     on_->setChecked(setting.on);
     showOn(setting.on);
+    programLook::dress(this);
+}
+
+// A click leaves the cursor inside a full hour or minute, where a typed digit does not fit and is
+// dropped, and the time box does not go on to the minutes by itself: after a click the hours are
+// selected, two digits of them or a colon go on to the minutes, and a time typed whole ("16:42"
+// or "1642") is taken.
+bool ReminderDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != atField_) {
+        return QDialog::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        watched->event(event);
+        at_->setSelectedSection(QDateTimeEdit::HourSection);
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    const bool inHours = at_->currentSection() == QDateTimeEdit::HourSection;
+    if (typed == QLatin1String(":")) {
+        if (inHours) {
+            at_->setSelectedSection(QDateTimeEdit::MinuteSection);
+        }
+        return true;
+    }
+    if (!inHours || typed.size() != 1 || !typed.front().isDigit()) {
+        return false;
+    }
+    watched->event(event);
+    constexpr int kHourDigits = 2; // "HH:mm"
+    if (atField_->cursorPosition() >= kHourDigits) {
+        at_->setSelectedSection(QDateTimeEdit::MinuteSection);
+    }
+    return true;
 }
 
 void ReminderDialog::showOn(bool on)

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "app/Services.h"
@@ -14,6 +15,7 @@
 #include "journal/ProgressReport.h"
 #include "journal/ReminderDialog.h"
 #include "journal/UserTransfer.h"
+#include "platform/ProgramLook.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -21,35 +23,37 @@ constexpr double kWidth = 10800;
 constexpr double kHeight = 8400;
 
 using K = ControlDesign::Kind;
+// On a grid of 120 twips (8 pixels at 96 dpi): the heading, the calendar with the week's figures
+// and the schedule beside it, the latest practices, the feeling trend, and the buttons.
 constexpr ControlDesign kDesign[] = {
-    {.name = "lblUser", .kind = K::Label, .left = 240, .top = 180, .width = 10320, .height = 300},
+    {.name = "lblUser", .kind = K::Label, .left = 240, .top = 240, .width = 10320, .height = 360},
     {.name = "lblThisWeek",
         .kind = K::Label,
         .left = 6120,
-        .top = 660,
+        .top = 720,
         .width = 4440,
         .height = 300,
         .accessibleName = "This week"},
     {.name = "lblLastWeek",
         .kind = K::Label,
         .left = 6120,
-        .top = 1020,
+        .top = 1080,
         .width = 4440,
         .height = 300,
         .accessibleName = "Last week"},
     {.name = "lblScheduleDay",
         .kind = K::Label,
         .left = 6120,
-        .top = 1500,
+        .top = 1560,
         .width = 4440,
         .height = 300,
         .accessibleName = "Learning schedule"},
     {.name = "lblNext",
         .kind = K::Label,
         .left = 6120,
-        .top = 1860,
+        .top = 1920,
         .width = 4440,
-        .height = 780,
+        .height = 720,
         .accessibleName = "Next to learn"},
     {.name = "lblStreak",
         .kind = K::Label,
@@ -61,7 +65,7 @@ constexpr ControlDesign kDesign[] = {
     {.name = "lblLatest",
         .kind = K::Label,
         .left = 240,
-        .top = 3360,
+        .top = 3480,
         .width = 6000,
         .height = 300,
         .text = "Latest practices"},
@@ -69,39 +73,42 @@ constexpr ControlDesign kDesign[] = {
         .kind = K::Button,
         .left = 240,
         .top = 7800,
-        .width = 1200,
+        .width = 1320,
         .height = 420,
         .text = "Print...",
-        .toolTip = "Print this progress, or save it as a PDF file."},
+        .toolTip = "Print this progress, or save it as a PDF file.",
+        .accessibleName = "Print..."},
     {.name = "cmdExport",
         .kind = K::Button,
-        .left = 1560,
+        .left = 1680,
         .top = 7800,
         .width = 1800,
         .height = 420,
         .text = "Save my data...",
-        .toolTip = "Save all your data in one file, to keep or to take to another computer."},
+        .toolTip = "Save all your data in one file, to keep or to take to another computer.",
+        .accessibleName = "Save my data..."},
     {.name = "cmdReminders",
         .kind = K::Button,
-        .left = 3480,
+        .left = 3600,
         .top = 7800,
-        .width = 1560,
+        .width = 1680,
         .height = 420,
         .text = "Reminders...",
-        .toolTip = "Be reminded to practise on the days and at the time you choose."},
+        .toolTip = "Be reminded to practise on the days and at the time you choose.",
+        .accessibleName = "Reminders..."},
     {.name = "cmdClose",
         .kind = K::Button,
-        .left = 9360,
+        .left = 9240,
         .top = 7800,
-        .width = 1200,
+        .width = 1320,
         .height = 420,
         .text = "Close"},
 };
 
-constexpr QRectF kCalendar(240, 600, 5640, 2640);
-constexpr QRectF kLatestTable(240, 3660, 10320, 2760);
-constexpr QRectF kTrend(240, 6540, 6000, 1140);
-constexpr QRectF kAskFeeling(6480, 6540, 4080, 300);
+constexpr QRectF kCalendar(240, 720, 5640, 2640);
+constexpr QRectF kLatestTable(240, 3840, 10320, 2280);
+constexpr QRectF kTrend(240, 6240, 6000, 1440);
+constexpr QRectF kAskFeeling(6480, 6360, 4080, 300);
 constexpr QRectF kStreak(6120, 2760, 2160, 300);
 
 // The user's preference that shows the streak.
@@ -118,6 +125,8 @@ void frmProgress::createControls(QWidget* window)
 {
     window->setWindowTitle(QStringLiteral("Progress"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
+    // Smaller, it would cut off its buttons.
+    window->setMinimumSize(window->size());
     controls_ = DesignedControls(window, kDesign, services_.display);
     ui_ = {
         .lblUser = controls_.require<QLabel>("lblUser"),
@@ -145,6 +154,8 @@ void frmProgress::createControls(QWidget* window)
     latest->verticalHeader()->hide();
     latest->setEditTriggers(QAbstractItemView::NoEditTriggers);
     latest->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The arrows move within the table; Tab leaves it for the next control.
+    latest->setTabKeyNavigation(false);
     twips::setGeometry(latest, kLatestTable, services_.display);
     ui_.tblLatest = latest;
 
@@ -173,6 +184,19 @@ void frmProgress::createControls(QWidget* window)
         feeling::setAsked(services_.users, services_.session.CurrentUserName, on);
     });
     ui_.chkAskFeeling = ask;
+
+    // By keyboard: the order the screen is read in, and Enter presses the button with the focus.
+    QWidget* const order[] = {ui_.chkStreak, ui_.tblLatest, ui_.chkAskFeeling, ui_.cmdPrint,
+        ui_.cmdExport, ui_.cmdReminders, ui_.cmdClose};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        button->setAutoDefault(true);
+    }
+    programLook::dress(window);
+    ui_.lblUser->setFont(programLook::headingFont());
+    controls_.require<QLabel>("lblLatest")->setFont(programLook::captionFont());
 
     connect(ui_.cmdClose, &QAbstractButton::clicked, this, &Screen::unload);
     connect(ui_.cmdPrint, &QAbstractButton::clicked, this, &frmProgress::cmdPrint_Click);
@@ -213,6 +237,13 @@ void frmProgress::Form_Load()
     ui_.picFeelings->setTrend(feeling::trend(services_.users.latestRated(user, kTrendPairs)));
     const QSignalBlocker still(ui_.chkAskFeeling);
     ui_.chkAskFeeling->setChecked(feeling::asked(services_.users, user));
+}
+
+void frmProgress::Form_KeyUp(int key)
+{
+    if (key == Qt::Key_Escape) {
+        unload();
+    }
 }
 
 void frmProgress::Form_Unload()

@@ -31,6 +31,7 @@ protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
     void Form_Unload() override;
+    void Form_KeyUp(int key) override; // Esc closes the screen
 
 private:
     void showLatest();

@@ -123,6 +123,20 @@ void largeFontsHome(ControlSet& controls)
     controls.setPairLeft({"imgURL", "imgURLOvr"}, 3800);
 }
 
+void largeFontsHomeAdditions(ControlSet& controls)
+{
+    // Practice Sessions ends at 4850; the additions follow on the design's rhythm of 600.
+    controls.setPairTop({"imgFurtherProgram", "imgFurtherProgramOvr"}, 5000);
+    controls.setPairTop({"imgProgress", "imgProgressOvr"}, 5600);
+    // The music controls keep their design spacing below My Progress.
+    constexpr double kMusicDown = 1040;
+    for (const char* name :
+        {"imgMusicOn", "imgMusicOff", "cmdMusicOn", "cmdMusicOff", "lblVolume", "sldVolume"}) {
+        const QString control = QString::fromLatin1(name);
+        controls.setTop(control, controls.geometry(control).top() + kMusicDown);
+    }
+}
+
 void largeFontsRegistration(ControlSet& controls)
 {
     controls.setCaption(QStringLiteral("Label7"),

@@ -18,5 +18,9 @@ void largeFontsSplash(ControlSet& controls);
 // These two run after AdjustForScreen and override it where both set the same property.
 void largeFontsLogin(ControlSet& controls);
 void largeFontsHome(ControlSet& controls);
+// The home screen's own additions to the left column (Further Program, My Progress and the music
+// controls) move below the column's last designed button, which the layout above moves down
+// over them: the designed buttons keep their places and sizes.
+void largeFontsHomeAdditions(ControlSet& controls);
 void largeFontsRegistration(ControlSet& controls);
 void largeFontsQuestionnaire(ControlSet& controls);

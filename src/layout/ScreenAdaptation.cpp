@@ -17,6 +17,7 @@ void adaptScreen(const QString& screen, ControlSet& controls, const DisplayMetri
                 largeFontsLogin(controls);
             } else {
                 largeFontsHome(controls);
+                largeFontsHomeAdditions(controls);
             }
         }
         return;

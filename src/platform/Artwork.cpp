@@ -5,19 +5,22 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "platform/Palette.h"
+
 namespace artwork {
 namespace {
-const QColor kSaffron(0xF2, 0x9E, 0x4C);
-const QColor kDawn(0xFD, 0xF1, 0xDC);
-const QColor kTeal(0x1F, 0x6F, 0x78);
-const QColor kDeepTeal(0x12, 0x45, 0x4C);
-const QColor kLotus(0xE5, 0x6B, 0x8A);
+using palette::kDawn;
+using palette::kDeepTeal;
+using palette::kLotus;
+using palette::kMist;
+using palette::kSaffron;
+using palette::kTeal;
 
 void paintBackdrop(QPainter& p, const QRectF& r)
 {
     QLinearGradient sky(r.topLeft(), r.bottomLeft());
     sky.setColorAt(0.0, kDawn);
-    sky.setColorAt(1.0, QColor(0xE3, 0xF0, 0xEE));
+    sky.setColorAt(1.0, kMist);
     p.fillRect(r, sky);
 }
 

@@ -24,12 +24,17 @@ QString accessibleNameOf(const ControlDesign& row)
 }
 
 // A screen reader names a combo box by its value and finds what it is for through the label
-// that points at it; a combo box with no caption of its own gets an unseen one.
+// that points at it; a combo box with no caption of its own gets an unseen one. The text field
+// of an editable one holds the focus and is what the reader announces while a value is typed or
+// kept (after a refused login, say): it bears the name itself.
 void labelCombo(QComboBox* combo, const QString& name)
 {
     auto* label = new QLabel(name, combo->parentWidget());
     label->setBuddy(combo);
     label->hide();
+    if (QLineEdit* field = combo->lineEdit()) {
+        field->setAccessibleName(name);
+    }
 }
 
 QWidget* makeWidget(const ControlDesign& row, QWidget* parent)

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "platform/ProgramLook.h"
+
 QList<Dialogs::Answer> Dialogs::answersOf(Buttons buttons)
 {
     switch (buttons) {
@@ -132,6 +134,7 @@ Dialogs::Answer MessageBoxDialogs::ask(const Message& message, QWidget* owner)
         box->setDefaultButton(standardButton(answers[defaultIndex]));
     }
     box->setEscapeButton(standardButton(escapeAnswer(message.buttons)));
+    programLook::dress(box.get());
     box->exec();
     if (box.gone()) {
         return escapeAnswer(message.buttons);
@@ -172,10 +175,14 @@ int MessageBoxDialogs::chooseOne(const QString& title, const QString& question,
     box.setWindowTitle(title);
     box.setAccessibleName(title);
     auto* layout = new QVBoxLayout(&box);
+    layout->setContentsMargins(
+        programLook::kMargin, programLook::kMargin, programLook::kMargin, programLook::kMargin);
+    layout->setSpacing(programLook::kMargin);
     auto* asked = new QLabel(question, &box);
     asked->setWordWrap(true);
     layout->addWidget(asked);
     auto* row = new QHBoxLayout;
+    row->setSpacing(programLook::kSpacing);
     layout->addLayout(row);
     for (int n = 1; n <= box.choices(); ++n) {
         const QString& choice = choices[n - 1];
@@ -187,6 +194,7 @@ int MessageBoxDialogs::chooseOne(const QString& title, const QString& question,
         row->addWidget(button);
         QObject::connect(button, &QPushButton::clicked, &box, [&box, n] { box.done(n); });
     }
+    programLook::dress(&box);
     // Esc rejects the box, which gives 0: nothing chosen; so does a box gone with its window.
     const int chosen = box.exec();
     return held.gone() ? 0 : chosen;
@@ -205,6 +213,7 @@ QString MessageBoxDialogs::askText(
     box->setLabelText(question);
     box->setInputMode(QInputDialog::TextInput);
     box->setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
+    programLook::dress(box.get());
     const bool accepted = box->exec() == QDialog::Accepted;
     return accepted && !box.gone() ? box->textValue() : QString();
 }

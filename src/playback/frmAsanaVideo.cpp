@@ -123,6 +123,7 @@ constexpr ControlDesign kDesign[] = {
 };
 
 constexpr QRectF kEmblem(360, 240, 1080, 1080);
+constexpr double kCaptionGap = 180; // between the emblem and the captions beside it
 constexpr QRectF kPlayer(120, 180, 8640, 4500); // within Frame1
 constexpr QRectF kPosition(2580, 6420, 5700, 420);
 constexpr QRectF kVolume(1320, 7020, 2400, 420);
@@ -301,6 +302,16 @@ bool frmAsanaVideo::eventFilter(QObject* watched, QEvent* event)
 void frmAsanaVideo::Form_Load()
 {
     adaptScreen(name(), window(), controls_, services_.display);
+    // The emblem, enlarged with large fonts, stands in front of the start of the heading and the
+    // caption of what plays: they begin beside it instead, and end where they did.
+    const QRectF emblem = twips::geometry(ui_.imgVideo, services_.display);
+    for (QLabel* caption : {ui_.lblHeading, ui_.lblDetails}) {
+        QRectF place = twips::geometry(caption, services_.display);
+        if (place.intersects(emblem)) {
+            place.setLeft(emblem.right() + kCaptionGap);
+            twips::setGeometry(caption, place, services_.display);
+        }
+    }
     captionWidth_ = ui_.lblHeading->width();
 }
 

@@ -106,14 +106,17 @@ constexpr ControlDesign kDesign[] = {
         .text = "Quick Tour",
         .toolTip = "Pravanta Tour",
         .twin = "imgQuickTour1"},
+    // An addition: a picture button like its neighbours, read by its caption.
     {.name = "cmdImport",
-        .kind = K::Button,
+        .kind = K::HoverPair,
         .left = 5400,
         .top = 5900,
         .width = 1560,
         .height = 420,
         .text = "Add from file",
-        .toolTip = "Add a user saved from Pravanta on another computer."},
+        .toolTip = "Add a user saved from Pravanta on another computer.",
+        .twin = "cmdImport1",
+        .accessibleName = "Add from file"},
     {.name = "imgExit",
         .kind = K::HoverPair,
         .left = 7140,
@@ -185,7 +188,7 @@ void frmLogin::createControls(QWidget* window)
         .imgNewUser1 = controls_.require<QAbstractButton>("imgNewUser1"),
         .imgQuickTour1 = controls_.require<QAbstractButton>("imgQuickTour1"),
         .imgExitOvr = controls_.require<QAbstractButton>("imgExitOvr"),
-        .cmdImport = controls_.require<QAbstractButton>("cmdImport"),
+        .cmdImport1 = controls_.require<QAbstractButton>("cmdImport1"),
     };
 
     // A chosen course is played as it reads; typing cannot make the box read something else.
@@ -204,7 +207,7 @@ void frmLogin::createControls(QWidget* window)
     onClick(ui_.imgNewUser1, &frmLogin::imgNewUser1_Click);
     onClick(ui_.imgQuickTour1, &frmLogin::imgQuickTour1_Click);
     onClick(ui_.imgExitOvr, &frmLogin::imgExitOvr_Click);
-    onClick(ui_.cmdImport, &frmLogin::cmdImport_Click);
+    onClick(ui_.cmdImport1, &frmLogin::cmdImport1_Click);
     offerAboutBox(window, forms());
 }
 
@@ -440,7 +443,7 @@ void frmLogin::imgQuickTour1_Click()
     tour.showModal();
 }
 
-void frmLogin::cmdImport_Click()
+void frmLogin::cmdImport1_Click()
 {
     const QString added =
         userTransfer::importUser(

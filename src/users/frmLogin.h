@@ -61,7 +61,7 @@ private:
     void imgNewUser1_Click();
     void imgQuickTour1_Click();
     void imgExitOvr_Click();
-    void cmdImport_Click();
+    void cmdImport1_Click();
     struct LoggedIn {
         UserRecord user;
         bool musicOn;
@@ -81,7 +81,7 @@ private:
         QAbstractButton* imgNewUser1;
         QAbstractButton* imgQuickTour1;
         QAbstractButton* imgExitOvr;
-        QAbstractButton* cmdImport;
+        QAbstractButton* cmdImport1;
     };
 
     Services& services_;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,9 +13,12 @@
 #include <QScrollArea>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QTimer>
 
 #include "ProgramScreens.h"
+#include "journal/ReminderDialog.h"
 #include "platform/Artwork.h"
+#include "platform/Dialogs.h"
 #include "platform/HoverButton.h"
 #include "platform/InterfaceFont.h"
 #include "platform/Picture.h"
@@ -265,6 +271,67 @@ TEST_P(LayoutAudit, EveryScreenWholeOnTheDisplay)
         rig.forms.endProgram();
         processEvents();
     }
+    std::printf("%s: %lld findings\n", setUp.name, static_cast<long long>(findings.size()));
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The boxes the program shows beside its screens: the reminders, the one-key choices (to continue
+// a program, to replace a user from a file), a password asked for, and a message, each made as
+// the program makes it and looked at while it is open.
+TEST_P(LayoutAudit, EveryBoxOfTheProgramWholeOnTheDisplay)
+{
+    const DisplaySetUp& setUp = GetParam();
+    useInterfaceFont();
+    const FixedMetrics metrics = metricsOf(setUp);
+    const QSize display(qRound(metrics.toPixels(metrics.widthTwips())),
+        qRound(metrics.toPixels(metrics.heightTwips())));
+    QStringList findings;
+    const auto look = [&](QWidget* box, const QString& name) {
+        Audit audit(QString::fromLatin1(setUp.name), name);
+        audit.window(box, display);
+        findings << audit.findings();
+    };
+    ReminderDialog reminders(ReminderSetting{true, 0b1111111, QTime(7, 30)}, nullptr);
+    reminders.show();
+    processEvents();
+    look(&reminders, QStringLiteral("dlgReminders"));
+    reminders.close();
+
+    MessageBoxDialogs dialogs;
+    const auto lookWhileOpen = [&](const QString& name, const std::function<void()>& ask) {
+        QTimer::singleShot(0, [&look, name] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_TRUE(box) << name.toStdString();
+            look(box, name);
+            box->close();
+        });
+        ask();
+    };
+    const QString longest = QStringLiteral("A user named VENKATARAMAN is already registered here. "
+                                           "Replace that user, with all of their practice, by "
+                                           "the one in the file, or add the one in the file "
+                                           "under another name?");
+    lookWhileOpen(QStringLiteral("dlgContinueProgram"), [&dialogs] {
+        dialogs.chooseOne(QStringLiteral("Continue your program?"),
+            QStringLiteral("Your last program stopped at Janu Sanchalana Type III. Press 1 to "
+                           "continue where you stopped, or 2 (or Esc) to start from the "
+                           "beginning."),
+            {QStringLiteral("Continue where you stopped"),
+                QStringLiteral("Start from the beginning")},
+            {});
+    });
+    lookWhileOpen(QStringLiteral("dlgUserFileReplace"), [&dialogs, &longest] {
+        dialogs.chooseOne(QStringLiteral("Add a user from a file"), longest,
+            {QStringLiteral("Replace VENKATARAMAN"), QStringLiteral("Another name")}, {});
+    });
+    lookWhileOpen(QStringLiteral("dlgUserFilePassword"), [&dialogs] {
+        dialogs.askText(QStringLiteral("Add a user from a file"),
+            QStringLiteral("The password of VENKATARAMAN, as registered here:"), true);
+    });
+    lookWhileOpen(QStringLiteral("dlgUserFileMessage"), [&dialogs] {
+        dialogs.tell(QStringLiteral("Your data has been saved in "
+                                    "/home/venkataraman/VENKATARAMAN.pravanta.json."));
+    });
     std::printf("%s: %lld findings\n", setUp.name, static_cast<long long>(findings.size()));
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }

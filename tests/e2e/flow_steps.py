@@ -364,6 +364,26 @@ def progress_shows(techniques, skipped):
     return week, day, rows, trend
 
 
+def progress_by_keyboard():
+    """My Progress by keyboard alone: Tab goes from "Show my streak" through the table of latest
+    practices to "Ask how I feel", and on round the buttons to "Show my streak" again; Enter
+    presses the focused Reminders... (its dialog, closed with Esc), and Esc closes the screen."""
+    press(window("Welcome"), "My Progress")
+    screen = window("Progress")
+    give_keyboard("Progress")
+    streak = find(screen, "check box", "Show my streak")
+    ask = find(screen, "check box", "Ask how I feel")
+    tab_to(ask, streak)
+    tab_to(streak, ask)
+    tab_to(find(screen, "push button", "Reminders..."), streak)
+    key("Return")
+    window("Reminders")
+    key_in("Reminders", "Escape")
+    gone("Reminders")
+    key_in("Progress", "Escape")
+    gone("Progress")
+
+
 def help_opens():
     """The home screen's Help shows the help file, titled by the file, in a window of its own."""
     press(window("Welcome"), "Help")
@@ -446,7 +466,7 @@ def sweep_login():
     the login, and Add from file, cancelled."""
     press(window("Pravanta(Login)", timeout=30), "Pravanta Tour")
     press(window(""), "Click Here For Login Screen.")  # the tour's screen has no caption
-    press(window("Pravanta(Login)"), "Add a user saved from Pravanta on another computer.")
+    press(window("Pravanta(Login)"), "Add from file")
     press(window("Add a user from a file"), "Cancel")
     gone("Add a user from a file")
     give_keyboard("Pravanta(Login)")
@@ -473,11 +493,8 @@ def sweep_home():
     gone("Further Program")
     press(home, "My Progress")
     progress = window("Progress")
-    for button, dialog in (("Print this progress, or save it as a PDF file.", "Print"),
-                           ("Save all your data in one file, to keep or to take to another "
-                            "computer.", "Save your data"),
-                           ("Be reminded to practise on the days and at the time you choose.",
-                            "Reminders")):
+    for button, dialog in (("Print...", "Print"), ("Save my data...", "Save your data"),
+                           ("Reminders...", "Reminders")):
         press(progress, button)
         press(window(dialog), "Cancel")
         gone(dialog)

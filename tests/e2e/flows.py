@@ -8,8 +8,9 @@ to the questionnaire, answers all sixteen questions (one through its detail form
 the personal program back, plays it to its end (cutting one item short with a click on Next, then
 pausing and resuming with Space), runs a practice session, turns the music on and follows a
 course page with it, opens the help, and ends the program; a second start logs the same user in
-and finds the same program, stops it part-way and plays it on from there, goes Home, registers a
-second user with a program of their own, and logs the first user in again to find their program
+and finds the same progress (then walks My Progress by keyboard: Tab past its table, Enter, Esc)
+and the same program, stops it part-way and plays it on from there, goes Home, registers a second
+user with a program of their own, and logs the first user in again to find their program
 unchanged. On the way the second run presses, once, every other button of the login and home
 screens and of the screens and dialogs they open (sweep_login, sweep_edit, sweep_home), and ends
 with the desktop's logout while a session plays; a third start is asked for the first user by a
@@ -70,6 +71,7 @@ def main(program, work):
             steps.log_in(USER)
             if steps.progress_shows(techniques, skipped) != progress:
                 raise steps.Failure("the progress differs after a restart")
+            steps.progress_by_keyboard()
             again, _ = steps.read_program(USER, from_home=True)
             steps.same_program(program_table, again)
             steps.resume_program()

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -78,6 +79,20 @@ TEST_F(WelcomeTest, LoadShowsTheCourseIndexInWebshow)
     EXPECT_EQ(home().control(QStringLiteral("webshow")), rig.browsers.made[0]);
     EXPECT_TRUE(rig.browsers.made[0]->isVisible());
     EXPECT_FALSE(home().control(QStringLiteral("lblTopImages"))->isVisible());
+}
+
+// On a display too small for the screen the course pages scroll with the rest of it, and leave
+// the scroll bars free.
+TEST_F(WelcomeTest, OnASmallDisplayTheCoursePagesAreOnTheScrollingPage)
+{
+    rig.display = FixedMetrics(9600, 7200);
+    showHome();
+    auto* scroll = home().window()->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    QWidget* pages = home().control(QStringLiteral("webshow"));
+    ASSERT_NE(pages, nullptr);
+    EXPECT_TRUE(scroll->widget()->isAncestorOf(pages));
+    EXPECT_TRUE(pages->isVisible());
 }
 
 TEST_F(WelcomeTest, TheBrowserAndTheMusicComeOnceTheScreensShownWithItAreDrawn)

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "journal/UserFile.h"
+#include "platform/HoverButton.h"
 #include "support/Doubles.h"
 #include "users/frmLogin.h"
 
@@ -44,7 +45,10 @@ TEST(LoginImportTest, AUserAddedFromAFileIsOfferedForLogin)
     login.show();
     auto* import = login.control<QAbstractButton>(QStringLiteral("cmdImport"));
     ASSERT_TRUE(import);
-    EXPECT_EQ(import->accessibleName(), "Add a user saved from Pravanta on another computer.");
+    // A picture button, as its neighbours are, read by its caption.
+    EXPECT_TRUE(qobject_cast<PictureButton*>(import));
+    EXPECT_EQ(import->accessibleName(), "Add from file");
+    EXPECT_EQ(import->toolTip(), "Add a user saved from Pravanta on another computer.");
     rig.dialogs.files << path;
     import->click();
 

@@ -1,23 +1,114 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "home/frmWelcome.h"
 #include "journal/CalendarView.h"
 #include "journal/UserFile.h"
 #include "journal/frmProgress.h"
+#include "platform/Palette.h"
 #include "support/Doubles.h"
+#include "support/LookCheck.h"
 
 namespace {
 
 using Kind = JournalEntry::Kind;
 using Outcome = JournalEntry::Outcome;
+
+// What a control draws, as a page it is rendered on records it: its texts, and the colours of the
+// edges of the shapes drawn with one.
+class DrawnRecord : public QPaintEngine {
+public:
+    DrawnRecord() : QPaintEngine(QPaintEngine::AllFeatures) { }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & QPaintEngine::DirtyPen) {
+            pen_ = state.pen();
+        }
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    void drawPath(const QPainterPath&) override { edged(); }
+    void drawRects(const QRectF*, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            edged();
+        }
+    }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { edged(); }
+
+    QStringList texts;
+    QList<QColor> edges;
+
+private:
+    void edged()
+    {
+        if (pen_.style() != Qt::NoPen) {
+            edges << pen_.color();
+        }
+    }
+    QPen pen_;
+};
+
+class RecordingPage : public QPaintDevice {
+public:
+    explicit RecordingPage(QSize size) : size_(size) { }
+    QPaintEngine* paintEngine() const override { return &record; }
+    mutable DrawnRecord record;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    QSize size_;
+};
+
+const DrawnRecord& drawnBy(QWidget* control)
+{
+    static std::unique_ptr<RecordingPage> page;
+    page = std::make_unique<RecordingPage>(control->size());
+    control->render(page.get());
+    return page->record;
+}
 
 class ProgressScreenTest : public ::testing::Test {
 protected:
@@ -106,6 +197,113 @@ TEST_F(ProgressScreenTest, OnlyTheLatestTwentyPracticesAreListed)
     ASSERT_EQ(latest->rowCount(), frmProgress::kLatest);
     EXPECT_EQ(latest->item(0, 0)->text(), "Sun 13 Dec 2026 06:00");
     EXPECT_EQ(latest->item(19, 0)->text(), "Tue 24 Nov 2026 06:00");
+}
+
+// Whoever works by keyboard alone reaches every control with Tab, past a full table; Enter
+// presses the button that has the focus, and Esc closes the screen.
+TEST_F(ProgressScreenTest, TabReachesEveryControlEnterPressesAndEscCloses)
+{
+    for (int day = 0; day < 30; ++day) {
+        practise(Kind::Relief, QStringLiteral("RH-10"),
+            QDateTime(QDate(2026, 12, 13).addDays(-day), QTime(6, 0)), 600);
+    }
+    rig.forms.show(QStringLiteral("frmWelcome")); // where My Progress is opened from
+    progress().show();
+    QWidget* window = progress().window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    progress().control(QStringLiteral("tblLatest"))->setFocus();
+    QSet<QString> reached;
+    for (int tab = 0; tab < 12; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    for (const char* name : {"tblLatest", "chkStreak", "chkAskFeeling", "cmdPrint", "cmdExport",
+             "cmdReminders", "cmdClose"}) {
+        EXPECT_TRUE(reached.contains(QString::fromLatin1(name))) << name;
+    }
+
+    auto* close = progress().control<QAbstractButton>(QStringLiteral("cmdClose"));
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Return);
+    EXPECT_FALSE(progress().isLoaded());
+    processEvents();
+
+    progress().show();
+    progress().window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(progress().window()));
+    progress().control(QStringLiteral("chkStreak"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(progress().isLoaded());
+}
+
+// A screen reader reads each button and option by what it shows.
+TEST_F(ProgressScreenTest, ScreenReadersReadTheControlsByTheirVisibleLabels)
+{
+    progress().show();
+    const QList<QAbstractButton*> buttons = progress().window()->findChildren<QAbstractButton*>();
+    ASSERT_GE(buttons.size(), 6);
+    for (QAbstractButton* button : buttons) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(button);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->text(QAccessible::Name), button->text())
+            << button->objectName().toStdString();
+    }
+}
+
+// The screen has the program's backdrop and picture buttons, and cannot be made so small that
+// its buttons are cut off.
+TEST_F(ProgressScreenTest, HasTheProgramsLookAndKeepsItsButtonsWhole)
+{
+    progress().show();
+    QWidget* window = progress().window();
+    EXPECT_EQ(
+        lookDiffers(window, progress().control<QAbstractButton>(QStringLiteral("cmdClose"))), "");
+    const QSize designed = window->size();
+    window->resize(designed / 2);
+    EXPECT_EQ(window->size(), designed);
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        EXPECT_TRUE(window->rect().contains(button->geometry())) << button->text().toStdString();
+    }
+}
+
+// Every day of the twelve weeks is drawn with an edge that stands out from the calendar's card,
+// practised or not; the feeling trend shows each rating, each day and an axis of ratings.
+TEST_F(ProgressScreenTest, TheCalendarShowsEveryDayAndTheTrendItsRatingsAndDays)
+{
+    const struct {
+        int day;
+        int before;
+        int after;
+    } rated[] = {{1, 4, 2}, {4, 5, 3}, {11, 3, 1}};
+    for (const auto& r : rated) {
+        JournalEntry entry;
+        entry.kind = Kind::Program;
+        entry.startedAt = QDateTime(QDate(2026, 12, r.day), QTime(7, 0));
+        entry.feelBefore = r.before;
+        const qint64 entryNo = rig.users.beginEntry("ASHA", entry);
+        rig.users.setFeelAfter(entryNo, r.after);
+    }
+    progress().show();
+
+    const DrawnRecord& calendar = drawnBy(progress().control(QStringLiteral("picCalendar")));
+    const QColor card = palette::kPaper;
+    const auto standsOut = [&card](const QColor& edge) {
+        return qAbs(edge.lightness() - card.lightness()) >= 40;
+    };
+    EXPECT_GE(std::count_if(calendar.edges.begin(), calendar.edges.end(), standsOut),
+        7 * PracticeCalendar::kWeeks - 6); // this week's days to come are not drawn
+
+    const QStringList texts = drawnBy(progress().control(QStringLiteral("picFeelings"))).texts;
+    for (const char* text : {"Dec 1", "Dec 4", "Dec 11"}) {
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << text;
+    }
+    // Each rating over its bar (4 2, 5 3, 3 1), and the axis's 1, 3 and 5.
+    const std::pair<const char*, int> ratings[] = {
+        {"1", 2}, {"2", 1}, {"3", 3}, {"4", 1}, {"5", 2}};
+    for (const auto& [rating, times] : ratings) {
+        EXPECT_EQ(texts.count(QString::fromLatin1(rating)), times) << rating;
+    }
 }
 
 TEST_F(ProgressScreenTest, TheStreakIsShownOnlyWhenAskedFor)

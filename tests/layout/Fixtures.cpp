@@ -1,21 +1,80 @@
 #include "Fixtures.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QGroupBox>
+
+#include "ProgramScreens.h"
+#include "platform/HoverButton.h"
+#include "platform/Picture.h"
+#include "platform/Twips.h"
+#include "support/Doubles.h"
 
 namespace {
 using Kind = ControlSet::Kind;
 }
 
+// The screen as the program makes it, read back control by control: on a display where no
+// layout rule applies, every control stands at its design place.
+MemoryControls realScreen(const char* name)
+{
+    TestRig rig(FixedMetrics(12000, 9000));
+    addProgramScreens(rig.forms, rig.services);
+    Screen& screen = rig.forms.screen(QString::fromLatin1(name));
+    screen.show();
+    QWidget* window = screen.window();
+    MemoryControls controls(twips::geometry(window, rig.display).size());
+    const auto kindOf = [](const QWidget* control) {
+        if (qobject_cast<const Picture*>(control) || qobject_cast<const PictureButton*>(control)) {
+            return Kind::Picture;
+        }
+        const auto* line = qobject_cast<const QFrame*>(control);
+        return line && line->metaObject() == &QFrame::staticMetaObject &&
+                line->frameShape() == QFrame::HLine
+            ? Kind::Line
+            : Kind::Other;
+    };
+    // Frames come before the controls they hold, as in the screens' own order.
+    const std::function<void(QWidget*)> take = [&](QWidget* container) {
+        for (QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->objectName().isEmpty() || control->isWindow()) {
+                continue;
+            }
+            const QString controlName = control->objectName();
+            if (controls.names().contains(controlName)) {
+                continue; // the twin, added with its pair
+            }
+            const QRectF place = twips::geometry(control, rig.display);
+            const HoverPair* pair = nullptr;
+            for (const HoverPair* candidate : window->findChildren<HoverPair*>()) {
+                if (candidate->normal() == control) {
+                    pair = candidate;
+                }
+            }
+            // A pair's twin shows while the mouse is over it: the rules place both alike.
+            if (pair) {
+                controls.addPair(controlName, pair->twin()->objectName(), place);
+            } else {
+                controls.add(controlName, kindOf(control), place);
+            }
+            // The course pages' place is held empty until the browser comes to take it.
+            controls.setVisible(
+                controlName, !control->isHidden() || controlName == QLatin1String("webshow"));
+            if (qobject_cast<QGroupBox*>(control)) {
+                take(control);
+            }
+        }
+    };
+    take(window);
+    return controls;
+}
+
 MemoryControls loginScreen()
 {
-    MemoryControls screen;
-    screen.add("Image1", Kind::Picture, {0, 0, 9600, 6900})
-        .add("UserName", {5400, 1300, 3300, 330})
-        .addPair("imgOK", "imgOK1", {8970, 1850, 540, 330})
-        .addPair("imgEdit", "imgEdit1", {8970, 2300, 540, 330})
-        .addPair("imgPlay", "imgPlay1", {8970, 3300, 540, 330})
-        .addPair("imgExit", "imgExitOvr", {7140, 5900, 1560, 420});
-    return screen;
+    return realScreen("frmLogin");
 }
 
 MemoryControls registrationScreen()
@@ -92,21 +151,7 @@ MemoryControls questionnaireScreen()
 
 MemoryControls homeScreen()
 {
-    MemoryControls screen(QSizeF(11880, 8400));
-    screen.add("Image1", Kind::Picture, {0, 0, 11880, 8400})
-        .add("lblTopImages", {8400, 700, 3240, 240})
-        .addPair("imghelp", "imgHelpOvr", {8400, 240, 1000, 400})
-        .addPair("imgCredits", "imgCreditsOvr", {9480, 240, 1000, 400})
-        .addPair("imgExit", "imgExitOvr", {10560, 240, 1000, 400})
-        .addPair("imgHome", "imgHomeOvr", {240, 1200, 2040, 450})
-        .addPair("imgYoga", "imgYogaOvr", {240, 1800, 2040, 450})
-        .addPair("imgPProgram", "imgPProgramOvr", {240, 2400, 2040, 450})
-        .addPair("imgPracticeSession", "imgPracticeSessionOvr", {240, 3000, 2040, 450})
-        .addPair("imgURL", "imgURLOvr", {240, 7560, 2040, 300})
-        .addPair("imgCopyRight", "imgCopyRightOv", {2640, 7800, 3000, 300})
-        .add("webshow", {2640, 1200, 9000, 6300});
-    screen.setVisible("lblTopImages", false);
-    return screen;
+    return realScreen("frmWelcome");
 }
 
 MemoryControls pictureScreen(QSizeF size)

@@ -2,12 +2,14 @@
 
 #include "MemoryControls.h"
 
-// Screens as the layout rules meet them, each with controls in the columns its rules name, at
-// the places the program's own design tables give them.
+// The login and home screens as the layout rules meet them: made as the program makes them,
+// every control at its design place.
 MemoryControls loginScreen();
+MemoryControls homeScreen();
+// The two questionnaires, with controls in the columns their rules name, at the places the
+// program's own design tables give them.
 MemoryControls registrationScreen();
 MemoryControls questionnaireScreen();
-MemoryControls homeScreen();
 // A detail form or player screen: the background picture, an OK pair, the player's emblem.
 MemoryControls pictureScreen(QSizeF screen);
 

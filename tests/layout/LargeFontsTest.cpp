@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
+#include "layout/KeepApart.h"
 #include "layout/LargeFonts.h"
 #include "layout/LeftTable.h"
 #include "layout/ScreenAdaptation.h"
@@ -60,8 +61,8 @@ TEST(LargeFonts, LoginButtonColumnFollowsTheSmallDisplayMove)
             {"UserName", {5000, 1300, 3300, 330}},
             {"imgOK", {column, 1850, 540, 330}},
             {"imgOK1", {column, 1850, 540, 330}},
-            {"imgEdit", {column, 2300, 540, 330}},
-            {"imgEdit1", {column, 2300, 540, 330}},
+            {"imgEdit", {column, 1300, 540, 330}},
+            {"imgEdit1", {column, 1300, 540, 330}},
             {"imgPlay", {column, 3300, 540, 330}},
             {"imgPlay1", {column, 3300, 540, 330}},
             {"imgExit", {6740, 5900, 1560, 420}},
@@ -81,26 +82,59 @@ TEST(LargeFonts, HomeScreenTakesTheSmallDisplayLayoutThenItsOwn)
     expectControls(screen,
         {
             {"lblTopImages", {7120, 700, 3240, 240}, false},
-            {"imgHome", {240, 1700, 2040, 450}},
-            {"imgHomeOvr", {240, 1700, 2040, 450}},
-            {"imgYoga", {240, 2600, 2040, 450}},
-            {"imgYogaOvr", {240, 2600, 2040, 450}},
-            {"imgPProgram", {240, 3500, 2040, 450}},
-            {"imgPProgramOvr", {240, 3500, 2040, 450}},
-            {"imgPracticeSession", {240, 4400, 2040, 450}},
-            {"imgPracticeSessionOvr", {240, 4400, 2040, 450}},
+            {"imgHome", {240, 1700, 1700, 450}},
+            {"imgHomeOvr", {240, 1700, 1700, 450}},
+            {"imgYoga", {240, 2600, 1700, 450}},
+            {"imgYogaOvr", {240, 2600, 1700, 450}},
+            {"imgPProgram", {240, 3500, 1700, 450}},
+            {"imgPProgramOvr", {240, 3500, 1700, 450}},
+            {"imgPracticeSession", {240, 4400, 1700, 450}},
+            {"imgPracticeSessionOvr", {240, 4400, 1700, 450}},
             {"imghelp", {7120, 500, 1000, 400}},
             {"imgHelpOvr", {7120, 500, 1000, 400}},
             {"imgCredits", {8070, 500, 1000, 400}},
             {"imgCreditsOvr", {8070, 500, 1000, 400}},
             {"imgExit", {9120, 500, 1000, 400}},
             {"imgExitOvr", {9120, 500, 1000, 400}},
-            {"imgCopyRight", {2600, 6800, 3000, 300}},
-            {"imgCopyRightOv", {2600, 6800, 3000, 300}},
+            {"imgCopyRight", {2600, 6800, 2100, 400}},
+            {"imgCopyRightOv", {2600, 6800, 2100, 400}},
             {"webshow", {2000, 1100, 7500, 5500}},
-            {"imgURL", {3800, 800, 2040, 300}},
-            {"imgURLOvr", {3800, 800, 2040, 300}},
+            {"imgURL", {3800, 800, 4440, 280}},
+            {"imgURLOvr", {3800, 800, 4440, 280}},
         });
+}
+
+// The home screen's own buttons and music controls stand below the designed column, which the
+// large-font layout spreads over the place they were designed at; kept apart from them, the
+// designed buttons would be squashed to slivers.
+TEST(LargeFonts, HomeScreenAdditionsLeaveTheDesignedButtonsWhole)
+{
+    for (const FixedMetrics& display : {kSmallLarge, kLargeLarge}) {
+        MemoryControls screen = homeScreen();
+        adaptScreen("frmWelcome", screen, display);
+        const MemoryControls placed = screen;
+        KeepApart(screen);
+        // The left column, designed buttons and additions alike.
+        for (const QString& name : screen.names()) {
+            if (placed.geometry(name).right() < 2000) {
+                expectPlace(screen, name, placed.geometry(name));
+            }
+        }
+        expectControls(screen,
+            {
+                {"imgPProgram", {240, 3500, 1700, 450}},
+                {"imgPracticeSession", {240, 4400, 1700, 450}},
+                {"imgFurtherProgram", {240, 5000, 1700, 450}},
+                {"imgProgress", {240, 5600, 1700, 450}},
+                {"cmdMusicOn", {240, 6740, 800, 360}},
+                {"cmdMusicOff", {1140, 6740, 800, 360}},
+                {"lblVolume", {240, 7220, 1700, 240}},
+            });
+        for (const QString& name : screen.names()) {
+            EXPECT_LE(screen.geometry(name).bottom(), screen.screenSize().height())
+                << name.toStdString();
+        }
+    }
 }
 
 TEST(LargeFonts, RearrangesTheRegistrationScreen)

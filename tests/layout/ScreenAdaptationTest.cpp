@@ -36,7 +36,8 @@ TEST(ScreenAdaptation, EachScreenTakesItsAdjustmentsInOrder)
         {"frmMedicalDetails", questionnaireScreen, largeFonts, {largeFontsQuestionnaire}},
         {"frmMedicalDetails", questionnaireScreen, smallFonts, {smallScreenQuestionnaire}},
         {"frmWelcome", homeScreen, smallFonts, {smallScreenHome}},
-        {"frmWelcome", homeScreen, largeFonts, {smallScreenHome, largeFontsHome}},
+        {"frmWelcome", homeScreen, largeFonts,
+            {smallScreenHome, largeFontsHome, largeFontsHomeAdditions}},
         {"frmSleep",
             [] {
                 return pictureScreen({7800, 6480});

@@ -181,17 +181,17 @@ TEST(AdjustForScreen, RearrangesTheHomeScreen)
     expectControls(screen,
         {
             {"lblTopImages", {7120, 700, 3240, 240}},
-            {"webshow", {2400, 1200, 7200, 5500}},
-            {"imgCopyRight", {2600, 6960, 3000, 300}},
-            {"imgCopyRightOv", {2600, 6960, 3000, 300}},
+            {"webshow", {2400, 960, 7200, 5500}},
+            {"imgCopyRight", {2600, 6960, 2100, 400}},
+            {"imgCopyRightOv", {2600, 6960, 2100, 400}},
             {"imghelp", {7120, 240, 1000, 400}},
             {"imgHelpOvr", {7120, 240, 1000, 400}},
             {"imgCredits", {8070, 240, 1000, 400}},
             {"imgCreditsOvr", {8070, 240, 1000, 400}},
             {"imgExit", {9120, 240, 1000, 400}},
             {"imgExitOvr", {9120, 240, 1000, 400}},
-            {"imgHome", {240, 1200, 2040, 450}},
-            {"imgURL", {240, 7560, 2040, 300}},
+            {"imgHome", {240, 1200, 1700, 450}},
+            {"imgURL", {2520, 7620, 4440, 280}},
         });
 }
 

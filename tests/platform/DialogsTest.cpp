@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include "platform/Dialogs.h"
+#include "support/LookCheck.h"
 
 namespace {
 
@@ -120,6 +122,40 @@ TEST(MessageBoxDialogs, AOneKeyChoiceIsAnsweredByItsNumberAndSkippedWithEsc)
         QTest::keyClick(box, Qt::Key_Escape);
     });
     EXPECT_EQ(dialogs.chooseOne("How do you feel?", "How stressed?", choices, tips), 0);
+}
+
+// The program's questions and messages have its backdrop and picture buttons.
+TEST(MessageBoxDialogs, TheBoxesHaveTheProgramsLook)
+{
+    MessageBoxDialogs dialogs;
+    const struct {
+        const char* box;
+        std::function<void()> ask;
+    } cases[] = {
+        {"a one-key choice",
+            [&dialogs] {
+                dialogs.chooseOne(
+                    "Continue your program?", "Press 1 or 2.", {"Continue", "Start"}, {});
+            }},
+        {"a question",
+            [&dialogs] {
+                dialogs.ask({"Replace ASHA?", "Pravanta", Dialogs::Buttons::YesNo});
+            }},
+        {"a text asked for", [&dialogs] { dialogs.askText("Add a user", "Password:", true); }},
+    };
+    for (const auto& c : cases) {
+        std::string differs = "no box";
+        QTimer::singleShot(0, [&differs] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+            ASSERT_FALSE(buttons.isEmpty());
+            differs = lookDiffers(box, buttons.last());
+            box->close();
+        });
+        c.ask();
+        EXPECT_EQ(differs, "") << c.box;
+    }
 }
 
 TEST(MessageBoxDialogs, AskedTextIsTypedHiddenWhenSecretAndEmptyWhenCancelled)

@@ -29,4 +29,25 @@ TEST(AsanaVideoAdaptation, LargeFontsBringTheEmblemToTheFrontAtItsLargeSize)
     }
 }
 
+// The heading and the caption of what plays begin beside the emblem, whatever its size, and end
+// where they were designed to.
+TEST(AsanaVideoAdaptation, TheCaptionsBeginBesideTheEmblem)
+{
+    for (const double ratio : {1.0, 1.25, 1.5}) {
+        TestRig rig(FixedMetrics(19200, 14400, 96, ratio));
+        rig.addScreen<frmAsanaVideo>();
+        auto& player = rig.forms.get<frmAsanaVideo>();
+        player.load();
+        const QRect emblem = player.control("imgVideo")->geometry();
+        for (const char* name : {"lblHeading", "lblDetails"}) {
+            const QWidget* caption = player.control(QString::fromLatin1(name));
+            ASSERT_NE(caption, nullptr);
+            EXPECT_FALSE(caption->geometry().intersects(emblem)) << name << " at " << ratio;
+            EXPECT_EQ(twips::geometry(caption, rig.display).right(), 9240) << name;
+        }
+        rig.forms.unloadIfLoaded(QString::fromLatin1(frmAsanaVideo::Name));
+        processEvents();
+    }
+}
+
 } // namespace

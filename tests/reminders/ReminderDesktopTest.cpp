@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include "reminders/RemindersFixture.h"
 #include "support/Doubles.h"
 #include "support/FakeReminderDesktop.h"
+#include "support/LookCheck.h"
 
 namespace {
 
@@ -154,6 +157,64 @@ TEST_F(ReminderDialogTest, TurningRemindersOnKeepsTheSettingAndStartsThemOnTheDe
         dialog->findChild<QCheckBox*>(QStringLiteral("chkDay%1").arg(day))->setChecked(false);
     }
     EXPECT_FALSE(ok(dialog)->isEnabled());
+    dialog->reject();
+}
+
+TEST_F(ReminderDialogTest, HasTheProgramsLook)
+{
+    QDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(lookDiffers(
+                  dialog, dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)),
+        "");
+    dialog->reject();
+}
+
+// Every control Tab stops at has a name a screen reader can say, the time's own text field
+// included (the reader is told of the field's focus).
+TEST_F(ReminderDialogTest, EveryTabStopHasAName)
+{
+    QDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QCheckBox*>("chkReminders")->setChecked(true);
+    int stops = 0;
+    for (QWidget* control : dialog->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(dialog) || !(control->focusPolicy() & Qt::TabFocus)) {
+            continue;
+        }
+        ++stops;
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
+        ASSERT_TRUE(reader);
+        EXPECT_FALSE(reader->text(QAccessible::Name).isEmpty())
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
+    }
+    EXPECT_GE(stops, 11); // the switch, seven days, the time and its field, OK and Cancel
+    dialog->reject();
+}
+
+// A time typed after a click anywhere in the box is the time set.
+TEST_F(ReminderDialogTest, ATimeTypedAfterAClickIsTaken)
+{
+    QDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QCheckBox*>("chkReminders")->setChecked(true);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    auto* time = dialog->findChild<QTimeEdit*>("timReminder");
+    QWidget* field = time->findChild<QLineEdit*>();
+    ASSERT_TRUE(field);
+    for (const double across : {0.1, 0.5, 0.8}) {
+        dialog->findChild<QCheckBox*>("chkDay1")->setFocus();
+        const QPoint at(static_cast<int>(field->width() * across), field->height() / 2);
+        QTest::mouseClick(field, Qt::LeftButton, {}, at);
+        QTest::keyClicks(field, QStringLiteral("16:42"));
+        EXPECT_EQ(time->time(), QTime(16, 42)) << across;
+        time->setTime(QTime(7, 5));
+    }
+    // Without the colon, too.
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() / 2, field->height() / 2));
+    QTest::keyClicks(field, QStringLiteral("0930"));
+    EXPECT_EQ(time->time(), QTime(9, 30));
     dialog->reject();
 }
 

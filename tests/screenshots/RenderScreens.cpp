@@ -1,20 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
+#include <QTimer>
 
 #include "ProgramScreens.h"
 #include "app/CoursePages.h"
+#include "journal/ReminderDialog.h"
 #include "platform/BrowserLoader.h"
+#include "platform/Dialogs.h"
 #include "platform/InterfaceFont.h"
 #include "support/Doubles.h"
 
 // Renders every screen of the program to <screen>.png in the folder PRAVANTA_SCREENSHOTS names,
-// as a new user sees it on a 1024 x 768 display: the user Asha, registered, with a program of
-// six techniques, and the course pages in the real browser. scripts/screenshots runs it on a
-// virtual display.
+// as a new user sees it on the display it runs on: the user Asha, registered, with a program of
+// six techniques and a few weeks of practice, and the course pages in the real browser; then the
+// program's own boxes (reminders, the choice to continue a program, the user file's messages).
+// scripts/screenshots runs it on virtual displays of several sizes and font settings.
 namespace {
 
 // The program's slots of the techniques a beginner is given.
@@ -29,14 +36,64 @@ void settle(int milliseconds)
     }
 }
 
+QString folder()
+{
+    return qEnvironmentVariable("PRAVANTA_SCREENSHOTS");
+}
+
+void save(QWidget* window, const QString& name)
+{
+    const QString file = QDir(folder()).filePath(name + QStringLiteral(".png"));
+    EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+}
+
+// The display the renderer runs on, as the screens would meet it.
+FixedMetrics thisDisplay()
+{
+    const ScreenMetrics screen;
+    return FixedMetrics(
+        screen.widthTwips(), screen.heightTwips(), screen.logicalDpi(), screen.devicePixelRatio());
+}
+
+// Some weeks of practice with ratings, so that the progress screen shows what it is for.
+void practised(FakeUserStore& users, const QDate& today)
+{
+    const struct {
+        int daysAgo;
+        JournalEntry::Kind kind;
+        const char* item;
+        int seconds;
+        int before;
+        int after;
+    } days[] = {
+        {0, JournalEntry::Kind::Relief, "RH-10", 600, 4, 2},
+        {1, JournalEntry::Kind::Program, "", 1500, 3, 2},
+        {2, JournalEntry::Kind::Prevention, "PH-15", 900, 4, 3},
+        {4, JournalEntry::Kind::Program, "", 1500, 5, 3},
+        {5, JournalEntry::Kind::Relief, "RH-20", 1200, 3, 1},
+        {9, JournalEntry::Kind::Program, "", 1320, 4, 2},
+        {12, JournalEntry::Kind::Relief, "RH-10", 600, 5, 4},
+        {20, JournalEntry::Kind::Prevention, "PH-15", 900, 3, 3},
+    };
+    for (const auto& day : days) {
+        JournalEntry entry;
+        entry.kind = day.kind;
+        entry.item = QString::fromLatin1(day.item);
+        entry.startedAt = QDateTime(today.addDays(-day.daysAgo), QTime(7, 30));
+        entry.feelBefore = day.before;
+        entry.feelAfter = day.after;
+        const qint64 entryNo = users.beginEntry(QStringLiteral("ASHA"), entry);
+        users.completeEntry(entryNo, day.seconds, JournalEntry::Outcome::Ended);
+    }
+}
+
 TEST(RenderScreens, EveryScreenToAPicture)
 {
-    const QString folder = qEnvironmentVariable("PRAVANTA_SCREENSHOTS");
-    ASSERT_FALSE(folder.isEmpty()) << "PRAVANTA_SCREENSHOTS names no folder";
-    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_FALSE(folder().isEmpty()) << "PRAVANTA_SCREENSHOTS names no folder";
+    ASSERT_TRUE(QDir().mkpath(folder()));
     useInterfaceFont();
     for (const QString& name : programScreenNames()) {
-        TestRig rig(FixedMetrics(15360, 11520));
+        TestRig rig(thisDisplay());
         rig.session.AppPath = QStringLiteral(PRAVANTA_BINARY_DIR);
         rig.session.CurrentUserName = QStringLiteral("ASHA");
         rig.session.UserIsFemale = QStringLiteral("True");
@@ -45,6 +102,7 @@ TEST(RenderScreens, EveryScreenToAPicture)
             rig.session.UserAsanaRow[slot] = 200;
         }
         rig.users.entries[QStringLiteral("ASHA")].user.userName = QStringLiteral("ASHA");
+        practised(rig.users, rig.clock.today());
         const QString appPath = rig.session.AppPath;
         BrowserLoader browsers(appPath, CourseFiles(appPath));
         Services services{rig.session, rig.forms, rig.dialogs, rig.display, rig.clock, browsers,
@@ -59,11 +117,64 @@ TEST(RenderScreens, EveryScreenToAPicture)
         }
         settle(300);
         ASSERT_TRUE(screen.window()) << name.toStdString();
-        const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
-        EXPECT_TRUE(screen.window()->grab().save(file)) << file.toStdString();
+        save(screen.window(), name);
         rig.forms.endProgram();
         processEvents();
     }
+}
+
+// Pictures the box that `ask` opens, then closes it.
+void pictureBox(const QString& name, const std::function<void()>& ask)
+{
+    QTimer::singleShot(300, [name] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_TRUE(box) << name.toStdString();
+        save(box, name);
+        box->close();
+    });
+    ask();
+    processEvents();
+}
+
+TEST(RenderScreens, TheProgramsOwnBoxesToPictures)
+{
+    ASSERT_FALSE(folder().isEmpty()) << "PRAVANTA_SCREENSHOTS names no folder";
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    useInterfaceFont();
+
+    ReminderSetting setting;
+    setting.on = true;
+    setting.days = 0b0010101;
+    setting.at = QTime(7, 30);
+    ReminderDialog reminders(setting, nullptr);
+    reminders.show();
+    settle(300);
+    save(&reminders, QStringLiteral("dlgReminders"));
+    reminders.close();
+
+    MessageBoxDialogs dialogs;
+    pictureBox(QStringLiteral("dlgContinueProgram"), [&dialogs] {
+        dialogs.chooseOne(QStringLiteral("Continue your program?"),
+            QStringLiteral("Your last program stopped at Shavasana. Press 1 to continue where you "
+                           "stopped, or 2 (or Esc) to start from the beginning."),
+            {QStringLiteral("Continue where you stopped"),
+                QStringLiteral("Start from the beginning")},
+            {}, nullptr);
+    });
+    pictureBox(QStringLiteral("dlgUserFileReplace"), [&dialogs] {
+        dialogs.chooseOne(QStringLiteral("Add a user from a file"),
+            QStringLiteral("A user named ASHA is already registered here. Replace that user, "
+                           "with all of their practice, by the one in the file, or add the one "
+                           "in the file under another name?"),
+            {QStringLiteral("Replace ASHA"), QStringLiteral("Another name")}, {}, nullptr);
+    });
+    pictureBox(QStringLiteral("dlgUserFilePassword"), [&dialogs] {
+        dialogs.askText(QStringLiteral("Add a user from a file"),
+            QStringLiteral("The password of ASHA, as registered here:"), true, nullptr);
+    });
+    pictureBox(QStringLiteral("dlgUserFileSaved"), [&dialogs] {
+        dialogs.tell(QStringLiteral("Your data has been saved in /home/asha/ASHA.pravanta.json."));
+    });
 }
 
 } // namespace

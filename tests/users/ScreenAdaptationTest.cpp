@@ -172,4 +172,19 @@ TEST(RegistrationAdaptation, LargeFontLayoutMovesTheDesignColumns)
     }
 }
 
+// On a display too small for it the screen scrolls; its first box keeps the focus it was given.
+TEST(RegistrationAdaptation, OpensWithTheFocusInTheFirstNameOnEveryDisplay)
+{
+    for (const FixedMetrics& display : {FixedMetrics(12000, 9000, 96), FixedMetrics(9600, 7200, 96),
+             FixedMetrics(9600, 7200, 96, 1.25)}) {
+        TestRig rig(display);
+        rig.addScreen<frmGeneralDetails>();
+        frmGeneralDetails& details = rig.forms.get<frmGeneralDetails>();
+        details.show();
+        QWidget* firstName = details.control(QStringLiteral("txtFirstName"));
+        ASSERT_NE(firstName, nullptr);
+        EXPECT_EQ(details.window()->focusWidget(), firstName) << display.widthTwips();
+    }
+}
+
 } // namespace

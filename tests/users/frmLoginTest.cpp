@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -357,6 +358,22 @@ TEST_F(LoginTest, ALoginIsRefusedPlainlyUntilNameAndPasswordMatch)
         EXPECT_TRUE(login().isVisible());
         EXPECT_TRUE(rig.session.CurrentUserName.isEmpty());
     }
+}
+
+// The user box's text field, where the focus is, says what it is for whatever it holds: before a
+// login and after a refused one, which keeps the name typed.
+TEST_F(LoginTest, TheUserBoxKeepsItsNameAfterARefusedLogin)
+{
+    const auto said = [this] {
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(users()->lineEdit());
+        return field ? field->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(said(), "User Name");
+    enter("ASHA", "om 1");
+    login().control<QAbstractButton>(QStringLiteral("imgOK1"))->click();
+    ASSERT_EQ(messages(), QStringList{"The Password is not correct. Please try again."});
+    EXPECT_EQ(users()->currentText(), "ASHA");
+    EXPECT_EQ(said(), "User Name");
 }
 
 TEST_F(LoginTest, AGoodLoginBringsTheUserAndTheirProgramBackAndOpensTheHomeScreen)
