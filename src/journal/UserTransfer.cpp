@@ -1,9 +1,11 @@
 #include "journal/UserTransfer.h"
 
+#include <memory>
 #include <optional>
 
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
 
 #include "journal/ReminderDialog.h"
 #include "journal/UserFile.h"
@@ -29,6 +31,38 @@ QString suggestedName(const QString& userName)
     }
     return QDir::home().filePath(name + QStringLiteral(".pravanta.json"));
 }
+// While it lives, a long journal being added shows its progress over `owner`, which keeps
+// drawing; a short one shows nothing. The dialog is made at the first entry written, so that
+// the questions before it stand alone.
+class AddingProgress {
+public:
+    AddingProgress(UserStore& store, const QString& userName, QWidget* owner) : store_(store)
+    {
+        store_.setProgress([this, userName, owner](qint64 done, qint64 total) {
+            if (!dialog_) {
+                dialog_ = std::make_unique<QProgressDialog>(
+                    QStringLiteral("Adding the practice journal of %1...").arg(userName),
+                    QString(), 0, 100, owner);
+                dialog_->setWindowTitle(QStringLiteral("Add a user from a file"));
+                dialog_->setWindowModality(Qt::WindowModal);
+                dialog_->setCancelButton(nullptr);
+                dialog_->setAutoReset(false);
+                dialog_->setMinimumDuration(kShowAfterMs);
+            }
+            dialog_->setMaximum(static_cast<int>(total));
+            dialog_->setValue(static_cast<int>(done));
+        });
+    }
+    ~AddingProgress() { store_.setProgress({}); }
+    AddingProgress(const AddingProgress&) = delete;
+    AddingProgress& operator=(const AddingProgress&) = delete;
+
+private:
+    static constexpr int kShowAfterMs = 400;
+    UserStore& store_;
+    std::unique_ptr<QProgressDialog> dialog_;
+};
+
 // The name a user of `userName`, in any case, is registered under.
 QString registeredName(UserStore& store, const QString& userName)
 {
@@ -177,6 +211,7 @@ QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner,
         warn(dialogs, refused, owner);
         return QString();
     }
+    const AddingProgress progress(store, archive.user.userName, owner);
     UserStore::Outcome outcome = store.restore(archive, false);
     if (outcome == UserStore::Outcome::NameTaken) {
         const std::optional<UserStore::Outcome> added =

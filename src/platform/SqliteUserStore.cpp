@@ -25,6 +25,8 @@ constexpr int kSchemaVersion = 4;
 
 // How long a statement waits for another program that holds the file before it gives up.
 constexpr int kLockWaitMs = 5000;
+// How many journal entries a restore adds between two reports of its progress.
+constexpr qint64 kProgressStep = 2000;
 
 // What a failed statement says of the file, by SQLite's primary result code.
 enum class Failure { Held, Damaged, Other };
@@ -1224,15 +1226,24 @@ UserStore::Outcome SqliteUserStore::restore(const UserArchive& archive, bool rep
                 {name, text(preference.key()), text(preference.value())})
                 .ok();
     }
-    for (const JournalEntry& entry : archive.journal) {
-        written = written &&
-            Statement(connection_,
-                QStringLiteral("Insert into Journal (UserName,Kind,Item,StartedAt,Seconds,"
-                               "Outcome,FeelBefore,FeelAfter) values (?,?,?,?,?,?,?,?)"),
-                {name, kindNames()[static_cast<int>(entry.kind)], text(entry.item),
-                    timeText(entry.startedAt), entry.seconds, outcomeName(entry.outcome),
-                    entry.feelBefore, entry.feelAfter})
-                .ok();
+    // One statement prepared for the whole journal, which may hold years of entries.
+    QSqlQuery insert(QSqlDatabase::database(connection_, false));
+    written = written &&
+        insert.prepare(QStringLiteral("Insert into Journal (UserName,Kind,Item,StartedAt,Seconds,"
+                                      "Outcome,FeelBefore,FeelAfter) values (?,?,?,?,?,?,?,?)"));
+    const qint64 total = archive.journal.size();
+    for (qint64 done = 0; written && done < total; ++done) {
+        const JournalEntry& entry = archive.journal[done];
+        const QVariantList values = {name, kindNames()[static_cast<int>(entry.kind)],
+            text(entry.item), timeText(entry.startedAt), entry.seconds,
+            outcomeName(entry.outcome), entry.feelBefore, entry.feelAfter};
+        for (const QVariant& value : values) {
+            insert.addBindValue(value);
+        }
+        written = insert.exec();
+        if (progress_ && (done % kProgressStep == 0 || done + 1 == total)) {
+            progress_(done + 1, total);
+        }
     }
     return written && transaction.commit() ? Outcome::Saved : Outcome::Failed;
 }

@@ -79,6 +79,7 @@ public:
     std::optional<QList<UserReminder>> remindedUsers() override;
     std::optional<UserArchive> archive(const QString& userName) override;
     Outcome restore(const UserArchive& archive, bool replace) override;
+    void setProgress(Progress progress) override { progress_ = std::move(progress); }
 
 private:
     // Held: another program holds the file; it is tried again when asked whether it is locked.
@@ -131,4 +132,5 @@ private:
     Access access_;
     State state_ = State::Unopened;
     bool lastWriteHeld_ = false;
+    Progress progress_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include <QDate>
@@ -194,4 +195,9 @@ public:
     // user of the same name is replaced only when `replace` says so; otherwise NameTaken. A hash
     // the store would not make itself (passwordHash::isOwn) is refused: Failed.
     virtual Outcome restore(const UserArchive& archive, bool replace) = 0;
+
+    // Told how far a long write (restore's journal) has come as it goes: `done` of `total`
+    // entries. None by default; an empty one stops the telling.
+    using Progress = std::function<void(qint64 done, qint64 total)>;
+    virtual void setProgress(Progress progress) = 0;
 };

@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 
 #include "journal/UserFile.h"
@@ -126,6 +128,34 @@ TEST_F(UserTransferTest, ReplacingAUserWithAReminderSaysSoAndTheDesktopFollows)
                     "another name? Replacing also turns off the practice reminder ASHA has set."});
     EXPECT_FALSE(store.reminder("ASHA").on);
     EXPECT_EQ(desktop.calls, QStringList{"off"});
+}
+
+// A long journal shows how far its adding has come, over a window that keeps drawing.
+TEST_F(UserTransferTest, AddingALongJournalShowsItsProgress)
+{
+    dialogs.files << file("asha.json");
+    for (int n = 0; n < 3000; ++n) {
+        store.completeEntry(store.beginEntry("ASHA", store.journalEntries[0].second), 60,
+            JournalEntry::Outcome::Ended);
+    }
+    ASSERT_TRUE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
+    FakeUserStore fresh;
+    int last = 0;
+    // At each entry added: the dialog (shown once the adding has taken a moment) says how far.
+    fresh.restoring = [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<QProgressDialog*>(widget)) {
+                EXPECT_EQ(progress->labelText(), "Adding the practice journal of ASHA...");
+                EXPECT_EQ(progress->maximum(), 3001);
+                EXPECT_GT(progress->value(), last);
+                last = progress->value();
+            }
+        }
+    };
+    dialogs.files << file("asha.json");
+    EXPECT_EQ(userTransfer::importUser(fresh, dialogs, nullptr, namesRefused), "ASHA");
+    EXPECT_EQ(last, 3001);
+    EXPECT_FALSE(fresh.progress); // told no more once added
 }
 
 TEST_F(UserTransferTest, ABadFileOrACancelChangesNothing)

@@ -832,7 +832,14 @@ TEST_F(SqliteUserStoreTest, AReaderReadsWhatItAsksForNotTheWholeFile)
             entry.outcome = JournalEntry::Outcome::Ended;
             archive.journal << entry;
         }
+        // Its progress is told as it goes, every 2000 entries and at the end.
+        QList<std::pair<qint64, qint64>> told;
+        store->setProgress([&told](qint64 done, qint64 total) { told.append({done, total}); });
         ASSERT_EQ(store->restore(archive, false), UserStore::Outcome::Saved);
+        ASSERT_EQ(told.size(), 11);
+        EXPECT_EQ(told.first(), std::make_pair(qint64{1}, qint64{20000}));
+        EXPECT_EQ(told[1].first, 2001);
+        EXPECT_EQ(told.last(), std::make_pair(qint64{20000}, qint64{20000}));
         ASSERT_TRUE(store->setReminder("ASHA", weekdaysAt(QTime(7, 30))));
     }
     QFile file(path());

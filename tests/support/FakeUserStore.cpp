@@ -243,6 +243,12 @@ UserStore::Outcome FakeUserStore::restore(const UserArchive& archive, bool repla
     journalEntries.removeIf([&name](const auto& kept) { return kept.first == name; });
     for (const JournalEntry& entry : archive.journal) {
         journalEntries.append({name, entry});
+        if (progress) {
+            progress(journalEntries.size(), archive.journal.size());
+        }
+        if (restoring) {
+            restoring();
+        }
     }
     // Entry numbers stay the places in the list.
     for (qsizetype i = 0; i < journalEntries.size(); ++i) {

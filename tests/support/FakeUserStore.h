@@ -47,6 +47,7 @@ public:
     std::optional<QList<UserReminder>> remindedUsers() override;
     std::optional<UserArchive> archive(const QString& userName) override;
     Outcome restore(const UserArchive& archive, bool replace) override;
+    void setProgress(Progress told) override { progress = std::move(told); }
 
     std::map<QString, Entry> entries;
     // Every journal entry written, whoever it belongs to, numbered from 1 in writing order.
@@ -59,5 +60,8 @@ public:
     bool failWrites = false;
     // While set, the journal's writes fail as on a store another program holds.
     bool holdWrites = false;
+    // Told of each journal entry restore adds; then `restoring` is called, for a test to look.
+    Progress progress;
+    std::function<void()> restoring;
     bool failReads = false; // remindedUsers finds the store unreadable, as a locked file is
 };
