@@ -1,8 +1,18 @@
 #include "journal/ProgressReport.h"
 
+#include <algorithm>
+
+#include "journal/Feeling.h"
+#include "medical/AsanaNames.h"
+
 namespace {
 constexpr int kCols = 4;
 constexpr double kWidths[kCols] = {2700, 3600, 900, 1800};
+// The longest bar of the weeks' chart, for the week with the most minutes.
+constexpr int kLongestBar = 24;
+// How many ratings before and after the report lists, and how many names a line.
+constexpr int kRatings = 10;
+constexpr int kNamesALine = 3;
 
 class Rows {
 public:
@@ -10,7 +20,7 @@ public:
 
     void add(const QStringList& texts, bool bold = false)
     {
-        for (int col = 0; col < texts.size() && col < kCols; ++col) {
+        for (int col = 0; col < texts.size() && sheet_.contains(row_, col); ++col) {
             GridCell& cell = sheet_.at(row_, col);
             cell.text = texts[col];
             if (bold) {
@@ -19,50 +29,140 @@ public:
         }
         ++row_;
     }
+    void heading(const QString& text)
+    {
+        skip();
+        add({text}, true);
+    }
     void skip() { ++row_; }
+    int count() const { return row_; }
 
 private:
     GridSheet& sheet_;
     int row_ = 0;
 };
-} // namespace
 
-GridSheet progressReport(const ProgressFigures& figures)
+QString fullName(UserStore& users, const QString& userName)
 {
-    const QStringList weeks = figures.calendar.describe().split(u'\n');
-    const int rows =
-        9 + static_cast<int>(weeks.size()) + 3 + static_cast<int>(figures.latest.size());
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9);
-    GridSheet sheet(rows, kCols, font);
-    for (int col = 0; col < kCols; ++col) {
-        sheet.setColWidth(col, kWidths[col]);
-    }
-    sheet.setSpill(true);
+    const std::optional<UserRecord> user = users.user(userName);
+    const QString name =
+        user ? QStringLiteral("%1 %2").arg(user->firstName, user->lastName).simplified() : QString();
+    return name.isEmpty() ? userName : name;
+}
 
+// The techniques a level code allows and those it bars, by their catalogue names.
+std::pair<QStringList, QStringList> prescription(UserStore& users, const QString& userName)
+{
+    QStringList allowed;
+    QStringList barred;
+    if (const std::optional<StoredProgram> program = users.program(userName)) {
+        for (int k = 1; k <= TechniqueCount; ++k) {
+            const int level = program->levels[static_cast<size_t>(k - 1)];
+            if (level == 100) {
+                barred << AsanaName(k);
+            } else if (level >= 200 && level <= 400) {
+                allowed << AsanaName(k);
+            }
+        }
+    }
+    return {allowed, barred};
+}
+
+void addNames(Rows& report, const QString& what, const QStringList& names)
+{
+    if (names.isEmpty()) {
+        report.add({what, QStringLiteral("none")});
+        return;
+    }
+    for (qsizetype first = 0; first < names.size(); first += kNamesALine) {
+        report.add({first == 0 ? what : QString(),
+            names.mid(first, kNamesALine).join(QStringLiteral(", "))});
+    }
+}
+
+// The report's rows, written into `sheet` when it has room for them; gives how many there are.
+int write(GridSheet& sheet, const ProgressFigures& figures, UserStore& users)
+{
     Rows report(sheet);
-    report.add({QStringLiteral("Practice of %1").arg(figures.userName)}, true);
-    report.add({QStringLiteral("As of %1").arg(figures.calendar.today().toString(u"d MMMM yyyy"))});
-    report.skip();
-    report.add({QStringLiteral("This week"), totalsText(figures.calendar.week(0))});
-    report.add({QStringLiteral("Last week"), totalsText(figures.calendar.week(1))});
+    const PracticeCalendar& calendar = figures.calendar;
+    report.add({QStringLiteral("Practice report of %1").arg(fullName(users, figures.userName))},
+        true);
+    report.add({QStringLiteral("User name"), figures.userName});
+    report.add({QStringLiteral("Period"),
+        QStringLiteral("%1 to %2 (the last %3 weeks)")
+            .arg(calendar.first().toString(u"d MMMM yyyy"),
+                calendar.today().toString(u"d MMMM yyyy"))
+            .arg(PracticeCalendar::kWeeks)});
+
+    report.heading(QStringLiteral("Practice"));
+    PracticeCalendar::Totals all;
+    int most = 0;
+    for (int weeksAgo = 0; weeksAgo < PracticeCalendar::kWeeks; ++weeksAgo) {
+        const PracticeCalendar::Totals week = calendar.week(weeksAgo);
+        all.seconds += week.seconds;
+        all.practices += week.practices;
+        most = std::max(most, week.minutes);
+    }
+    report.add({QStringLiteral("This week"), totalsText(calendar.week(0))});
+    report.add({QStringLiteral("Last week"), totalsText(calendar.week(1))});
+    report.add({QStringLiteral("The %1 weeks").arg(PracticeCalendar::kWeeks), totalsText(all)});
     report.add({QStringLiteral("Learning schedule"),
         figures.schedule.days > 0 ? figures.schedule.text() : QStringLiteral("none yet")});
     report.add({QString(), scheduleText(figures.schedule)});
-    report.skip();
-    report.add({QStringLiteral("The last %1 weeks").arg(PracticeCalendar::kWeeks)}, true);
-    for (const QString& week : weeks) {
-        const QString when = week.section(QStringLiteral(": "), 0, 0);
-        report.add({when, week.section(QStringLiteral(": "), 1)});
+
+    report.heading(QStringLiteral("Minutes each week"));
+    for (int weeksAgo = PracticeCalendar::kWeeks - 1; weeksAgo >= 0; --weeksAgo) {
+        const PracticeCalendar::Totals week = calendar.week(weeksAgo);
+        const int bar = most > 0 ? (week.minutes * kLongestBar + most - 1) / most : 0;
+        report.add({QStringLiteral("Week of %1")
+                        .arg(calendar.today()
+                                 .addDays(1 - calendar.today().dayOfWeek() - 7 * weeksAgo)
+                                 .toString(u"d MMM yyyy")),
+            QString(bar, QChar(0x2588)), shortDuration(week.seconds)});
     }
-    report.skip();
-    report.add({QStringLiteral("Latest practices")}, true);
+
+    report.heading(QStringLiteral("How stressed, before and after (1 calm to 5 very stressed)"));
+    const QList<JournalEntry> rated = feeling::trend(users.latestRated(figures.userName, kRatings));
+    if (rated.isEmpty()) {
+        report.add({QStringLiteral("No ratings yet.")});
+    }
+    for (const JournalEntry& entry : rated) {
+        report.add({startedText(entry.startedAt), practiceName(entry),
+            QStringLiteral("%1 / %2").arg(entry.feelBefore).arg(entry.feelAfter)});
+    }
+
+    report.heading(QStringLiteral("The techniques of the personal program"));
+    const auto [allowed, barred] = prescription(users, figures.userName);
+    addNames(report, QStringLiteral("Allowed"), allowed);
+    addNames(report, QStringLiteral("Not allowed"), barred);
+
+    // Programs and sessions, each once: the techniques of a program are within its time.
+    report.heading(QStringLiteral("Latest practices"));
     report.add({QStringLiteral("Started"), QStringLiteral("Practice"), QStringLiteral("Heard"),
                    QStringLiteral("Result")},
         true);
     for (const JournalEntry& entry : figures.latest) {
-        report.add({startedText(entry.startedAt), practiceName(entry), heardText(entry.seconds),
-            outcomeText(entry.outcome)});
+        if (entry.kind != JournalEntry::Kind::Technique) {
+            report.add({startedText(entry.startedAt), practiceName(entry),
+                heardText(entry.seconds), outcomeText(entry.outcome)});
+        }
     }
+    return report.count();
+}
+} // namespace
+
+GridSheet progressReport(const ProgressFigures& figures, UserStore& users)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9);
+    // Counted on a sheet with no rows, then written on one of the right size.
+    GridSheet counting(0, kCols, font);
+    GridSheet sheet(write(counting, figures, users), kCols, font);
+    for (int col = 0; col < kCols; ++col) {
+        sheet.setColWidth(col, kWidths[col]);
+    }
+    sheet.setSpill(true);
+    write(sheet, figures, users);
+    sheet.at(0, 0).fontSize = 12;
     return sheet;
 }

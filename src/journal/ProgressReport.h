@@ -14,6 +14,9 @@ struct ProgressFigures {
     QList<JournalEntry> latest; // newest first
 };
 
-// The progress as a sheet for the printer: the totals, the schedule day, the twelve weeks a line
-// each, and the latest practices as a table.
-GridSheet progressReport(const ProgressFigures& figures);
+// The progress as a sheet for the printer, for the user to hand to a teacher or doctor: the full
+// name and the period, the totals and the schedule day, the minutes of each week as a bar chart,
+// the ratings before and after, the techniques the program allows and bars, and the latest
+// programs and sessions (each once, without their techniques). The name, ratings and program come
+// from `users`.
+GridSheet progressReport(const ProgressFigures& figures, UserStore& users);

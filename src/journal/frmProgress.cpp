@@ -270,7 +270,7 @@ void frmProgress::showLatest()
 
 void frmProgress::cmdPrint_Click()
 {
-    if (services_.printing.print(progressReport(*figures_), window()) ==
+    if (services_.printing.print(progressReport(*figures_, services_.users), window()) ==
         Printing::Outcome::Failed) {
         services_.dialogs.tell(tr("The progress could not be printed."), window());
     }

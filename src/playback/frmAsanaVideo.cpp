@@ -295,6 +295,14 @@ bool frmAsanaVideo::eventFilter(QObject* watched, QEvent* event)
             QCoreApplication::sendEvent(window(), event);
             return true;
         }
+        // Enter presses the button that has the keyboard, Space being the player's.
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            if (event->type() == QEvent::KeyRelease) {
+                button->click();
+            }
+            return true;
+        }
     }
     return Screen::eventFilter(watched, event);
 }

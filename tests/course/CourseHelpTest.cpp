@@ -78,7 +78,8 @@ TEST_F(CourseHelp, ContentsListTheTopicsInReadingOrder)
 {
     EXPECT_EQ(relativeLinks(unpackedFile(QStringLiteral("toc.hhc"))),
         QStringList({"getting_started.htm", "questionnaire.htm", "program.htm", "player.htm",
-            "sessions.htm", "music.htm"}));
+            "sessions.htm", "music.htm", "progress.htm", "feeling.htm", "reminders.htm",
+            "userfiles.htm"}));
 }
 
 TEST_F(CourseHelp, PagesAndContentsLinkOnlyToPagesInside)

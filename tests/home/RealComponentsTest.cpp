@@ -127,7 +127,8 @@ TEST_F(RealComponentsTest, HelpOpensAtATopicWithItsTopicsListBackAndForward)
     }
     EXPECT_EQ(names,
         QStringList({"Getting started", "The medical questionnaire", "Your personal program",
-            "The player", "Practice sessions", "Course pages and music"}));
+            "The player", "Practice sessions", "Course pages and music", "My Progress",
+            "How do you feel?", "Reminders", "Saving your data"}));
     EXPECT_TRUE(topics->isVisible());
     ASSERT_NE(topics->currentItem(), nullptr);
     EXPECT_EQ(topics->currentItem()->text(0), QStringLiteral("The medical questionnaire"));

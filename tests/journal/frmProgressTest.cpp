@@ -21,6 +21,7 @@
 #include "journal/CalendarView.h"
 #include "journal/UserFile.h"
 #include "journal/frmProgress.h"
+#include "medical/AsanaNames.h"
 #include "platform/Palette.h"
 #include "support/Doubles.h"
 #include "support/LookCheck.h"
@@ -373,34 +374,66 @@ TEST_F(ProgressScreenTest, NoPracticeYetShowsAnEmptyCalendarAndDayOne)
     EXPECT_EQ(progress().control<QTableWidget>(QStringLiteral("tblLatest"))->rowCount(), 0);
 }
 
-TEST_F(ProgressScreenTest, PrintsWhatItShowsAsTextOnASheet)
+// The printed report is one a person could hand to a teacher or doctor: full name and period,
+// minutes a week as a chart, programs and sessions each once, the ratings before and after, and
+// the techniques of the program.
+TEST_F(ProgressScreenTest, PrintsAReportToHandToATeacherOrDoctor)
 {
+    UserRecord asha;
+    asha.userName = QStringLiteral("ASHA");
+    asha.firstName = QStringLiteral("ASHA");
+    asha.lastName = QStringLiteral("RAO");
+    StoredProgram program;
+    program.levels.fill(200);
+    program.levels[Technique::Vajrasana - 1] = 100;
+    program.levels[Technique::Relaxation - 1] = 0; // not a part of the program
+    rig.users.entries["ASHA"] = FakeUserStore::Entry{asha, "pw", program};
     practise(Kind::Prevention, "PH-15", QDateTime(QDate(2026, 12, 12), QTime(23, 50)), 900);
-    practise(
-        Kind::Relief, "RH-10", QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 300, Outcome::Stopped);
+    practise(Kind::Program, {}, QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 300);
+    practise(Kind::Technique, "Tadasana", QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 120);
+    rig.users.setFeelBefore(2, 4);
+    rig.users.setFeelAfter(2, 2);
+    practise(Kind::Relief, "RH-10", QDateTime(QDate(2026, 11, 30), QTime(7, 0)), 600,
+        Outcome::Stopped);
     progress().show();
     progress().control<QAbstractButton>(QStringLiteral("cmdPrint"))->click();
     ASSERT_EQ(rig.printing.printed.size(), 1);
     const GridSheet& sheet = rig.printing.printed[0];
-    const auto row = [&sheet](int r) {
+    QList<QStringList> rows;
+    for (int r = 0; r < sheet.rows(); ++r) {
         QStringList texts;
         for (int c = 0; c < sheet.cols(); ++c) {
             texts << sheet.at(r, c).text;
         }
-        return texts;
+        while (!texts.isEmpty() && texts.last().isEmpty()) {
+            texts.removeLast();
+        }
+        rows << texts;
+    }
+    const auto has = [&rows](const QStringList& row) {
+        EXPECT_TRUE(rows.contains(row)) << row.join(" | ").toStdString();
     };
-    EXPECT_EQ(row(0), QStringList({"Practice of ASHA", "", "", ""}));
-    EXPECT_EQ(row(1)[0], "As of 13 December 2026");
-    EXPECT_EQ(row(3), QStringList({"This week", "20 min in 2 sessions", "", ""}));
-    EXPECT_EQ(row(5), QStringList({"Learning schedule", "Day 1 of 6", "", ""}));
-    EXPECT_EQ(row(8)[0], "The last 12 weeks");
-    EXPECT_EQ(row(20),
-        QStringList(
-            {"Week of 7 Dec 2026", "20 minutes; Sat 12 Dec 15 min, Sun 13 Dec 5 min", "", ""}));
-    EXPECT_EQ(row(23), QStringList({"Started", "Practice", "Heard", "Result"}));
-    EXPECT_EQ(
-        row(24), QStringList({"Sun 13 Dec 2026 06:00", "Relief session RH-10", "5:00", "Stopped"}));
-    EXPECT_EQ(sheet.rows(), 26);
+    EXPECT_EQ(rows[0], QStringList{"Practice report of ASHA RAO"});
+    has({"Period", "21 September 2026 to 13 December 2026 (the last 12 weeks)"});
+    has({"This week", "20 min in 2 sessions"});
+    has({"The 12 weeks", "30 min in 3 sessions"});
+    has({"Learning schedule", "Day 1 of 6"});
+    // The busiest week has the longest bar.
+    has({"Week of 7 Dec 2026", QString(24, QChar(0x2588)), "20 min"});
+    has({"Week of 30 Nov 2026", QString(12, QChar(0x2588)), "10 min"});
+    has({"Week of 21 Sep 2026", "", "0 min"});
+    has({"Sun 13 Dec 2026 06:00", "Personal program", "4 / 2"});
+    has({"Not allowed", "Vajrasana (chain)"});
+    EXPECT_TRUE(std::ranges::any_of(rows, [](const QStringList& row) {
+        return row.size() == 2 && row[0] == "Allowed" && row[1].startsWith("Shavasana, ");
+    }));
+    has({"Started", "Practice", "Heard", "Result"});
+    has({"Sun 13 Dec 2026 06:00", "Personal program", "5:00", "Played to the end"});
+    has({"Mon 30 Nov 2026 07:00", "Relief session RH-10", "10:00", "Stopped"});
+    EXPECT_FALSE(std::ranges::any_of(rows, [](const QStringList& row) {
+        return row.size() > 1 && row[1].contains("(in the program)");
+    }));
+    EXPECT_EQ(sheet.at(0, 0).fontSize, 12);
     EXPECT_TRUE(rig.dialogs.shown.isEmpty());
 
     rig.printing.outcome = Printing::Outcome::Failed;

@@ -382,6 +382,12 @@ TEST_F(AsanaVideoTest, SpaceAndTheArrowsWorkWhicheverButtonHasTheFocus)
         EXPECT_TRUE(player().isLoaded());
     }
     EXPECT_EQ(media().opened.size(), 1); // no key stepped to another file
+    // Enter presses the button that has the keyboard.
+    auto* pause = player().control<QAbstractButton>(QStringLiteral("cmdPause"));
+    pause->setFocus();
+    const bool paused = media().paused();
+    QTest::keyClick(pause, Qt::Key_Return);
+    EXPECT_NE(media().paused(), paused);
 }
 
 TEST_F(AsanaVideoTest, ArrowsSeekTenSecondsUnlessASliderHasTheFocus)

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -49,6 +50,30 @@ TEST(PrintSheetTest, TheProgramTablePrintsAsSearchableTextInAPdf)
     }
     // The closing Omkar follows Group 4's Shavasana.
     EXPECT_LT(text.indexOf(QStringLiteral("Vajrasana")), text.lastIndexOf(QStringLiteral("Omkar")));
+
+    // Every word at least 15 mm (42.5 points) inside the page's edges.
+    QProcess boxes;
+    boxes.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    ASSERT_TRUE(boxes.waitForFinished(10000));
+    const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
+    const QRegularExpression page(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    const QRegularExpressionMatch size = page.match(html);
+    ASSERT_TRUE(size.hasMatch()) << html.left(400).toStdString();
+    const double width = size.captured(1).toDouble();
+    const double height = size.captured(2).toDouble();
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
+    constexpr double kLeast = 15 / 25.4 * 72;
+    int words = 0;
+    for (auto it = word.globalMatch(html); it.hasNext(); ++words) {
+        const QRegularExpressionMatch box = it.next();
+        EXPECT_GE(box.captured(1).toDouble(), kLeast);
+        EXPECT_GE(box.captured(2).toDouble(), kLeast);
+        EXPECT_LE(box.captured(3).toDouble(), width - kLeast);
+        EXPECT_LE(box.captured(4).toDouble(), height - kLeast);
+    }
+    EXPECT_GT(words, 20);
 }
 
 TEST(PrintSheetTest, ADeviceThatCannotBePaintedOnFails)

@@ -91,6 +91,14 @@ void drawCell(QPainter& painter, const GridSheet& sheet, int row, int col)
 
 bool printSheet(QPagedPaintDevice& device, const GridSheet& sheet)
 {
+    // Margins every printer can keep: at least 15 mm on each side, more where the printer asks.
+    constexpr double kLeastMarginMm = 15;
+    const QMarginsF asked = device.pageLayout().margins(QPageLayout::Millimeter);
+    device.setPageMargins(QMarginsF(std::max(asked.left(), kLeastMarginMm),
+                              std::max(asked.top(), kLeastMarginMm),
+                              std::max(asked.right(), kLeastMarginMm),
+                              std::max(asked.bottom(), kLeastMarginMm)),
+        QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;
