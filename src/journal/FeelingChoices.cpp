@@ -12,7 +12,7 @@ QString questionText(feeling::When when)
 }
 } // namespace
 
-FeelingChoices::FeelingChoices(QWidget* parent)
+FeelingChoices::FeelingChoices(QWidget* parent, Room room)
     : QWidget(parent), question_(new QLabel(this))
 {
     setObjectName(QStringLiteral("feelingChoices"));
@@ -32,16 +32,23 @@ FeelingChoices::FeelingChoices(QWidget* parent)
         choice->setToolTip(feeling::tips().at(rating - 1));
         // The choices never take the keyboard from the player; Tab still reaches them.
         choice->setFocusPolicy(Qt::TabFocus);
+        // A digit's width, not a word's: the five stand beside a heading.
+        choice->setFixedWidth(choice->fontMetrics().height() * 2);
         grid->addWidget(choice, 1, rating - 1);
         connect(choice, &QPushButton::clicked, this, [this, rating] {
             hide();
             emit chosen(rating);
         });
     }
-    auto* later = new QPushButton(QStringLiteral("Not now"), this);
+    auto* later = new QPushButton(
+        room == Room::Beside ? QStringLiteral("\u2715") : QStringLiteral("Not now"), this);
     later->setObjectName(QStringLiteral("cmdFeelingLater"));
+    later->setAccessibleName(QStringLiteral("Not now"));
     later->setToolTip(QStringLiteral("Leave the question unanswered."));
     later->setFocusPolicy(Qt::TabFocus);
+    later->setFixedWidth(room == Room::Beside
+            ? later->fontMetrics().height() * 2
+            : later->fontMetrics().horizontalAdvance(later->text()) + later->fontMetrics().height());
     grid->addWidget(later, 1, feeling::kMostStressed);
     connect(later, &QPushButton::clicked, this, [this] {
         hide();

@@ -12,7 +12,11 @@ class QLabel;
 class FeelingChoices : public QWidget {
     Q_OBJECT
 public:
-    explicit FeelingChoices(QWidget* parent);
+    // Beside a heading the choices take little room: "Not now" is a cross, named and explained
+    // for the screen reader and the mouse; in a window of their own it is written out.
+    enum class Room { Beside, Window };
+
+    FeelingChoices(QWidget* parent, Room room);
 
     // Shows the question asked at that time.
     void ask(feeling::When when);

@@ -12,6 +12,7 @@
 #include "app/Services.h"
 #include "journal/FeelingChoices.h"
 #include "layout/ScreenAdaptation.h"
+#include "platform/ProgramLook.h"
 #include "platform/Twips.h"
 #include "playback/PracticePictures.h"
 #include "playback/SessionCatalogue.h"
@@ -258,7 +259,7 @@ void frmAsanaVideo::createControls(QWidget* window)
     }
 
     // An addition: "How do you feel?" as choices beside the heading, shown when asked.
-    auto* feelingChoices = new FeelingChoices(window);
+    auto* feelingChoices = new FeelingChoices(window, FeelingChoices::Room::Beside);
     connect(feelingChoices, &FeelingChoices::chosen, this, &frmAsanaVideo::feelingAnswered);
     connect(feelingChoices, &FeelingChoices::dismissed, this, &frmAsanaVideo::hideFeeling);
     ui_.feelingChoices = feelingChoices;
@@ -740,11 +741,14 @@ void frmAsanaVideo::askAfterClosing(qint64 practice)
         return;
     }
     // A window of its own over the home screen, closed with it; nothing waits for it.
-    auto* choices = new FeelingChoices(forms().screen(home).window());
+    auto* choices =
+        new FeelingChoices(forms().screen(home).window(), FeelingChoices::Room::Window);
     choices->setWindowFlag(Qt::Dialog);
     choices->setWindowTitle(QStringLiteral("How do you feel?"));
     choices->setAttribute(Qt::WA_DeleteOnClose);
-    choices->setContentsMargins(12, 12, 12, 12);
+    choices->setContentsMargins(
+        programLook::kMargin, programLook::kMargin, programLook::kMargin, programLook::kMargin);
+    programLook::dress(choices);
     connect(choices, &FeelingChoices::chosen, this, [this, choices, practice](int rating) {
         journal_.rate(practice, false, rating);
         keepJournal();
