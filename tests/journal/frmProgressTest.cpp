@@ -202,6 +202,16 @@ TEST_F(ProgressScreenTest, OnlyTheLatestTwentyPracticesAreListed)
 
 // Whoever works by keyboard alone reaches every control with Tab, past a full table; Enter
 // presses the button that has the focus, and Esc closes the screen.
+TEST_F(ProgressScreenTest, F1OpensTheHelpOnThisScreen)
+{
+    progress().show();
+    QTest::keyClick(progress().window(), Qt::Key_F1);
+    ASSERT_EQ(rig.help.requests.size(), 1);
+    EXPECT_EQ(rig.help.requests[0].file, "/opt/pravanta\\help.chm");
+    EXPECT_EQ(rig.help.requests[0].topic, "progress.htm");
+    EXPECT_EQ(rig.help.requests[0].owner, progress().window());
+}
+
 TEST_F(ProgressScreenTest, TabReachesEveryControlEnterPressesAndEscCloses)
 {
     for (int day = 0; day < 30; ++day) {
