@@ -30,11 +30,18 @@ QJsonValue need(const QJsonObject& object, const char* key, QJsonValue::Type typ
     return value;
 }
 
-// Text no longer than the program writes: a longer one is refused before it is used.
+// Text the program could have written: no longer than it writes, and whole characters, as the
+// store's UTF-8 keeps them (JSON's escapes can spell half a character, which UTF-8 cannot hold).
+bool written(const QString& text)
+{
+    return text.size() <= kLongestText && text.isValidUtf16();
+}
+
+// Text as written; any other is refused before it is used.
 QString textOf(const QJsonObject& object, const char* key)
 {
     QString text = need(object, key, QJsonValue::String).toString();
-    if (text.size() > kLongestText) {
+    if (!written(text)) {
         throw Damaged{QString::fromLatin1(key)};
     }
     return text;
@@ -170,7 +177,10 @@ JournalEntry entryOf(const QJsonObject& object)
         throw Damaged{QStringLiteral("seconds")};
     }
     const QString outcome = textOf(object, "outcome");
-    if (kind < 0 || !entry.startedAt.isValid() || (outcome != u"ended" && outcome != u"stopped")) {
+    // A start before the year 1 reads as a date, but not back from the store, whose dates have
+    // four digits and no sign: the practice would be lost on the way in.
+    if (kind < 0 || !entry.startedAt.isValid() || entry.startedAt.date().year() < 1 ||
+        (outcome != u"ended" && outcome != u"stopped")) {
         throw Damaged{QStringLiteral("journal")};
     }
     entry.kind = static_cast<JournalEntry::Kind>(kind);
@@ -251,8 +261,8 @@ std::variant<UserArchive, QString> read(const QByteArray& bytes)
         }
         const QJsonObject preferences = need(file, "preferences", QJsonValue::Object).toObject();
         for (auto preference = preferences.begin(); preference != preferences.end(); ++preference) {
-            if (!preference->isString() || preference.key().size() > kLongestText ||
-                preference->toString().size() > kLongestText) {
+            if (!preference->isString() || !written(preference.key()) ||
+                !written(preference->toString())) {
                 throw Damaged{QStringLiteral("preferences")};
             }
             archive.preferences.insert(preference.key(), preference->toString());

@@ -562,6 +562,22 @@ SqliteUserStore::Layout SqliteUserStore::prepareLayout(bool canChange)
             return Layout::Unusable;
         }
     }
+    // The program makes plain tables and indexes only. A view, a trigger or a virtual table runs
+    // what the file itself says on a read or a write, and can keep it running for ever: such a
+    // file is not the program's, nor read as a newer program's.
+    {
+        Statement code(connection_,
+            QStringLiteral("Select count(*) from sqlite_master "
+                           "where type in ('view','trigger') or sql like 'create virtual%'"),
+            {});
+        const std::optional<QSqlRecord> found = code.first();
+        if (!found) {
+            return layoutAfter(code.error());
+        }
+        if (found->value(0).toInt() != 0) {
+            return Layout::Unusable;
+        }
+    }
     Statement stampRead(connection_, QStringLiteral("PRAGMA user_version"), {});
     const std::optional<QSqlRecord> stamp = stampRead.first();
     if (!stamp) {

@@ -215,6 +215,56 @@ TEST(UserFileTest, AMalformedOrNewerFileIsRefusedWithAPlainMessage)
     }
 }
 
+// JSON's escapes can spell half of a character outside the first plane (a lone surrogate); the
+// store keeps text as UTF-8, which cannot hold one, so such a text would not come back as read.
+TEST(UserFileTest, TextWithHalfACharacterIsRefusedAndWholeOnesRead)
+{
+    const QByteArray file = userFile::write(someone());
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* damaged; // empty when the file reads
+    };
+    const Case cases[] = {
+        {"\"Tadasana\"", "\"Ta\\udc00dasana\"", "item"},
+        {"\"Asha\"", "\"As\\ud800ha\"", "firstName"},
+        {"\"ShowStreak\"", "\"Show\\ud83dStreak\"", "preferences"},
+        {"\"Tadasana\"", "\"Tadasana \\ud83d\\ude00\"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        QByteArray bytes = file;
+        ASSERT_TRUE(bytes.contains(c.from));
+        const auto read = userFile::read(bytes.replace(c.from, c.to));
+        if (*c.damaged != 0) {
+            ASSERT_TRUE(std::holds_alternative<QString>(read));
+            EXPECT_EQ(std::get<QString>(read),
+                QStringLiteral("This user file is damaged (%1 cannot be read). Nothing has been "
+                               "changed.")
+                    .arg(QLatin1String(c.damaged)));
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<UserArchive>(read));
+        EXPECT_EQ(std::get<UserArchive>(read).journal[1].item,
+            QStringLiteral("Tadasana ") + QString::fromUtf8("\xF0\x9F\x98\x80"));
+    }
+}
+
+// The store keeps a practice's start as four digits of year and reads it back as an ISO date: a
+// year before 1 (a sign in front) reads from a file as a date, and would not come back out of the
+// store.
+TEST(UserFileTest, APracticeStartedBeforeTheYearOneIsRefused)
+{
+    const auto read = userFile::read(changedEntry(1, "startedAt", "-2026-12-11T07:00:00"));
+    ASSERT_TRUE(std::holds_alternative<QString>(read));
+    EXPECT_EQ(std::get<QString>(read),
+        "This user file is damaged (journal cannot be read). Nothing has been changed.");
+    const auto first = userFile::read(changedEntry(1, "startedAt", "0001-01-01T00:00:00"));
+    ASSERT_TRUE(std::holds_alternative<UserArchive>(first));
+    EXPECT_EQ(std::get<UserArchive>(first).journal[1].startedAt,
+        QDateTime(QDate(1, 1, 1), QTime(0, 0)));
+}
+
 class UserMoveTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(temp.isValid()); }

@@ -650,6 +650,56 @@ TEST_F(SqliteUserStoreTest, ADatabaseWithOtherTablesOfTheseNamesIsKeptAside)
     EXPECT_EQ(store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
 }
 
+// A view or a trigger runs what the file says: a view of Users without end held the login's list
+// of names for ever, and a trigger can undo what the program writes. The program never makes
+// either, so a file that has one is not its own: set aside when it has the program's version or
+// an older one, left as it is and not read when it comes from a newer program.
+TEST_F(SqliteUserStoreTest, AStoreWithAViewOrATriggerIsNeverRun)
+{
+    const QString endlessUsers = QStringLiteral(
+        "Create view Users as with recursive n(i) as (select 1 union all select i+1 from n) "
+        "select i as UserNo,'U'||i as UserName,'' as Password,'' as FirstName,'' as LastName,"
+        "'' as RegisteredOn,'' as BirthDate,'' as Gender,'' as Vehicle,'' as WorkingPosition,"
+        "0.0 as TravelTime,'' as Pollution,'' as Exercise,'' as MentalStrain,'' as BgMusic,"
+        "'' as BgMusicClip,'' as BgMusicClipName from n order by i");
+    struct Case {
+        const char* what;
+        QStringList statements;
+        bool newer;
+    };
+    const Case cases[] = {
+        {"a view of users without end", {"Drop table Users", endlessUsers}, false},
+        {"a trigger that forgets every user as a practice begins",
+            {"Create trigger Forget after insert on Journal begin delete from Users; end"}, false},
+        {"a newer store's view of users without end",
+            {"Drop table Users", endlessUsers, "PRAGMA user_version=5"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path());
+        {
+            auto store = open();
+            ASSERT_EQ(
+                store->addUser(someone("ASHA"), "pw", "12/13/2026"), UserStore::Outcome::Saved);
+        }
+        ASSERT_TRUE(runSql(path(), c.statements));
+        const QByteArray before = contents(path());
+
+        auto store = open();
+        const QString problem = store->problem(); // opens the store
+        if (c.newer) {
+            ASSERT_TRUE(problem.contains("cannot be opened")) << problem.toStdString();
+            EXPECT_TRUE(store->keptAside().isEmpty());
+            EXPECT_EQ(contents(path()), before);
+        } else {
+            ASSERT_FALSE(store->keptAside().isEmpty()) << problem.toStdString();
+            EXPECT_EQ(contents(store->keptAside()), before);
+            QFile::remove(store->keptAside());
+        }
+        EXPECT_EQ(store->userNames(), QStringList{});
+    }
+}
+
 TEST_F(SqliteUserStoreTest, AStoreThatCannotBeOpenedLeavesTheRunWithoutStoredUsers)
 {
     // A file stands where the store's folder should be.
