@@ -3,7 +3,7 @@
 // read the way the program reads it: every user, their details, program, journal, preferences and
 // reminder, and who is to be reminded. Besides memory safety (the build's sanitizers) and the
 // run's time limit (every read of a crafted file must end), the file must keep its bytes unless
-// the store took it for its own and older and brought it up to date: a damaged file is moved
+// the store took it for its own, not newer, and brought it up to date: a damaged file is moved
 // aside whole (its bytes then under the new name), a newer program's store or anything else is
 // only read.
 #include <cstdint>
@@ -146,11 +146,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QByteArray after = contents(path);
     if (after != bytes) {
-        // Only an older store of the program's own, or an empty file (a store not yet made),
-        // becomes a current one; a store in WAL mode goes back to the program's own journal,
-        // which changes only the header's mode and its count of changes.
+        // Only a store of the program's own that it can use, not a newer one, is brought up to
+        // date: an older layout, or one of this version that lacks a part of it (the part is
+        // added, empty), or an empty file (a store not yet made). A store in WAL mode goes back
+        // to the program's own journal, which changes only the header's mode and its count of
+        // changes.
         require(usable &&
-            (bytes.isEmpty() || headerVersion(bytes) < kCurrentLayout ||
+            (bytes.isEmpty() || headerVersion(bytes) <= kCurrentLayout ||
                 (walMode(bytes) && sameButModeAndCount(bytes, after))));
     }
     return 0;
