@@ -1,21 +1,26 @@
 // Speed of the practice journal, on a real store file in the build folder:
 //   - a journal write: a practice begun and completed, each its own transaction with its commit;
 //   - the progress screen opened on ten years of daily practice (about 15,000 entries, made by
-//     journal_fixture.py): from show() to its window painted.
+//     journal_fixture.py): from show() to its window painted;
+//   - "Save my data..." of that user (the store read, the file written whole), and "Add from
+//     file" of that file into another computer's store (read, checked and added).
 // Usage: bench_journal <journal_fixture.py> [writes] [openings]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <variant>
 #include <vector>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "ProgramScreens.h"
 #include "app/Forms.h"
 #include "app/Services.h"
+#include "journal/UserFile.h"
 #include "journal/frmProgress.h"
 #include "platform/BrowserLoader.h"
 #include "platform/DisplayMetrics.h"
@@ -23,6 +28,7 @@
 #include "platform/MediaLoader.h"
 #include "platform/PrintLoader.h"
 #include "platform/SqliteUserStore.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -149,5 +155,34 @@ int main(int argc, char** argv)
         opened.push_back(msSince(start));
     }
     report("progress screen opened, ten years of practice", opened, 100);
+
+    const QString userFilePath = folder.filePath(QStringLiteral("BENCH.pravanta.json"));
+    std::vector<double> saved;
+    std::vector<double> added;
+    for (int i = 0; i < openings; ++i) {
+        Timer::time_point start = Timer::now();
+        const std::optional<UserArchive> archive = users.archive(QStringLiteral("BENCH"));
+        const bool written = archive &&
+            wholeFile::write(userFilePath, userFile::write(*archive),
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        saved.push_back(msSince(start));
+        // Another computer's store, open already as the login screen has it.
+        SqliteUserStore there(folder.filePath(QStringLiteral("there-%1.sqlite").arg(i)));
+        there.locked();
+        start = Timer::now();
+        QFile file(userFilePath);
+        const std::variant<UserArchive, QString> read = file.open(QIODevice::ReadOnly)
+            ? userFile::read(file.read(userFile::kLargestFile + 1))
+            : std::variant<UserArchive, QString>(QStringLiteral("unreadable"));
+        const bool restored = std::holds_alternative<UserArchive>(read) &&
+            there.restore(std::get<UserArchive>(read), false) == UserStore::Outcome::Saved;
+        added.push_back(msSince(start));
+        if (!written || !restored) {
+            std::fprintf(stderr, "saving or adding the user file failed\n");
+            return 1;
+        }
+    }
+    report("\"Save my data...\", ten years of practice", saved, 300);
+    report("\"Add from file\", ten years of practice", added, 500);
     return 0;
 }
