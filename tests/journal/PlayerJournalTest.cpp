@@ -215,7 +215,7 @@ TEST_F(PlayerJournalTest, HowTheUserFeltIsAskedBesideTheHeadingWhilePlayingGoesO
         listen(30, 30);
         media().finish();
     }
-    // Its end: the Part's message, the player closes, the question stands over the home screen.
+    // Its end: the closing message, the player closes, the question stands over the home screen.
     ASSERT_EQ(rig.dialogs.shown.size(), 1);
     EXPECT_EQ(rig.dialogs.shown[0].text, "Now your pesonal program is over.");
     EXPECT_FALSE(player().isLoaded());
