@@ -14,32 +14,25 @@ constexpr int kLongestBar = 24;
 constexpr int kRatings = 10;
 constexpr int kNamesALine = 3;
 
+// The report's lines, gathered before the sheet is made to their number.
 class Rows {
 public:
-    explicit Rows(GridSheet& sheet) : sheet_(sheet) { }
+    struct Line {
+        QStringList texts;
+        bool bold = false;
+    };
 
-    void add(const QStringList& texts, bool bold = false)
-    {
-        for (int col = 0; col < texts.size() && sheet_.contains(row_, col); ++col) {
-            GridCell& cell = sheet_.at(row_, col);
-            cell.text = texts[col];
-            if (bold) {
-                cell.bold = true;
-            }
-        }
-        ++row_;
-    }
+    void add(const QStringList& texts, bool bold = false) { lines_.append({texts, bold}); }
     void heading(const QString& text)
     {
         skip();
         add({text}, true);
     }
-    void skip() { ++row_; }
-    int count() const { return row_; }
+    void skip() { lines_.append(Line{}); }
+    const QList<Line>& lines() const { return lines_; }
 
 private:
-    GridSheet& sheet_;
-    int row_ = 0;
+    QList<Line> lines_;
 };
 
 QString fullName(UserStore& users, const QString& userName)
@@ -80,10 +73,9 @@ void addNames(Rows& report, const QString& what, const QStringList& names)
     }
 }
 
-// The report's rows, written into `sheet` when it has room for them; gives how many there are.
-int write(GridSheet& sheet, const ProgressFigures& figures, UserStore& users)
+Rows reportRows(const ProgressFigures& figures, UserStore& users)
 {
-    Rows report(sheet);
+    Rows report;
     const PracticeCalendar& calendar = figures.calendar;
     report.add({QStringLiteral("Practice report of %1").arg(fullName(users, figures.userName))},
         true);
@@ -147,7 +139,7 @@ int write(GridSheet& sheet, const ProgressFigures& figures, UserStore& users)
                 heardText(entry.seconds), outcomeText(entry.outcome)});
         }
     }
-    return report.count();
+    return report;
 }
 } // namespace
 
@@ -155,14 +147,22 @@ GridSheet progressReport(const ProgressFigures& figures, UserStore& users)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9);
-    // Counted on a sheet with no rows, then written on one of the right size.
-    GridSheet counting(0, kCols, font);
-    GridSheet sheet(write(counting, figures, users), kCols, font);
+    const QList<Rows::Line> lines = reportRows(figures, users).lines();
+    GridSheet sheet(static_cast<int>(lines.size()), kCols, font);
     for (int col = 0; col < kCols; ++col) {
         sheet.setColWidth(col, kWidths[col]);
     }
     sheet.setSpill(true);
-    write(sheet, figures, users);
+    for (int row = 0; row < sheet.rows(); ++row) {
+        const Rows::Line& line = lines[row];
+        for (int col = 0; col < line.texts.size() && col < kCols; ++col) {
+            GridCell& cell = sheet.at(row, col);
+            cell.text = line.texts[col];
+            if (line.bold) {
+                cell.bold = true;
+            }
+        }
+    }
     sheet.at(0, 0).fontSize = 12;
     return sheet;
 }
