@@ -1,14 +1,34 @@
-// The baseline for the start-up benchmark: what any Qt Widgets program pays to put one titled
-// window of the login screen's size on the screen, and nothing more.
+// The baseline for the start-up benchmark: what any Qt Widgets program pays to put one window on
+// the screen painting the program's splash picture, and nothing more: a window of the splash's
+// size whose paint event draws the same artwork.
 #include <QApplication>
+#include <QPainter>
 #include <QWidget>
 
-int main(int argc, char *argv[])
+#include "app/frmSplash.h"
+#include "platform/Artwork.h"
+#include "platform/DisplayMetrics.h"
+#include "platform/Twips.h"
+
+namespace {
+class PictureWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        artwork::paint(painter, rect(), QStringLiteral("splash"));
+    }
+};
+} // namespace
+
+int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
+    const ScreenMetrics display;
+    PictureWindow window;
     window.setWindowTitle(QStringLiteral("Bare window"));
-    window.resize(600, 450);
+    const QSizeF size = frmSplash::designSize();
+    twips::setWindowSize(&window, size.width(), size.height(), display);
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

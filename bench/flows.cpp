@@ -40,7 +40,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
+#include "PaintProbe.h"
 #include "ProcFiles.h"
 #include "ProgramScreens.h"
 #include "app/CoursePath.h"
@@ -64,6 +66,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using bench::isInside;
+using bench::PaintProbe;
 
 double msSince(Clock::time_point start, Clock::time_point end = Clock::now())
 {
@@ -106,72 +110,6 @@ public:
     }
     int count = 0;
 };
-
-// Sees every paint in the program. Armed with a test for the widget awaited, it notes the moment
-// the turn of the event loop that painted it is over: the widget has been drawn and its window
-// flushed to the screen.
-class PaintProbe : public QObject {
-public:
-    PaintProbe() { qApp->installEventFilter(this); }
-    ~PaintProbe() override { qApp->removeEventFilter(this); }
-
-    void arm(std::function<bool(QWidget*)> matches)
-    {
-        matches_ = std::move(matches);
-        seen_ = false;
-        painted_.reset();
-        ++generation_;
-    }
-    void disarm() { matches_ = nullptr; }
-    bool painted() const { return painted_.has_value(); }
-    Clock::time_point paintedAt() const { return *painted_; }
-
-    // Windows as they are shown, with the moment, while a flow wants to know.
-    bool noteWindows = false;
-    std::vector<std::pair<QPointer<QWidget>, Clock::time_point>> windowsShown;
-    // The kind of widget whose paint ended the last wait.
-    QByteArray paintedClass;
-
-protected:
-    bool eventFilter(QObject* target, QEvent* event) override
-    {
-        if (noteWindows && event->type() == QEvent::Show && target->isWidgetType() &&
-            static_cast<QWidget*>(target)->isWindow()) {
-            windowsShown.push_back({static_cast<QWidget*>(target), Clock::now()});
-        }
-        if (event->type() == QEvent::Paint && matches_ && !seen_ && target->isWidgetType() &&
-            matches_(static_cast<QWidget*>(target))) {
-            seen_ = true;
-            paintedClass = target->metaObject()->className();
-            // A paint seen before the probe was armed again does not count.
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation = generation_] {
-                    if (generation == generation_) {
-                        painted_ = Clock::now();
-                    }
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<bool(QWidget*)> matches_;
-    bool seen_ = false;
-    int generation_ = 0;
-    std::optional<Clock::time_point> painted_;
-};
-
-bool isInside(const QWidget* widget, const QWidget* ancestor)
-{
-    for (; widget; widget = widget->parentWidget()) {
-        if (widget == ancestor) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // True when a library whose file name contains `name` is mapped into this process.
 bool mapped(const char* name)
@@ -466,6 +404,9 @@ private:
             return fail("the home screen made no browser after Save");
         }
         figures.add("save_to_home_complete", number, msSince(start));
+        if (number == 1 && !firstPage(start)) {
+            return false;
+        }
         if (number == 1) {
             probe_.noteWindows = false;
             std::printf("web engine mapped before the first save: %s, after it: %s\n",
@@ -478,6 +419,32 @@ private:
             }
         }
         return p_.visible("frmPProgram") || fail("the program screen is not shown after Save");
+    }
+
+    // The home screen's first course page, in the browser it has just made (the web engine
+    // starts with it): loaded, and painted after the load. Its address is printed for the
+    // contender that shows the same page in a web view of its own.
+    bool firstPage(Clock::time_point start)
+    {
+        QWidget* browser = view();
+        watch_->onFinished = [this, browser] {
+            probe_.arm([browser](QWidget* widget) { return isInside(widget, browser); });
+        };
+        const bool loaded = waitFor([this] { return watch_->finishedLoads > 0; }, 60000);
+        watch_->onFinished = nullptr;
+        if (!loaded || !watch_->lastOk) {
+            return fail("the home screen's first course page did not load");
+        }
+        figures.add("save_to_page_loaded", 1, msSince(start, watch_->finishedAt));
+        if (!waitFor([this] { return probe_.painted(); }, 3000)) {
+            return fail("the home screen's first course page was not painted");
+        }
+        figures.add("save_to_page_painted", 1, msSince(start, probe_.paintedAt()));
+        probe_.disarm();
+        std::printf("first course page %s %d %d\n",
+            browser->property("url").toUrl().toString().toLocal8Bit().constData(),
+            browser->width(), browser->height());
+        return true;
     }
 
     // The home screen's browser, watched from the first moment it exists.

@@ -1,6 +1,6 @@
 // Speed of the practice journal, on a real store file in the build folder:
 //   - a journal write: a practice begun and completed, each its own transaction with its commit;
-//   - the progress screen opened on ten years of daily practice (about 15,000 entries, made by
+//   - the progress screen opened on five years of practice (about 15,000 entries, made by
 //     journal_fixture.py): from show() to its window painted;
 //   - "Save my data..." of that user (the store read, the file written whole), and "Add from
 //     file" of that file into another computer's store (read, checked and added).
@@ -154,7 +154,7 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
         opened.push_back(msSince(start));
     }
-    report("progress screen opened, ten years of practice", opened, 100);
+    report("progress screen opened, five years of practice", opened, 100);
 
     const QString userFilePath = folder.filePath(QStringLiteral("BENCH.pravanta.json"));
     std::vector<double> saved;
@@ -182,7 +182,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    report("\"Save my data...\", ten years of practice", saved, 300);
-    report("\"Add from file\", ten years of practice", added, 500);
+    report("\"Save my data...\", five years of practice", saved, 300);
+    report("\"Add from file\", five years of practice", added, 500);
     return 0;
 }

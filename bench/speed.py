@@ -1,20 +1,27 @@
 #!/usr/bin/python3
-"""Speed of Pravanta, in one run: start-up against a bare window, the waits after the login, and
-when the web engine starts.
+"""Speed of Pravanta, in one run, each figure beside its goal.
 
-1. Start to login screen shown and peak memory there, the program against a bare Qt Widgets
-   window, alternating runs on a private Xvfb (startup.py's measurement; goals: time <= 1.15x,
-   memory <= 1.2x).
+1. Start to the splash and to the login screen painted, and peak memory at the login: the program
+   (A) against a bare Qt Widgets window painting the splash picture (B) and a mock-up that shows
+   the same splash, then the login screen's own controls (C), in turn on a private Xvfb
+   (startup.py's measurement; goals: login <= 1.15x C in time and <= 1.10x in memory, splash
+   <= 1.20x B; the login against B is printed too).
 2. The web engine waits for the home screen: the program is started to its login screen and left
    there a moment; then it must have no QtWebEngineProcess child and no libQt6WebEngineCore
    mapped (/proc/PID/maps). The other plugins' libraries are listed too.
 3. The waits after the login, from bench_flows on the same display: the questionnaire's save to
-   the program screen painted, Play to sound, a schedule click to the course page shown. Each
-   bench_flows process is a new user: its first round meets the web engine and the media
-   player starting, its later rounds find everything running. The processes share one account
-   (HOME and XDG folders); the first of them, on that account while still empty, is reported
-   apart, since it also pays for the caches the libraries build once per account.
-4. Peak memory of a whole session (registration to a course page with music, the program and a
+   the program screen painted and to the home screen's first course page painted, Play to sound,
+   a schedule click to the course page shown. Each bench_flows process is a new user: its first
+   round meets the web engine and the media player starting, its later rounds find everything
+   running. The processes share one account (HOME and XDG folders); the first of them, on that
+   account while still empty, is reported apart, since it also pays for the caches the libraries
+   build once per account. After each of the others, bench_web_page shows the same first page
+   in a web view of its own on that account (goal: the program <= 1.2x it); a second page, the
+   schedule click, <= 150 ms.
+4. The journal (bench_journal: the progress screen, "Save my data..." and "Add from file" on
+   about 15,000 entries over five years) and the background reminders (bench_reminders: peak
+   memory <= 20 MB, no processor time while waiting).
+5. Peak memory of a whole session (registration to a course page with music, the program and a
    practice session played to their ends, on one-second media), the program and the web
    engine's processes together, sampled as the session runs; several runs, each judged against
    the goal (<= 250 MB). --session-only measures this alone.
@@ -39,8 +46,13 @@ import program_folder  # noqa: E402  (the program folder with one-second media)
 LOGIN_TITLE = "Pravanta(Login)"
 BARE_TITLE = "Bare window"
 MOCKUP_TITLE = "Login mock-up"
-# The login against the mock-up of its own controls: time and memory.
+SPLASH_MOCKUP_TITLE = "Splash mock-up"
+SPLASH_TITLE = "Pravanta"
+# The login against the mock-up that shows the same splash, then the login's own controls: time
+# and memory.
 MOCKUP_GOALS = (1.15, 1.10)
+# The splash against a bare window painting the same picture: time.
+SPLASH_GOAL = 1.20
 # How long the program stays at its login screen before the web engine check.
 LOGIN_DWELL = 2.0
 
@@ -57,7 +69,9 @@ FLOWS = (
     ("save_to_home_shown", "questionnaire Save -> home screen loaded, shown"),
     ("save_handler", "questionnaire Save -> its handler returned"),
     ("save_to_program", "questionnaire Save -> program screen painted"),
-    ("save_to_home_complete", "questionnaire Save -> home screen's browser and music made"),
+    ("save_to_home_complete", "questionnaire Save -> browser and music made"),
+    ("save_to_page_loaded", "questionnaire Save -> first course page loaded"),
+    ("save_to_page_painted", "questionnaire Save -> first course page painted"),
     ("play_to_playing", "Play -> player playing"),
     ("play_to_sound", "Play -> first sound (position moving)"),
     ("schedule_to_loaded", "schedule click -> course page loaded"),
@@ -148,6 +162,8 @@ def run_flows_once(flows, program_folder, environment, rounds, timeout):
         words = line.split()
         if len(words) == 4 and words[0] == "figure":
             figures.setdefault(words[1], []).append((int(words[2]), float(words[3])))
+        elif line.startswith("first course page ") and len(words) == 6:
+            figures["first page"] = words[3:]
         elif line.startswith(("platform ", "web engine mapped", "schedule cell",
                               "course page painted", "the browser was not")):
             notes.add(line.replace(program_folder, "<program folder>"))
@@ -157,25 +173,57 @@ def run_flows_once(flows, program_folder, environment, rounds, timeout):
     return figures, notes
 
 
-def run_flows(flows, program_folder, display_name, processes, rounds, timeout):
+def run_web_page(web_page, program_folder, page, environment, timeout):
+    """One start of the contender for the first course page; returns its figures in ms."""
+    try:
+        finished = subprocess.run(
+            [web_page, program_folder, *page], env=environment, stdin=subprocess.DEVNULL,
+            capture_output=True, text=True, timeout=timeout, start_new_session=True)
+    except subprocess.TimeoutExpired as error:
+        raise startup.MeasureError(f"bench_web_page did not finish in {timeout:g} s") from error
+    figures = {}
+    for line in finished.stdout.splitlines():
+        words = line.split()
+        if len(words) == 4 and words[0] == "figure":
+            figures[words[1]] = float(words[3])
+    if finished.returncode != 0 or "page_painted" not in figures:
+        tail = "\n".join((finished.stdout + finished.stderr).splitlines()[-20:])
+        raise startup.MeasureError(f"bench_web_page failed ({finished.returncode}):\n{tail}")
+    return figures
+
+
+def run_flows(flows, web_page, program_folder, display_name, processes, rounds, timeout):
     """Runs bench_flows: once on an account where nothing has run (empty caches), then
-    `processes` times on that account, each process a new user of the program.
+    `processes` times on that account, each process a new user of the program; after each of
+    those, the contender for the first course page on the same account, showing the page the
+    program showed.
 
     Returns the empty-cache process's figures, the others' as
-    {figure: {"first": [...], "later": [...]}}, and the notes."""
+    {figure: {"first": [...], "later": [...]}}, the contender's as {figure: [...]}, and the
+    notes."""
     with tempfile.TemporaryDirectory(prefix="speed-bench-") as state_dir:
         environment = startup.clean_environment(display_name, state_dir)
         fresh, notes = run_flows_once(flows, program_folder, environment, 1, timeout)
+        page = fresh.pop("first page", None)
+        if not page:
+            raise startup.MeasureError("bench_flows did not say which course page it showed first")
+        notes.add("first course page " + " ".join(page).replace(program_folder,
+                                                                 "<program folder>"))
         figures = {name: {"first": [], "later": []} for name, _ in FLOWS}
+        contender = {"page_loaded": [], "page_painted": []}
         for _ in range(processes):
             taken, more_notes = run_flows_once(flows, program_folder, environment, rounds, timeout)
             notes |= more_notes
+            taken.pop("first page", None)
             for name, values in taken.items():
                 for round_number, ms in values:
                     if name in figures:
                         kind = "first" if round_number == 1 else "later"
                         figures[name][kind].append(ms)
-    return fresh, figures, sorted(notes)
+            for name, ms in run_web_page(web_page, program_folder, page, environment,
+                                         timeout).items():
+                contender.setdefault(name, []).append(ms)
+    return fresh, figures, contender, sorted(notes)
 
 
 # Peak memory of a whole session, the program and the web engine's processes together (MB).
@@ -347,33 +395,135 @@ def report_flows(fresh, figures, notes, processes, rounds):
         print(f"  {label:<48} {shown}  ms")
 
 
+# The home screen's first course page against a web view showing the same page, and a second
+# page (a schedule click).
+FIRST_PAGE_GOAL = 1.2
+SECOND_PAGE_GOAL_MS = 150
+
+
+def report_pages(figures, contender, processes):
+    """The first course page after the questionnaire's Save against the contender, and the
+    second page."""
+    program = figures["save_to_page_painted"]["first"]
+    print(f"\nThe first course page ({processes} starts of each, in turn, on one account)")
+    print(f"  {'':<58} {'min':>8} {'median':>8} {'max':>8}")
+    for label, values in (
+            ("program: Save -> first course page loaded",
+             figures["save_to_page_loaded"]["first"]),
+            ("program: Save -> first course page painted", program),
+            ("contender: browser made -> the page loaded", contender["page_loaded"]),
+            ("contender: browser made -> the page painted", contender["page_painted"])):
+        print(f"  {label:<58} {stats(values)}  ms")
+    ratio = statistics.median(program) / statistics.median(contender["page_painted"])
+    verdict = "met" if ratio <= FIRST_PAGE_GOAL else "NOT met"
+    print(f"  {'painted, program/contender, ratio of the medians':<58} {ratio:8.3f}   goal <= "
+          f"{FIRST_PAGE_GOAL:.2f}: {verdict}")
+    second = figures["schedule_to_painted"]["first"] + figures["schedule_to_painted"]["later"]
+    median = statistics.median(second)
+    verdict = "met" if median <= SECOND_PAGE_GOAL_MS else "NOT met"
+    print(f"\nA second page: schedule click -> course page painted, every round")
+    print(f"  {'':<58} {stats(second)}  ms   goal median <= {SECOND_PAGE_GOAL_MS} ms: {verdict}")
+
+
+# The background reminders: peak memory (MB) and processor time while waiting (clock ticks).
+REMINDER_MEMORY_GOAL = 20
+REMINDER_TICKS_GOAL = 0
+# How long the reminders' waiting is watched (s).
+REMINDER_SECONDS = 60
+
+
+def journal_figures(journal, fixture, program_folder, display_name):
+    """bench_journal on the display, as a desktop session runs the program, its store on the
+    disk of the program folder: its lines with their goals."""
+    with tempfile.TemporaryDirectory(prefix="speed-journal-") as state_dir:
+        environment = startup.clean_environment(display_name, state_dir)
+        finished = subprocess.run([journal, fixture], cwd=program_folder, env=environment,
+                                  stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                                  timeout=900, start_new_session=True)
+    if finished.returncode != 0:
+        tail = "\n".join((finished.stdout + finished.stderr).splitlines()[-20:])
+        raise startup.MeasureError(f"bench_journal failed ({finished.returncode}):\n{tail}")
+    print("\nThe practice journal (a real store file; the journal made by journal_fixture.py)")
+    for line in finished.stdout.splitlines():
+        print(f"  {line}")
+
+
+def reminder_figures(reminders, program, seconds):
+    """bench_reminders: the background reminders' peak memory and processor time waiting."""
+    finished = subprocess.run([reminders, program, str(seconds)], stdin=subprocess.DEVNULL,
+                              capture_output=True, text=True, timeout=seconds + 120,
+                              start_new_session=True)
+    peak_kb = ticks = None
+    for line in finished.stdout.splitlines():
+        words = line.split()
+        if line.startswith("peak memory (VmHWM):"):
+            peak_kb = int(words[3])
+        elif line.startswith("processor time while waiting"):
+            ticks = int(words[6])
+    if finished.returncode != 0 or peak_kb is None or ticks is None:
+        tail = "\n".join((finished.stdout + finished.stderr).splitlines()[-20:])
+        raise startup.MeasureError(f"bench_reminders failed ({finished.returncode}):\n{tail}")
+    peak_mb = peak_kb * 1024 / 1e6
+    print(f"\nThe background reminders (pravanta --reminders, one reminder sent, then {seconds} s "
+          "of waiting)")
+    verdict = "met" if peak_mb <= REMINDER_MEMORY_GOAL else "NOT met"
+    print(f"  peak memory {peak_mb:6.1f} MB   goal <= {REMINDER_MEMORY_GOAL} MB: {verdict}")
+    verdict = "met" if ticks <= REMINDER_TICKS_GOAL else "NOT met"
+    print(f"  processor time while waiting {ticks} clock ticks   goal {REMINDER_TICKS_GOAL}: "
+          f"{verdict}")
+
+
+def ratio_line(name, ratios, goal):
+    """The median of per-run ratios with its goal."""
+    ratio = statistics.median(ratios)
+    verdict = "met" if ratio <= goal else "NOT met"
+    room = f", {(goal / ratio - 1) * 100:.0f}% to spare" if ratio <= goal else ""
+    return f"  {name:<44} {ratio:6.3f}   goal <= {goal:.2f}: {verdict}{room}"
+
+
 def report_startup(commands, results, runs):
     """Each contender's times and peaks, then the program against the mock-up and the bare
     window: medians of the per-run ratios."""
     print(f"\n{runs} runs each, in turn\n")
-    print(f"  {'':<8} {'min':>9} {'median':>9} {'max':>9}")
-    for key, (program, title) in commands.items():
-        print(f"{key}: {program}  (window \"{title}\")")
-        print(startup.summary_row("shown", [t for t, _ in results[key]], "ms"))
-        print(startup.summary_row("peak RSS", [m for _, m in results[key]], "MiB"))
-    for other, goals in (("C", MOCKUP_GOALS), ("B", (startup.TIME_GOAL, startup.MEMORY_GOAL))):
-        print(f"\nmedian of per-run ratios A/{other}")
-        for index, (name, goal) in enumerate(zip(("time", "memory"), goals)):
-            ratio = statistics.median(
-                a[index] / b[index] for a, b in zip(results["A"], results[other]))
-            verdict = "met" if ratio <= goal else "NOT met"
-            print(f"  {name:<8} {ratio:6.3f}   goal <= {goal:.2f}: {verdict}")
+    print(f"  {'':<16} {'min':>9} {'median':>9} {'max':>9}")
+    for key, (program, title, first) in commands.items():
+        shown = f"windows \"{first}\" then \"{title}\"" if first else f"window \"{title}\""
+        print(f"{key}: {program}  ({shown})")
+        if first:
+            print(startup.summary_row("splash painted", [r[0] for r in results[key]], "ms"))
+        print(startup.summary_row("login painted" if first else "painted",
+                                  [r[-2] for r in results[key]], "ms"))
+        print(startup.summary_row("peak RSS", [r[-1] for r in results[key]], "MiB"))
+    a, b, c = results["A"], results["B"], results["C"]
+    print("\nmedians of per-run ratios")
+    print(ratio_line("login painted, time, A/C", [x[1] / y[1] for x, y in zip(a, c)],
+                     MOCKUP_GOALS[0]))
+    print(ratio_line("login painted, peak memory, A/C", [x[2] / y[2] for x, y in zip(a, c)],
+                     MOCKUP_GOALS[1]))
+    print(ratio_line("splash painted, time, A/B", [x[0] / y[0] for x, y in zip(a, b)],
+                     SPLASH_GOAL))
+    print("  the earlier yardstick, the bare window:")
+    print(ratio_line("login painted, time, A/B", [x[1] / y[0] for x, y in zip(a, b)],
+                     startup.TIME_GOAL))
+    print(ratio_line("login painted, peak memory, A/B", [x[2] / y[1] for x, y in zip(a, b)],
+                     startup.MEMORY_GOAL))
+    print(f"  {'splash painted, time, A/C (no goal)':<44} "
+          f"{statistics.median(x[0] / y[0] for x, y in zip(a, c)):6.3f}")
 
 
 def parse_arguments():
     parser = argparse.ArgumentParser(
-        description="Start-up against a bare window, the web engine check and the waits after "
-                    "the login of Pravanta, in one run.")
+        description="Every speed and memory figure of Pravanta beside its goal, in one run.")
     parser.add_argument("--program", required=True, help="the built program")
     parser.add_argument("--bare", help="the bare window (bench_bare_window)")
     parser.add_argument("--mockup",
                         help="the login screen's controls alone (bench_login_mockup)")
     parser.add_argument("--flows", required=True, help="the flows benchmark (bench_flows)")
+    parser.add_argument("--web-page",
+                        help="the contender for the first course page (bench_web_page)")
+    parser.add_argument("--journal", help="the journal benchmark (bench_journal)")
+    parser.add_argument("--journal-fixture", help="its journal maker (journal_fixture.py)")
+    parser.add_argument("--reminders", help="the reminders benchmark (bench_reminders)")
     parser.add_argument("--runs", type=int, default=15, help="start-up runs of each (default 15)")
     parser.add_argument("--warmup", type=int, default=1,
                         help="untimed start-up runs of each first (default 1)")
@@ -396,9 +546,12 @@ def parse_arguments():
                      "at least 0")
     needed = [arguments.program, arguments.flows]
     if not arguments.session_only:
-        if not (arguments.bare and arguments.mockup):
-            parser.error("--bare and --mockup are needed unless --session-only")
-        needed += [arguments.bare, arguments.mockup]
+        others = (arguments.bare, arguments.mockup, arguments.web_page, arguments.journal,
+                  arguments.reminders)
+        if not all(others) or not arguments.journal_fixture:
+            parser.error("--bare, --mockup, --web-page, --journal, --journal-fixture and "
+                         "--reminders are needed unless --session-only")
+        needed += others
     for program in needed:
         if not os.access(program, os.X_OK):
             parser.error(f"{program} is not an executable file")
@@ -416,27 +569,35 @@ def machine():
 def startup_and_flows(arguments, program, display_name):
     """Start-up against the bare window and the mock-up, the web engine check, and the waits
     after the login."""
-    commands = {"A": (program, LOGIN_TITLE), "B": (os.path.abspath(arguments.bare), BARE_TITLE),
-                "C": (os.path.abspath(arguments.mockup), MOCKUP_TITLE)}
+    commands = {"A": (program, LOGIN_TITLE, SPLASH_TITLE),
+                "B": (os.path.abspath(arguments.bare), BARE_TITLE, None),
+                "C": (os.path.abspath(arguments.mockup), MOCKUP_TITLE, SPLASH_MOCKUP_TITLE)}
     server = startup.connect(startup.load_xlib(), display_name, arguments.timeout)
+    watch = startup.PaintWatch(server)
     try:
-        print("\nStart to login screen shown (A: the program, B: a bare Qt Widgets window, "
-              "C: the login screen's controls alone)")
+        print("\nStart to splash and login screen painted (A: the program, B: a bare Qt Widgets "
+              "window painting\nthe splash picture, C: a mock-up showing the same splash, then "
+              "the login screen's controls alone)")
         results = {key: [] for key in commands}
         for run_number in range(arguments.warmup + arguments.runs):
-            for key, (path, title) in commands.items():
-                figures = startup.measure_once(server, path, title, display_name,
-                                               arguments.timeout)
+            for key, (path, title, first) in commands.items():
+                figures = startup.measure_once(watch, path, title, display_name,
+                                               arguments.timeout, first)
                 if run_number >= arguments.warmup:
                     results[key].append(figures)
         report_startup(commands, results, arguments.runs)
         check_web_engine(server, program, display_name, arguments.timeout)
     finally:
         server.close()
-    fresh, flows, notes = run_flows(
-        os.path.abspath(arguments.flows), os.path.dirname(program), display_name,
-        arguments.processes, arguments.rounds, timeout=600)
+    fresh, flows, contender, notes = run_flows(
+        os.path.abspath(arguments.flows), os.path.abspath(arguments.web_page),
+        os.path.dirname(program), display_name, arguments.processes, arguments.rounds,
+        timeout=600)
     report_flows(fresh, flows, notes, arguments.processes, arguments.rounds)
+    report_pages(flows, contender, arguments.processes)
+    journal_figures(os.path.abspath(arguments.journal), os.path.abspath(arguments.journal_fixture),
+                    os.path.dirname(program), display_name)
+    reminder_figures(os.path.abspath(arguments.reminders), program, REMINDER_SECONDS)
 
 
 def run(arguments):

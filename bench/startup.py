@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""Start-up benchmark: time from process start to a titled window being shown, and peak memory.
+"""Start-up benchmark: time from process start to a titled window painted, and peak memory.
 
 Two programs, A and B, are started in turn (A B A B ...) on an X server. For each run the clock
 starts just before the process is spawned and stops when a top-level window with the expected
-title is viewable on the server; the process's peak resident set (VmHWM) is read at that moment,
-then the process is killed. The medians of the per-run ratios A/B are compared with the goals.
+title is viewable on the server and painted (see XServer.painted); the process's peak resident set
+(VmHWM) is read at that moment, then the process is killed. The medians of the per-run ratios A/B
+are compared with the goals.
 
 Only the standard library is used; the X server is watched through libX11 with ctypes.
 """
@@ -13,6 +14,7 @@ import argparse
 import ctypes
 import ctypes.util
 import os
+import select
 import shutil
 import signal
 import statistics
@@ -25,6 +27,14 @@ TIME_GOAL = 1.15
 MEMORY_GOAL = 1.2
 POLL_INTERVAL = 0.001
 IS_VIEWABLE = 2
+CREATE_NOTIFY = 16
+MAP_NOTIFY = 19
+CONFIGURE_NOTIFY = 22
+SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+DAMAGE_REPORT_RAW_RECTANGLES = 0
+# A window counts as painted once what it has drawn covers this share of a grid of its cells.
+PAINT_GRID = (32, 24)
+PAINTED_SHARE = 0.9
 ANY_PROPERTY_TYPE = 0
 SUCCESS = 0
 
@@ -47,6 +57,35 @@ class XWindowAttributes(ctypes.Structure):
         ("all_event_masks", ctypes.c_long), ("your_event_mask", ctypes.c_long),
         ("do_not_propagate_mask", ctypes.c_long), ("override_redirect", ctypes.c_int),
         ("screen", ctypes.c_void_p),
+    ]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("pad", ctypes.c_long * 24)]
+
+
+class XWindowEvent(ctypes.Structure):
+    """The start shared by CreateNotify, MapNotify and ConfigureNotify: the window, and for the
+    first and last its position and size."""
+    _fields_ = [
+        ("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p), ("parent", ctypes.c_ulong), ("window", ctypes.c_ulong),
+        ("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+        ("height", ctypes.c_int),
+    ]
+
+
+class XRectangle(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
+                ("width", ctypes.c_ushort), ("height", ctypes.c_ushort)]
+
+
+class XDamageNotifyEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p), ("drawable", ctypes.c_ulong), ("damage", ctypes.c_ulong),
+        ("level", ctypes.c_int), ("more", ctypes.c_int), ("timestamp", ctypes.c_ulong),
+        ("area", XRectangle), ("geometry", XRectangle),
     ]
 
 
@@ -80,6 +119,11 @@ def load_xlib():
         ulong_p, ctypes.POINTER(ctypes.c_int), ulong_p, ulong_p,
         ctypes.POINTER(ctypes.POINTER(ctypes.c_ubyte))]
     xlib.XFree.argtypes = [vp]
+    xlib.XSelectInput.argtypes = [vp, ulong, ctypes.c_long]
+    xlib.XFlush.argtypes = [vp]
+    xlib.XPending.argtypes = [vp]
+    xlib.XConnectionNumber.argtypes = [vp]
+    xlib.XNextEvent.argtypes = [vp, ctypes.POINTER(XEvent)]
     xlib.XSetErrorHandler(_ignore_x_errors)
     return xlib
 
@@ -140,6 +184,94 @@ class XServer:
         """True when a top-level window with this title is viewable now."""
         return any(self._is_viewable(window) and title in self._titles(window)
                    for window in self._children())
+
+
+class PaintWatch:
+    """Tells when top-level windows are painted, from the server's own reports (the DAMAGE
+    extension): each new window of the root is watched from its creation, and once mapped it
+    counts as painted when the areas drawn into it cover nine in ten cells of a grid over it. Qt
+    leaves its windows without a background, so the server draws nothing into them when they are
+    mapped: what covers them is the program's first paint. The time is taken as each report comes
+    in, so a splash that is on the screen for a few milliseconds is not missed."""
+
+    class Window:
+        def __init__(self, width, height):
+            self.width, self.height = width, height
+            self.mapped = False
+            self.covered = set()
+
+        def cover(self, area):
+            columns, rows = PAINT_GRID
+            for column in range(columns):
+                x = (2 * column + 1) * self.width // (2 * columns)
+                if not area.x <= x < area.x + area.width:
+                    continue
+                for row in range(rows):
+                    y = (2 * row + 1) * self.height // (2 * rows)
+                    if area.y <= y < area.y + area.height:
+                        self.covered.add((column, row))
+            return len(self.covered) >= PAINTED_SHARE * columns * rows
+
+    def __init__(self, server):
+        self.server = server
+        xlib = server.xlib
+        try:
+            self.damage = ctypes.CDLL(ctypes.util.find_library("Xdamage") or "libXdamage.so.1")
+        except OSError as error:
+            raise MeasureError(f"cannot load libXdamage: {error}") from error
+        vp, ulong = ctypes.c_void_p, ctypes.c_ulong
+        self.damage.XDamageQueryExtension.argtypes = [
+            vp, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+        self.damage.XDamageCreate.argtypes = [vp, ulong, ctypes.c_int]
+        self.damage.XDamageCreate.restype = ulong
+        event_base, error_base = ctypes.c_int(), ctypes.c_int()
+        if not self.damage.XDamageQueryExtension(server.display, ctypes.byref(event_base),
+                                                 ctypes.byref(error_base)):
+            raise MeasureError("the X server has no DAMAGE extension")
+        self.damage_notify = event_base.value
+        xlib.XSelectInput(server.display, server.root, SUBSTRUCTURE_NOTIFY_MASK)
+        xlib.XFlush(server.display)
+        self.windows = {}
+        self.painted = {}
+
+    def restart(self):
+        """Forgets what was seen: the next run's windows are new."""
+        self._read(lambda: None)
+        self.windows.clear()
+        self.painted.clear()
+
+    def _read(self, now):
+        """Handles every report that has come in."""
+        xlib, display = self.server.xlib, self.server.display
+        event = XEvent()
+        while xlib.XPending(display):
+            xlib.XNextEvent(display, ctypes.byref(event))
+            if event.type == self.damage_notify:
+                report = ctypes.cast(ctypes.byref(event),
+                                     ctypes.POINTER(XDamageNotifyEvent)).contents
+                window = self.windows.get(report.drawable)
+                if window and window.mapped and window.cover(report.area):
+                    at = now()
+                    for title in self.server._titles(report.drawable):
+                        self.painted.setdefault(title, at)
+                continue
+            report = ctypes.cast(ctypes.byref(event), ctypes.POINTER(XWindowEvent)).contents
+            if event.type == CREATE_NOTIFY:
+                self.windows[report.window] = PaintWatch.Window(report.width, report.height)
+                self.damage.XDamageCreate(display, report.window, DAMAGE_REPORT_RAW_RECTANGLES)
+                xlib.XFlush(display)
+            elif event.type == MAP_NOTIFY and report.window in self.windows:
+                self.windows[report.window].mapped = True
+            elif event.type == CONFIGURE_NOTIFY and report.window in self.windows:
+                window = self.windows[report.window]
+                if (window.width, window.height) != (report.width, report.height):
+                    window.width, window.height = report.width, report.height
+                    window.covered.clear()
+
+    def wait(self, seconds):
+        """Waits up to `seconds` for reports, then handles those that came."""
+        select.select([self.server.xlib.XConnectionNumber(self.server.display)], [], [], seconds)
+        self._read(time.monotonic)
 
 
 def start_xvfb():
@@ -227,9 +359,14 @@ def wait_until_gone(server, title, timeout):
         time.sleep(POLL_INTERVAL)
 
 
-def measure_once(server, program, title, display_name, timeout):
-    """Returns (milliseconds to the window shown, peak RSS in MiB) for one start."""
-    wait_until_gone(server, title, timeout)
+def measure_once(watch, program, title, display_name, timeout, first=None):
+    """Returns (milliseconds to the window painted, peak RSS in MiB then) for one start. With
+    `first`, the title of a window the program paints before that one (a splash), returns
+    (milliseconds to it painted, milliseconds to the window painted, peak RSS)."""
+    wait_until_gone(watch.server, title, timeout)
+    if first:
+        wait_until_gone(watch.server, first, timeout)
+    watch.restart()
     with tempfile.TemporaryDirectory(prefix="startup-bench-") as state_dir:
         environment = clean_environment(display_name, state_dir)
         log_path = os.path.join(state_dir, "output.log")
@@ -241,35 +378,41 @@ def measure_once(server, program, title, display_name, timeout):
                 start_new_session=True)
         try:
             deadline = started + timeout
-            while not server.viewable_window_titled(title):
+            while title not in watch.painted:
+                watch.wait(POLL_INTERVAL)
                 if process.poll() is not None:
                     raise MeasureError(
-                        f"{program} exited with {process.returncode} before showing"
+                        f"{program} exited with {process.returncode} before painting"
                         f" \"{title}\"{output_tail(log_path)}")
                 if time.monotonic() > deadline:
                     raise MeasureError(
-                        f"{program} showed no window \"{title}\" within {timeout:g} s"
+                        f"{program} painted no window \"{title}\" within {timeout:g} s"
                         f"{output_tail(log_path)}")
-                time.sleep(POLL_INTERVAL)
-            elapsed_ms = (time.monotonic() - started) * 1000
-            return elapsed_ms, peak_rss_mb(process.pid)
+            peak = peak_rss_mb(process.pid)
+            elapsed_ms = (watch.painted[title] - started) * 1000
+            if not first:
+                return elapsed_ms, peak
+            if first not in watch.painted:
+                raise MeasureError(f"{program} painted \"{title}\" without painting \"{first}\""
+                                   " before it")
+            return (watch.painted[first] - started) * 1000, elapsed_ms, peak
         finally:
             stop(process)
 
 
 def summary_row(label, values, unit):
-    return (f"  {label:<8} {min(values):9.1f} {statistics.median(values):9.1f}"
+    return (f"  {label:<16} {min(values):9.1f} {statistics.median(values):9.1f}"
             f" {max(values):9.1f}  {unit}")
 
 
 def report(commands, results, runs):
     print(f"\n{runs} runs each, alternating A and B\n")
-    print(f"  {'':<8} {'min':>9} {'median':>9} {'max':>9}")
+    print(f"  {'':<16} {'min':>9} {'median':>9} {'max':>9}")
     for key, (program, title) in commands.items():
         times = [t for t, _ in results[key]]
         memories = [m for _, m in results[key]]
         print(f"{key}: {program}  (window \"{title}\")")
-        print(summary_row("shown", times, "ms"))
+        print(summary_row("painted", times, "ms"))
         print(summary_row("peak RSS", memories, "MiB"))
     time_ratio = statistics.median(a[0] / b[0] for a, b in zip(results["A"], results["B"]))
     memory_ratio = statistics.median(a[1] / b[1] for a, b in zip(results["A"], results["B"]))
@@ -282,7 +425,7 @@ def report(commands, results, runs):
 
 def parse_arguments():
     parser = argparse.ArgumentParser(
-        description="Time two programs from start to a titled window shown on an X server, "
+        description="Time two programs from start to a titled window painted on an X server, "
                     "and compare their start-up time and peak memory.")
     parser.add_argument("--a", required=True, help="program measured (A)")
     parser.add_argument("--a-title", required=True, help="title of A's window that ends a run")
@@ -318,11 +461,12 @@ def run(arguments):
         xvfb, display_name = start_xvfb()
     try:
         server = connect(load_xlib(), display_name, arguments.timeout)
+        watch = PaintWatch(server)
         try:
             results = {"A": [], "B": []}
             for run_number in range(arguments.warmup + arguments.runs):
                 for key, (program, title) in commands.items():
-                    figures = measure_once(server, program, title, display_name,
+                    figures = measure_once(watch,  program, title, display_name,
                                            arguments.timeout)
                     if run_number >= arguments.warmup:
                         results[key].append(figures)

@@ -23,6 +23,16 @@ constexpr ControlDesign kDesign[] = {
 };
 } // namespace
 
+std::span<const ControlDesign> frmSplash::design()
+{
+    return kDesign;
+}
+
+QSizeF frmSplash::designSize()
+{
+    return {kWidth, kHeight};
+}
+
 frmSplash::frmSplash(Forms& forms, Services& services)
     : Screen(forms, QString::fromLatin1(Name)), services_(services)
 {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+
+#include <QSizeF>
+
 #include "app/Forms.h"
 #include "platform/DesignTable.h"
 
@@ -16,6 +20,10 @@ public:
     // Shows the splash and paints it before returning, so the picture is on screen while the
     // rest of the start-up runs.
     void showAtOnce();
+
+    // The screen's controls as designed, and its size in twips.
+    static std::span<const ControlDesign> design();
+    static QSizeF designSize();
 
 protected:
     void createControls(QWidget* window) override;
