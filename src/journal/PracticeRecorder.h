@@ -68,8 +68,8 @@ private:
         enum class Kind { Begin, Complete, FeelBefore, FeelAfter };
         Kind kind;
         qint64 practice;
-        QString userName; // Begin
-        JournalEntry entry; // Begin
+        QString userName{}; // Begin
+        JournalEntry entry{}; // Begin
         int value = 0; // the seconds heard (Complete) or the rating
         JournalEntry::Outcome outcome = JournalEntry::Outcome::Stopped;
     };
