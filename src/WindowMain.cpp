@@ -23,8 +23,9 @@
 #include "platform/SqliteUserStore.h"
 #include "users/frmLogin.h"
 
-// The program with its windows; the executable (main.cpp) loads this library and calls it.
-extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[])
+// The program with its windows; the executable (main.cpp) loads this library and calls it with
+// the command line it has read. Qt's own options are still in `argv` for the application.
+extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[], const CommandLine& command)
 {
     prepareApplication();
     const FontConfigurationWarmUp fonts;
@@ -36,7 +37,6 @@ extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[])
     // Screens come and go during a run; the run ends when the user ends it or nothing shows.
     QApplication::setQuitOnLastWindowClosed(false);
     // One copy a desktop session: a later one hands its user to this one and ends.
-    const CommandLine command = parseCommandLine(QCoreApplication::arguments());
     SingleInstance instance;
     if (!instance.claim(command.user)) {
         return 0;

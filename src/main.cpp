@@ -1,15 +1,15 @@
 #include <cstdio>
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 
+#include "platform/CommandLine.h"
 #include "reminders/BackgroundReminders.h"
 
 namespace {
 // The program with its windows is a library beside this executable: the background reminders
 // never load it, nor the graphical libraries it stands on.
-int runWindows(int argc, char* argv[])
+int runWindows(int argc, char* argv[], const CommandLine& command)
 {
     const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     const QString path = folder + QStringLiteral("/" PRAVANTA_WINDOW_LIBRARY);
@@ -18,20 +18,40 @@ int runWindows(int argc, char* argv[])
         return 1;
     }
     QLibrary window(path);
-    using WindowMain = int (*)(int, char**);
+    using WindowMain = int (*)(int, char**, const CommandLine&);
     const auto windowMain = reinterpret_cast<WindowMain>(window.resolve("pravantaWindowMain"));
     if (windowMain == nullptr) {
         std::fprintf(stderr, "pravanta: cannot start: %s\n", qPrintable(window.errorString()));
         return 1;
     }
-    return windowMain(argc, argv);
+    return windowMain(argc, argv, command);
 }
 } // namespace
 
+// The command line is read here, once, before anything starts: help, the version and a line it
+// cannot take are answered without a window, as other programs of the system answer them.
 int main(int argc, char* argv[])
 {
-    if (wantsReminders(argc, argv)) {
-        return runReminders(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
     }
-    return runWindows(argc, argv);
+    const CommandLine command = parseCommandLine(arguments);
+    if (!command.error.isEmpty()) {
+        std::fprintf(stderr, "pravanta: %s\nTry 'pravanta --help' for more information.\n",
+            qPrintable(command.error));
+        return 2;
+    }
+    if (command.help) {
+        std::fputs(qPrintable(commandLineHelp(QStringLiteral("pravanta"))), stdout);
+        return 0;
+    }
+    if (command.version) {
+        std::puts("pravanta " PRAVANTA_VERSION);
+        return 0;
+    }
+    if (command.reminders) {
+        return runReminders(argc, argv, command);
+    }
+    return runWindows(argc, argv, command);
 }

@@ -2,12 +2,14 @@
 
 #include <QString>
 
+#include "platform/ScreenNames.h"
+
 // The course pages of the home screen, as the screens of other subsystems show them. The home
 // screen is the one place where pages show; Forms::find<CoursePages>() gives it, or null in a run
 // without it.
 class CoursePages {
 public:
-    static constexpr const char* Name = "frmWelcome";
+    static constexpr const char* Name = screens::frmWelcome.data();
 
     // Shows `target`: a course path as the program forms it (AppPath & "\Courses\index.htm") or
     // a web address.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <QObject>
 #include <QPointer>
@@ -122,6 +123,19 @@ public:
     }
     // The same for an interface that one screen implements, the one it names (I::Name).
     template <typename I> I* find() { return find<I>(QString::fromLatin1(I::Name)); }
+    // Every screen made so far that is an I (one of the interfaces in app/ that several screens
+    // implement), in the order of their names. A screen not yet made has shown nothing and holds
+    // nothing.
+    template <typename I> std::vector<I*> made()
+    {
+        std::vector<I*> found;
+        for (const auto& [name, screen] : screens_) {
+            if (I* one = dynamic_cast<I*>(screen.get())) {
+                found.push_back(one);
+            }
+        }
+        return found;
+    }
 
     // Ends the run: every screen closes at once, without its close handling, and the program's
     // event loops end. After this no screen loads again.

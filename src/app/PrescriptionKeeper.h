@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/ScreenNames.h"
+
 // Keeps the current user's prescription in the user store, for the medical questionnaire that
 // has just made it. The registration screen does, as it keeps the rest of the user's data.
 class PrescriptionKeeper {
 public:
-    static constexpr const char* Name = "frmGeneralDetails";
+    static constexpr const char* Name = screens::frmGeneralDetails.data();
 
     // Keeps the prescription and answers the session holds. False when nothing was written.
     virtual bool SavePrescription() = 0;

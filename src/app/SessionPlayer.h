@@ -2,11 +2,13 @@
 
 #include <QString>
 
+#include "platform/ScreenNames.h"
+
 // The technique player as the ready-made sessions of the catalogue are played in it. The caller
 // chooses one and then shows the player modally.
 class SessionPlayer {
 public:
-    static constexpr const char* Name = "frmAsanaVideo";
+    static constexpr const char* Name = screens::frmAsanaVideo.data();
 
     // A relief session: place "o" or "h", length in minutes.
     virtual void playCourse(int lIntCount, const QString& lplace) = 0;

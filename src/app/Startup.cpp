@@ -3,6 +3,7 @@
 #include "app/CoursePath.h"
 #include "app/Services.h"
 #include "app/frmSplash.h"
+#include "platform/ScreenNames.h"
 
 bool screenTooSmall(int widthTwips, int heightTwips)
 {
@@ -20,7 +21,7 @@ void CheckScreenResolution(Services& services)
 void ShowLoginScreen(Services& services)
 {
     services.forms.screen(QString::fromLatin1(frmSplash::Name)).unload();
-    services.forms.screen(QStringLiteral("frmLogin")).showModal();
+    services.forms.screen(screens::frmLogin).showModal();
 }
 
 void Main(Services& services)

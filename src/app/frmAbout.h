@@ -5,6 +5,7 @@
 #include "app/Forms.h"
 #include "platform/DesignTable.h"
 #include "platform/Registry.h"
+#include "platform/ScreenNames.h"
 
 class ProgramStarter;
 class QLabel;
@@ -16,7 +17,7 @@ struct Services;
 class frmAbout : public Screen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmAbout";
+    static constexpr const char* Name = screens::frmAbout.data();
 
     // With the system's registry and program starter.
     frmAbout(Forms& forms, Services& services);

@@ -6,6 +6,7 @@
 
 #include "app/Forms.h"
 #include "platform/DesignTable.h"
+#include "platform/ScreenNames.h"
 
 struct Services;
 
@@ -13,7 +14,7 @@ struct Services;
 class frmSplash : public Screen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmSplash";
+    static constexpr const char* Name = screens::frmSplash.data();
 
     frmSplash(Forms& forms, Services& services);
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/Forms.h"
+#include "app/UserDataScreen.h"
 #include "platform/DesignTable.h"
+#include "platform/ScreenNames.h"
 
 class QAbstractButton;
 class QLabel;
@@ -10,10 +12,11 @@ struct Services;
 
 // The further program: the whole prescription of the current user at a glance, each technique
 // with what it allows, beside the personal program's timed table.
-class frmFurtherProgram : public Screen {
+class frmFurtherProgram : public Screen, public UserDataScreen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmFurtherProgram";
+    static constexpr const char* Name = screens::frmFurtherProgram.data();
+    Holds holds() const override { return Holds::Program; }
 
     frmFurtherProgram(Forms& forms, Services& services);
 

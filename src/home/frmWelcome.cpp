@@ -11,6 +11,7 @@
 #include "home/MakersPages.h"
 #include "layout/ScreenAdaptation.h"
 #include "platform/AfterPaint.h"
+#include "platform/ScreenNames.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -392,16 +393,15 @@ QString frmWelcome::indexPage() const
     return services_.session.AppPath + QStringLiteral("\\Courses\\index.htm");
 }
 
-void frmWelcome::closeScreens(std::initializer_list<const char*> screens)
+void frmWelcome::closeScreens(std::initializer_list<QLatin1StringView> names)
 {
-    for (const char* screen : screens) {
-        forms().unloadIfLoaded(QString::fromLatin1(screen));
+    for (QLatin1StringView name : names) {
+        forms().unloadIfLoaded(name);
     }
 }
 
-void frmWelcome::showAndFocus(const char* screen)
+void frmWelcome::showAndFocus(QLatin1StringView name)
 {
-    const QString name = QString::fromLatin1(screen);
     if (forms().show(name)) {
         forms().screen(name).setFocus();
     }
@@ -409,18 +409,18 @@ void frmWelcome::showAndFocus(const char* screen)
 
 void frmWelcome::imgHomeOvr_Click()
 {
-    closeScreens({"frmPProgram", "frmPracticeSession", "frmAsanaVideo"});
+    closeScreens({screens::frmPProgram, screens::frmPracticeSession, screens::frmAsanaVideo});
     if (MediaPlayer* music = services_.media.background()) {
         music->Stop();
     }
     services_.session.BgMusicOn = false;
-    forms().show(QStringLiteral("frmLogin"));
+    forms().show(screens::frmLogin);
     unload();
 }
 
 void frmWelcome::imgYogaOvr_Click()
 {
-    closeScreens({"frmPProgram", "frmPracticeSession", "frmAsanaVideo"});
+    closeScreens({screens::frmPProgram, screens::frmPracticeSession, screens::frmAsanaVideo});
     ShowPage(indexPage());
 }
 
@@ -430,8 +430,8 @@ void frmWelcome::imgPProgramOvr_Click()
         services_.dialogs.tell(QStringLiteral("Please register as new user first."), window());
         return;
     }
-    closeScreens({"frmPracticeSession", "frmAsanaVideo"});
-    showAndFocus("frmPProgram");
+    closeScreens({screens::frmPracticeSession, screens::frmAsanaVideo});
+    showAndFocus(screens::frmPProgram);
 }
 
 void frmWelcome::imgPracticeSessionOvr_Click()
@@ -440,8 +440,8 @@ void frmWelcome::imgPracticeSessionOvr_Click()
         services_.dialogs.tell(QStringLiteral("Please register as new user first."), window());
         return;
     }
-    closeScreens({"frmPProgram", "frmAsanaVideo"});
-    showAndFocus("frmPracticeSession");
+    closeScreens({screens::frmPProgram, screens::frmAsanaVideo});
+    showAndFocus(screens::frmPracticeSession);
 }
 
 void frmWelcome::imgFurtherProgramOvr_Click()
@@ -455,10 +455,10 @@ void frmWelcome::imgFurtherProgramOvr_Click()
     }
     if (!session.MedicalDetailsSaved) {
         services_.dialogs.tell(QStringLiteral("Please Fill the Medical Details First."), window());
-        showAndFocus("frmMedicalDetails");
+        showAndFocus(screens::frmMedicalDetails);
         return;
     }
-    showAndFocus("frmFurtherProgram");
+    showAndFocus(screens::frmFurtherProgram);
 }
 
 void frmWelcome::imgProgressOvr_Click()
@@ -467,7 +467,7 @@ void frmWelcome::imgProgressOvr_Click()
         services_.dialogs.tell(QStringLiteral("Please register as new user first."), window());
         return;
     }
-    showAndFocus("frmProgress");
+    showAndFocus(screens::frmProgress);
 }
 
 void frmWelcome::imgHelpOvr_Click()

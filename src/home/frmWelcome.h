@@ -6,8 +6,10 @@
 
 #include "app/CoursePages.h"
 #include "app/Forms.h"
+#include "app/UserDataScreen.h"
 #include "home/MakersPages.h"
 #include "platform/DesignTable.h"
+#include "platform/ScreenNames.h"
 
 class Browser;
 class QAbstractButton;
@@ -16,10 +18,11 @@ struct Services;
 
 // The home screen: the hub of a session, the one place where course pages show (webshow), and
 // the owner of the background music, which follows the pages shown.
-class frmWelcome : public Screen, public CoursePages {
+class frmWelcome : public Screen, public CoursePages, public UserDataScreen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmWelcome";
+    static constexpr const char* Name = screens::frmWelcome.data();
+    Holds holds() const override { return Holds::Details; }
 
     frmWelcome(Forms& forms, Services& services);
 
@@ -65,8 +68,8 @@ private:
     // Runs once per load, when the screens have been drawn or when a page is asked for first.
     void completeLoad();
     QString indexPage() const;
-    void closeScreens(std::initializer_list<const char*> screens);
-    void showAndFocus(const char* screen);
+    void closeScreens(std::initializer_list<QLatin1StringView> names);
+    void showAndFocus(QLatin1StringView name);
     void playCurrentClip();
     void showMusicState(bool on);
     void showUserState();

@@ -3,8 +3,10 @@
 #include <optional>
 
 #include "app/Forms.h"
+#include "app/UserDataScreen.h"
 #include "journal/ProgressReport.h"
 #include "platform/DesignTable.h"
+#include "platform/ScreenNames.h"
 
 class CalendarView;
 class FeelingTrendView;
@@ -18,10 +20,11 @@ struct Services;
 // day of the learning schedule reached with what it has left to learn, the latest practices, and
 // how stressed the user felt before and after their latest programs and sessions;
 // it prints them, saves all of the user's data in a user file, and sets the user's reminders.
-class frmProgress : public Screen {
+class frmProgress : public Screen, public UserDataScreen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmProgress";
+    static constexpr const char* Name = screens::frmProgress.data();
+    Holds holds() const override { return Holds::Program; }
     static constexpr int kLatest = 20;
     static constexpr int kTrendPairs = 10; // before-and-after ratings in the trend
 

@@ -6,14 +6,15 @@
 #include "layout/LargeFonts.h"
 #include "layout/ScreenControls.h"
 #include "layout/SmallScreen.h"
+#include "platform/ScreenNames.h"
 
 void adaptScreen(const QString& screen, ControlSet& controls, const DisplayMetrics& display)
 {
     const bool smallFonts = IsSmallFonts(display);
-    if (screen == QLatin1String("frmLogin") || screen == QLatin1String("frmWelcome")) {
+    if (screen == screens::frmLogin || screen == screens::frmWelcome) {
         AdjustForScreen(screen, controls, display);
         if (!smallFonts) {
-            if (screen == QLatin1String("frmLogin")) {
+            if (screen == screens::frmLogin) {
                 largeFontsLogin(controls);
             } else {
                 largeFontsHome(controls);
@@ -22,11 +23,10 @@ void adaptScreen(const QString& screen, ControlSet& controls, const DisplayMetri
         }
         return;
     }
-    if (screen == QLatin1String("frmGeneralDetails") ||
-        screen == QLatin1String("frmMedicalDetails")) {
+    if (screen == screens::frmGeneralDetails || screen == screens::frmMedicalDetails) {
         if (smallFonts) {
             AdjustForScreen(screen, controls, display);
-        } else if (screen == QLatin1String("frmGeneralDetails")) {
+        } else if (screen == screens::frmGeneralDetails) {
             largeFontsRegistration(controls);
         } else {
             largeFontsQuestionnaire(controls);
@@ -37,20 +37,20 @@ void adaptScreen(const QString& screen, ControlSet& controls, const DisplayMetri
         return;
     }
     const struct {
-        const char* screen;
+        QLatin1StringView screen;
         void (*layout)(ControlSet&);
     } largeFontOnly[] = {
-        {"frmBackache", largeFontsBackgroundFit},
-        {"frmHeadache", largeFontsBackgroundFit},
-        {"frmHeart", largeFontsBackgroundFit},
-        {"frmHypertension", largeFontsBackgroundFit},
-        {"frmQTRequest", largeFontsBackgroundFit},
-        {"frmSleep", largeFontsSleep},
-        {"frmAsanaVideo", largeFontsAsanaVideo},
-        {"frmSplash", largeFontsSplash},
+        {screens::frmBackache, largeFontsBackgroundFit},
+        {screens::frmHeadache, largeFontsBackgroundFit},
+        {screens::frmHeart, largeFontsBackgroundFit},
+        {screens::frmHypertension, largeFontsBackgroundFit},
+        {screens::frmQTRequest, largeFontsBackgroundFit},
+        {screens::frmSleep, largeFontsSleep},
+        {screens::frmAsanaVideo, largeFontsAsanaVideo},
+        {screens::frmSplash, largeFontsSplash},
     };
     for (const auto& entry : largeFontOnly) {
-        if (screen == QLatin1String(entry.screen)) {
+        if (screen == entry.screen) {
             entry.layout(controls);
         }
     }

@@ -3,6 +3,7 @@
 #include "layout/ControlSet.h"
 #include "layout/LeftTable.h"
 #include "platform/DisplayMetrics.h"
+#include "platform/ScreenNames.h"
 
 namespace {
 constexpr double kSmallSide = 7200;
@@ -64,13 +65,13 @@ void AdjustForScreen(const QString& screen, ControlSet& controls, const DisplayM
     if (width != kSmallSide && height != kSmallSide) {
         return;
     }
-    if (screen == QLatin1String("frmLogin")) {
+    if (screen == screens::frmLogin) {
         // The login screen already fits a display 10800 wide, or a square one.
         if (width == 10800 || (width == kSmallSide && height == kSmallSide)) {
             return;
         }
         smallScreenLogin(controls);
-    } else if (screen == QLatin1String("frmGeneralDetails")) {
+    } else if (screen == screens::frmGeneralDetails) {
         controls.setCaption(QStringLiteral("Label7"),
             QStringLiteral("Please go to  the Detailed Medical History Form to describe the "
                            "severity of your problem. Depending upon the") +
@@ -83,9 +84,9 @@ void AdjustForScreen(const QString& screen, ControlSet& controls, const DisplayM
                 QString(40, QLatin1Char(' ')) +
                 QStringLiteral("Yoga Program,depending upon the personal information you fill."));
         smallScreenRegistration(controls);
-    } else if (screen == QLatin1String("frmMedicalDetails")) {
+    } else if (screen == screens::frmMedicalDetails) {
         smallScreenQuestionnaire(controls);
-    } else if (screen == QLatin1String("frmWelcome")) {
+    } else if (screen == screens::frmWelcome) {
         smallScreenHome(controls);
     }
 }

@@ -7,6 +7,7 @@
 
 #include "app/AnswerForm.h"
 #include "app/Forms.h"
+#include "app/UserDataScreen.h"
 #include "medical/DetailRules.h"
 #include "platform/DesignTable.h"
 
@@ -27,7 +28,7 @@ struct DetailFormDesign {
 // One ailment detail form. The five forms differ only in their design and their rules; each
 // is a small subclass that hands both to this one mechanism. SeverityColumn and ScaleValue
 // belong to the screen object, so they outlive the form's controls from one opening to the next.
-class DetailForm : public Screen, public AnswerForm, private DetailInputs {
+class DetailForm : public Screen, public AnswerForm, public UserDataScreen, private DetailInputs {
     Q_OBJECT
 public:
     DetailForm(Forms& forms, Services& services, const char* name, const DetailFormDesign& design,
@@ -36,6 +37,7 @@ public:
     const DetailAnswer& answer() const { return answer_; }
     // Forgets the grade kept from earlier openings: the next person starts with none.
     void ForgetAnswer() override { answer_ = DetailAnswer(); }
+    Holds holds() const override { return Holds::Program; }
 
 protected:
     void createControls(QWidget* window) override;

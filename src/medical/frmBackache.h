@@ -1,12 +1,13 @@
 #pragma once
 
 #include "medical/DetailForm.h"
+#include "platform/ScreenNames.h"
 
 // The backache details: pain on a scale, two yes/no questions and the bad episodes of a month.
 class frmBackache : public DetailForm {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmBackache";
+    static constexpr const char* Name = screens::frmBackache.data();
 
     frmBackache(Forms& forms, Services& services);
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "medical/DetailForm.h"
+#include "platform/ScreenNames.h"
 
 // The heart details: the walking distance and four counts; no scale.
 class frmHeart : public DetailForm {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmHeart";
+    static constexpr const char* Name = screens::frmHeart.data();
 
     frmHeart(Forms& forms, Services& services);
 

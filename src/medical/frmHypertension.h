@@ -1,12 +1,13 @@
 #pragma once
 
 #include "medical/DetailForm.h"
+#include "platform/ScreenNames.h"
 
 // The hypertension details: satisfaction on a scale, two counts and regular medicines.
 class frmHypertension : public DetailForm {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmHypertension";
+    static constexpr const char* Name = screens::frmHypertension.data();
 
     frmHypertension(Forms& forms, Services& services);
 

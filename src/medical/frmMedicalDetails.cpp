@@ -18,6 +18,7 @@
 #include "medical/frmHeart.h"
 #include "medical/frmHypertension.h"
 #include "medical/frmSleep.h"
+#include "platform/ScreenNames.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -409,7 +410,7 @@ void frmMedicalDetails::imgSaveOvr_Click()
     if (!AllQuestionsAnswered(session, services_.dialogs, window())) {
         return;
     }
-    forms().show(QStringLiteral("frmWelcome"));
+    forms().show(screens::frmWelcome);
     FillPrescriptionRows(session, MinimumLevels(session), services_.clock.today());
     // The user's program is kept, so a returning user gets it back.
     if (PrescriptionKeeper* keeper = forms().find<PrescriptionKeeper>()) {
@@ -422,19 +423,19 @@ void frmMedicalDetails::imgSaveOvr_Click()
     }
     unload();
     session.FreshPrescription = true;
-    showAndFocus("frmPProgram");
+    showAndFocus(screens::frmPProgram);
 }
 
 void frmMedicalDetails::imgBackOvr_Click()
 {
-    showAndFocus("frmGeneralDetails");
+    showAndFocus(screens::frmGeneralDetails);
     hide();
 }
 
 void frmMedicalDetails::imgHomeOvr_Click()
 {
     unload();
-    forms().show(QStringLiteral("frmLogin"));
+    forms().show(screens::frmLogin);
 }
 
 void frmMedicalDetails::imgHelpOvr_Click()
@@ -451,9 +452,8 @@ void frmMedicalDetails::imgCreditsOvr_Click()
     }
 }
 
-void frmMedicalDetails::showAndFocus(const char* screen)
+void frmMedicalDetails::showAndFocus(QLatin1StringView name)
 {
-    const QString name = QString::fromLatin1(screen);
     if (forms().show(name)) {
         forms().screen(name).setFocus();
     }

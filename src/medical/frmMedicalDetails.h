@@ -4,9 +4,11 @@
 #include <QPointer>
 
 #include "app/Forms.h"
+#include "app/UserDataScreen.h"
 #include "medical/Prescription.h"
 #include "medical/RuleTable.h"
 #include "platform/DesignTable.h"
+#include "platform/ScreenNames.h"
 
 class QAbstractButton;
 class QLabel;
@@ -15,10 +17,11 @@ struct Services;
 // The medical history questionnaire: sixteen questions whose answers decide what the user may
 // practise. Every option records its answer at once; five questions are graded by a detail form.
 // Save computes the prescription and hands over to the personal program.
-class frmMedicalDetails : public Screen {
+class frmMedicalDetails : public Screen, public UserDataScreen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmMedicalDetails";
+    static constexpr const char* Name = screens::frmMedicalDetails.data();
+    Holds holds() const override { return Holds::Program; }
 
     frmMedicalDetails(Forms& forms, Services& services);
 
@@ -38,7 +41,7 @@ private:
     void imgHomeOvr_Click();
     void imgCreditsOvr_Click();
     void imgHelpOvr_Click();
-    void showAndFocus(const char* screen);
+    void showAndFocus(QLatin1StringView name);
 
     // Moves a control to position `index` of the tab order; the others close up behind it.
     void setTabIndex(QWidget* control, int index);

@@ -3,19 +3,31 @@
 #include <QString>
 #include <QStringList>
 
-// What the program is asked on its command line. Options come first: `--reminders` (the
-// background reminders), `--user NAME` or `--user=NAME` (that user chosen on the login screen),
-// `--program PATH` or `--program=PATH` (the program a reminder's action starts). An option's
-// value is taken as it is, even when it looks like an option itself; after `--`, nothing is an
-// option. Anything else is passed over.
+// What the program is asked on its command line, read the way Linux programs read theirs:
+// `--reminders` (the background reminders), `--user NAME` or `--user=NAME` (that user chosen on
+// the login screen), `--program PATH` or `--program=PATH` (the program a reminder's action
+// starts), `-h` or `--help`, `-v` or `--version`. An option may be written with one dash, as
+// Qt's own are. An option's value is taken as it is, even when it looks like an option itself;
+// after `--`, nothing is an option. Qt's own options (`-platform NAME`, `-style NAME`,
+// `-session ID`, ...) are let through for the window's application to take. Anything else is
+// refused: an unknown option, an option without its value, a value given to an option that
+// takes none, an argument that is no option's value.
 struct CommandLine {
     bool reminders = false;
     QString user;
     QString program;
+    bool help = false;
+    bool version = false;
+    // Why the arguments were refused, one sentence ("Unknown option 'x'."); empty when they
+    // were not.
+    QString error;
 };
 
-// `arguments` as QCoreApplication::arguments() gives them, the program's own path first.
+// `arguments` as the system hands them over, the program's own path first.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// What `--help` prints: the usage line naming `programName`, what the program is, its options.
+QString commandLineHelp(const QString& programName);
 
 // The arguments that start the program with `userName` chosen, whatever the name holds.
 QStringList userArguments(const QString& userName);

@@ -13,6 +13,7 @@
 #include "journal/FeelingChoices.h"
 #include "layout/ScreenAdaptation.h"
 #include "platform/ProgramLook.h"
+#include "platform/ScreenNames.h"
 #include "platform/Twips.h"
 #include "playback/PracticePictures.h"
 #include "playback/SessionCatalogue.h"
@@ -735,7 +736,7 @@ void frmAsanaVideo::arrangeHeading()
 
 void frmAsanaVideo::askAfterClosing(qint64 practice)
 {
-    const QString home = QStringLiteral("frmWelcome");
+    const QString home = screens::frmWelcome;
     if (practice == 0 || !feeling::asked(services_.users, practisingUser()) ||
         !forms().isLoaded(home)) {
         return;
@@ -776,10 +777,10 @@ void frmAsanaVideo::imgExitOvr_Click()
         practice = feelingFor_;
     }
     unload();
-    const QString program = QStringLiteral("frmPProgram");
+    const QString program = screens::frmPProgram;
     if (forms().isLoaded(program) && forms().screen(program).isVisible()) {
         forms().unloadIfLoaded(program);
     }
-    forms().show(QStringLiteral("frmWelcome"));
+    forms().show(screens::frmWelcome);
     askAfterClosing(practice);
 }

@@ -6,9 +6,11 @@
 #include "app/Forms.h"
 #include "app/SessionPlayer.h"
 #include "app/TechniquePlayer.h"
+#include "app/UserDataScreen.h"
 #include "journal/Feeling.h"
 #include "journal/PracticeRecorder.h"
 #include "platform/DesignTable.h"
+#include "platform/ScreenNames.h"
 #include "playback/TechniqueWalk.h"
 
 class FeelingChoices;
@@ -23,10 +25,14 @@ struct Services;
 // of its public operations and then show it modally; it plays the personal program item by item
 // or a ready-made session file by file, and lets the user pause, seek, step between items and
 // set the volume, with buttons or keys.
-class frmAsanaVideo : public Screen, public TechniquePlayer, public SessionPlayer {
+class frmAsanaVideo : public Screen,
+                      public TechniquePlayer,
+                      public SessionPlayer,
+                      public UserDataScreen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmAsanaVideo";
+    static constexpr const char* Name = screens::frmAsanaVideo.data();
+    Holds holds() const override { return Holds::Program; }
 
     frmAsanaVideo(Forms& forms, Services& services);
 

@@ -10,6 +10,7 @@
 #include "app/Services.h"
 #include "platform/CellGrid.h"
 #include "platform/HoverButton.h"
+#include "platform/ScreenNames.h"
 #include "platform/Twips.h"
 #include "playback/PracticePictures.h"
 #include "playback/SessionCatalogue.h"
@@ -345,5 +346,5 @@ void frmPracticeSession::flex_MouseMove()
 void frmPracticeSession::imgBackOvr_Click()
 {
     unload();
-    forms().show(QStringLiteral("frmPProgram"));
+    forms().show(screens::frmPProgram);
 }

@@ -3,7 +3,9 @@
 #include <QList>
 
 #include "app/Forms.h"
+#include "app/UserDataScreen.h"
 #include "platform/DesignTable.h"
+#include "platform/ScreenNames.h"
 
 class CellGrid;
 class PictureButton;
@@ -16,10 +18,11 @@ struct Services;
 // The practice sessions: two pop-up menus of ready-made relief and prevention sessions that play
 // in the technique player, and a small schedule of the six core practices whose names open their
 // instruction pages. Every way out closes the screen.
-class frmPracticeSession : public Screen {
+class frmPracticeSession : public Screen, public UserDataScreen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmPracticeSession";
+    static constexpr const char* Name = screens::frmPracticeSession.data();
+    Holds holds() const override { return Holds::Program; }
 
     // The menu timer's intervals: after a menu title is hovered, and after an item is.
     static constexpr int titleHoverMs = 4000;

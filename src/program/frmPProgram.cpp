@@ -11,6 +11,7 @@
 #include "platform/Artwork.h"
 #include "platform/CellGrid.h"
 #include "platform/Picture.h"
+#include "platform/ScreenNames.h"
 #include "platform/Twips.h"
 #include "program/LearningSchedule.h"
 
@@ -255,7 +256,7 @@ void frmPProgram::imgPrintOvr_Click()
 void frmPProgram::imgNextOvr_Click()
 {
     unload();
-    const QString practice = QStringLiteral("frmPracticeSession");
+    const QString practice = screens::frmPracticeSession;
     if (forms().show(practice)) {
         forms().screen(practice).setFocus();
     }
@@ -289,7 +290,7 @@ void frmPProgram::flexSchedule_Click()
         if (CoursePages* pages = forms().find<CoursePages>()) {
             pages->ShowPage(services_.session.AppPath + page);
         }
-        forms().show(QStringLiteral("frmWelcome"));
+        forms().show(screens::frmWelcome);
     }
     unload();
 }

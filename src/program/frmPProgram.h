@@ -3,7 +3,9 @@
 #include <QVariant>
 
 #include "app/Forms.h"
+#include "app/UserDataScreen.h"
 #include "platform/DesignTable.h"
+#include "platform/ScreenNames.h"
 #include "program/ProgramTable.h"
 
 class CellGrid;
@@ -14,10 +16,11 @@ struct Services;
 
 // The personal program: the program table and the learning schedule, with ways to play the
 // whole program, print it, and go on to the practice sessions.
-class frmPProgram : public Screen {
+class frmPProgram : public Screen, public UserDataScreen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmPProgram";
+    static constexpr const char* Name = screens::frmPProgram.data();
+    Holds holds() const override { return Holds::Program; }
 
     frmPProgram(Forms& forms, Services& services);
 

@@ -16,20 +16,11 @@ namespace {
 constexpr int kLockWaitMs = 3000;
 } // namespace
 
-bool wantsReminders(int argc, char* argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    return parseCommandLine(arguments).reminders;
-}
-
-int runReminders(int argc, char* argv[])
+int runReminders(int argc, char* argv[], const CommandLine& command)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pravanta"));
-    QString program = parseCommandLine(QCoreApplication::arguments()).program;
+    QString program = command.program;
     if (program.isEmpty()) {
         program = QCoreApplication::applicationFilePath();
     }

@@ -2,27 +2,20 @@
 
 #include "app/AnswerForm.h"
 #include "app/Services.h"
+#include "app/UserDataScreen.h"
 #include "home/BackgroundMusic.h"
 
 namespace {
-// The screens that show or hold a user's medical answers, program or practice.
-constexpr const char* kProgramScreens[] = {"frmMedicalDetails", "frmSleep", "frmBackache",
-    "frmHeadache", "frmHypertension", "frmHeart", "frmFurtherProgram", "frmPProgram",
-    "frmPracticeSession", "frmAsanaVideo", "frmProgress"};
-
-// With those, the screens that show or hold the rest of a user's data.
-constexpr const char* kUserScreens[] = {"frmGeneralDetails", "frmWelcome"};
-
-void closeScreens(Forms& forms, const auto& screens)
+// Closes every screen that shows or holds that part of the user's data.
+void closeScreens(Forms& forms, UserDataScreen::Holds part)
 {
-    for (const char* screen : screens) {
-        forms.unloadIfLoaded(QString::fromLatin1(screen));
+    for (UserDataScreen* holder : forms.made<UserDataScreen>()) {
+        auto& screen = dynamic_cast<Screen&>(*holder);
+        if (holder->holds() == part && screen.isLoaded()) {
+            screen.unload();
+        }
     }
 }
-
-// The detail forms keep their grade from one opening to the next.
-constexpr const char* kDetailForms[] = {
-    "frmSleep", "frmBackache", "frmHeadache", "frmHypertension", "frmHeart"};
 
 void forgetProgram(Session& session)
 {
@@ -55,15 +48,10 @@ void ForgetUser(Session& session)
 
 void ForgetProgram(Services& services)
 {
-    closeScreens(services.forms, kProgramScreens);
-    for (const char* form : kDetailForms) {
-        const QString name = QString::fromLatin1(form);
-        if (!services.forms.has(name)) {
-            continue;
-        }
-        if (AnswerForm* answers = services.forms.find<AnswerForm>(name)) {
-            answers->ForgetAnswer();
-        }
+    closeScreens(services.forms, UserDataScreen::Holds::Program);
+    // The detail forms keep their grade from one opening to the next.
+    for (AnswerForm* answers : services.forms.made<AnswerForm>()) {
+        answers->ForgetAnswer();
     }
     forgetProgram(services.session);
 }
@@ -77,7 +65,7 @@ void EndVisit(Services& services)
         }
     }
     ForgetProgram(services);
-    closeScreens(services.forms, kUserScreens);
+    closeScreens(services.forms, UserDataScreen::Holds::Details);
     ForgetUser(services.session);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Forms.h"
 #include "platform/DesignTable.h"
+#include "platform/ScreenNames.h"
 
 class QAbstractButton;
 struct Services;
@@ -10,7 +11,7 @@ struct Services;
 class frmDisclaimer : public Screen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmDisclaimer";
+    static constexpr const char* Name = screens::frmDisclaimer.data();
 
     frmDisclaimer(Forms& forms, Services& services);
 

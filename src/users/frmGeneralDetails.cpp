@@ -11,6 +11,7 @@
 #include "app/CoursePages.h"
 #include "app/Services.h"
 #include "layout/ScreenAdaptation.h"
+#include "platform/ScreenNames.h"
 #include "platform/Twips.h"
 #include "users/Capitals.h"
 #include "users/RegistrationRules.h"
@@ -837,7 +838,7 @@ void frmGeneralDetails::imgNextOvr_Click()
         if (CoursePages* pages = forms().find<CoursePages>()) {
             pages->ShowPage(services_.session.AppPath + QStringLiteral("\\Courses\\index.htm"));
         }
-        forms().show(QStringLiteral("frmWelcome"));
+        forms().show(screens::frmWelcome);
         return;
     case NextVerdict::Step::Register:
         registerUser(entries);
@@ -894,7 +895,7 @@ void frmGeneralDetails::registerUser(const PersonalDetails& entries)
                            "Pravanta now."),
             window());
     }
-    forms().show(QStringLiteral("frmMedicalDetails"));
+    forms().show(screens::frmMedicalDetails);
     hide();
 }
 
@@ -919,7 +920,7 @@ void frmGeneralDetails::imgResetOvr_Click()
 void frmGeneralDetails::imgHomeOvr_Click()
 {
     unload();
-    forms().show(QStringLiteral("frmLogin"));
+    forms().show(screens::frmLogin);
 }
 
 void frmGeneralDetails::imgCreditsOvr_Click()

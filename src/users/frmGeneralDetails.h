@@ -4,7 +4,9 @@
 
 #include "app/Forms.h"
 #include "app/PrescriptionKeeper.h"
+#include "app/UserDataScreen.h"
 #include "platform/DesignTable.h"
+#include "platform/ScreenNames.h"
 #include "platform/UserStore.h"
 #include "users/RegistrationRules.h"
 #include "users/UserRows.h"
@@ -18,10 +20,11 @@ struct Services;
 // The registration screen: a new user's personal details and the six lifestyle questions; Next
 // checks them, applies the age rules and goes on to the medical questionnaire. It also edits a
 // registered user's details when the login screen opens it for one.
-class frmGeneralDetails : public Screen, public PrescriptionKeeper {
+class frmGeneralDetails : public Screen, public PrescriptionKeeper, public UserDataScreen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmGeneralDetails";
+    static constexpr const char* Name = screens::frmGeneralDetails.data();
+    Holds holds() const override { return Holds::Details; }
 
     frmGeneralDetails(Forms& forms, Services& services);
 

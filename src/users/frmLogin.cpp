@@ -16,6 +16,7 @@
 #include "journal/UserTransfer.h"
 #include "layout/ScreenAdaptation.h"
 #include "platform/AfterPaint.h"
+#include "platform/ScreenNames.h"
 #include "platform/Twips.h"
 #include "users/Capitals.h"
 #include "users/RegistrationRules.h"
@@ -385,7 +386,7 @@ void frmLogin::imgOK1_Click()
     if (entry->musicOn) {
         StartUserMusic(services_);
     }
-    forms().show(QStringLiteral("frmWelcome"));
+    forms().show(screens::frmWelcome);
     unload();
 }
 

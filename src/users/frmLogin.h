@@ -6,6 +6,7 @@
 
 #include "app/Forms.h"
 #include "platform/DesignTable.h"
+#include "platform/ScreenNames.h"
 #include "platform/UserStore.h"
 
 class QAbstractButton;
@@ -18,7 +19,7 @@ struct Services;
 class frmLogin : public Screen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmLogin";
+    static constexpr const char* Name = screens::frmLogin.data();
 
     frmLogin(Forms& forms, Services& services);
 

@@ -4,6 +4,7 @@
 
 #include "app/Services.h"
 #include "platform/MediaPlayer.h"
+#include "platform/ScreenNames.h"
 #include "platform/Twips.h"
 #include "users/frmDisclaimer.h"
 #include "users/frmGeneralDetails.h"
@@ -101,7 +102,7 @@ void frmPTour1::showHomeButton()
 void frmPTour1::imgHomeOvr_Click()
 {
     unload();
-    forms().showModal(QStringLiteral("frmLogin"));
+    forms().showModal(screens::frmLogin);
 }
 
 void frmPTour1::imgNewUserOvr_Click()

@@ -2,6 +2,7 @@
 
 #include "app/Forms.h"
 #include "platform/DesignTable.h"
+#include "platform/ScreenNames.h"
 
 class Movie;
 class QAbstractButton;
@@ -11,7 +12,7 @@ struct Services;
 class frmPTour1 : public Screen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmPTour1";
+    static constexpr const char* Name = screens::frmPTour1.data();
 
     frmPTour1(Forms& forms, Services& services);
 

@@ -4,6 +4,7 @@
 
 #include "app/Services.h"
 #include "layout/ScreenAdaptation.h"
+#include "platform/ScreenNames.h"
 #include "platform/Twips.h"
 #include "users/frmGeneralDetails.h"
 #include "users/frmPTour1.h"
@@ -80,5 +81,5 @@ void frmQTRequest::imgNewUserRegOvr_Click()
     details.ResetFields();
     details.load();
     details.show();
-    forms().unloadIfLoaded(QStringLiteral("frmPProgram"));
+    forms().unloadIfLoaded(screens::frmPProgram);
 }

@@ -268,6 +268,17 @@ TEST_F(FormsTest, ScreensOfOtherSubsystemsAreFoundByWhatTheyDo)
         static_cast<EntryForm*>(&rig.forms.get<Other>()));
 }
 
+TEST_F(FormsTest, ScreensOfAKindAreTheOnesMadeSoFarInTheOrderOfTheirNames)
+{
+    rig.addScreen<Other>();
+    EXPECT_TRUE(rig.forms.made<EntryForm>().empty());
+    EntryForm* other = &rig.forms.get<Other>();
+    EXPECT_EQ(rig.forms.made<EntryForm>(), std::vector<EntryForm*>{other});
+    EntryForm* probed = &probe();
+    EXPECT_EQ(rig.forms.made<EntryForm>(), (std::vector<EntryForm*>{other, probed}));
+    EXPECT_TRUE(rig.forms.made<Counter>().empty());
+}
+
 TEST_F(FormsTest, AMissingScreenOrAScreenOfAnotherKindIsPassedOver)
 {
     EXPECT_FALSE(rig.forms.has(QStringLiteral("frmNowhere")));
