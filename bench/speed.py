@@ -415,14 +415,13 @@ def report_pages(figures, contender, processes):
             ("contender: browser made -> the page painted", contender["page_painted"])):
         print(f"  {label:<58} {stats(values)}  ms")
     ratio = statistics.median(program) / statistics.median(contender["page_painted"])
-    verdict = "met" if ratio <= FIRST_PAGE_GOAL else "NOT met"
-    print(f"  {'painted, program/contender, ratio of the medians':<58} {ratio:8.3f}   goal <= "
-          f"{FIRST_PAGE_GOAL:.2f}: {verdict}")
+    print(f"  {'painted, program/contender, ratio of the medians':<58} {ratio:8.3f}"
+          f"{against_goal(ratio, FIRST_PAGE_GOAL)}")
     second = figures["schedule_to_painted"]["first"] + figures["schedule_to_painted"]["later"]
-    median = statistics.median(second)
-    verdict = "met" if median <= SECOND_PAGE_GOAL_MS else "NOT met"
-    print(f"\nA second page: schedule click -> course page painted, every round")
-    print(f"  {'':<58} {stats(second)}  ms   goal median <= {SECOND_PAGE_GOAL_MS} ms: {verdict}")
+    met = statistics.median(second) <= SECOND_PAGE_GOAL_MS
+    print("\nA second page: schedule click -> course page painted, every round")
+    print(f"  {'':<58} {stats(second)}  ms   goal median <= {SECOND_PAGE_GOAL_MS} ms: "
+          f"{'met' if met else 'NOT met'}")
 
 
 # The background reminders: peak memory (MB) and processor time while waiting (clock ticks).
@@ -466,19 +465,25 @@ def reminder_figures(reminders, program, seconds):
     peak_mb = peak_kb * 1024 / 1e6
     print(f"\nThe background reminders (pravanta --reminders, one reminder sent, then {seconds} s "
           "of waiting)")
-    verdict = "met" if peak_mb <= REMINDER_MEMORY_GOAL else "NOT met"
-    print(f"  peak memory {peak_mb:6.1f} MB   goal <= {REMINDER_MEMORY_GOAL} MB: {verdict}")
-    verdict = "met" if ticks <= REMINDER_TICKS_GOAL else "NOT met"
+    met = peak_mb <= REMINDER_MEMORY_GOAL
+    print(f"  peak memory {peak_mb:6.1f} MB   goal <= {REMINDER_MEMORY_GOAL} MB: "
+          f"{'met' if met else 'NOT met'}")
+    met = ticks <= REMINDER_TICKS_GOAL
     print(f"  processor time while waiting {ticks} clock ticks   goal {REMINDER_TICKS_GOAL}: "
-          f"{verdict}")
+          f"{'met' if met else 'NOT met'}")
+
+
+def against_goal(ratio, goal):
+    """A ratio's goal, whether it is met, and the room left where it is."""
+    if ratio <= goal:
+        return f"   goal <= {goal:.2f}: met, {(goal / ratio - 1) * 100:.0f}% to spare"
+    return f"   goal <= {goal:.2f}: NOT met"
 
 
 def ratio_line(name, ratios, goal):
     """The median of per-run ratios with its goal."""
     ratio = statistics.median(ratios)
-    verdict = "met" if ratio <= goal else "NOT met"
-    room = f", {(goal / ratio - 1) * 100:.0f}% to spare" if ratio <= goal else ""
-    return f"  {name:<44} {ratio:6.3f}   goal <= {goal:.2f}: {verdict}{room}"
+    return f"  {name:<44} {ratio:6.3f}{against_goal(ratio, goal)}"
 
 
 def report_startup(commands, results, runs):
