@@ -6,9 +6,9 @@
 #include <QWidget>
 
 #include "app/frmSplash.h"
-#include "platform/Artwork.h"
-#include "platform/DisplayMetrics.h"
-#include "platform/Twips.h"
+#include "controls/Artwork.h"
+#include "controls/DisplayMetrics.h"
+#include "controls/Twips.h"
 
 namespace {
 class PictureWindow : public QWidget {

@@ -23,9 +23,9 @@
 #include <QWebEngineView>
 #include <QWidget>
 
-#include "platform/ApplicationStart.h"
-#include "platform/BrowserLoader.h"
-#include "platform/MediaLoader.h"
+#include "engines/ApplicationStart.h"
+#include "engines/BrowserLoader.h"
+#include "engines/MediaLoader.h"
 
 namespace {
 

@@ -20,15 +20,15 @@
 #include "ProgramScreens.h"
 #include "app/Forms.h"
 #include "app/Services.h"
+#include "controls/DisplayMetrics.h"
+#include "core/WholeFile.h"
+#include "engines/BrowserLoader.h"
+#include "engines/HelpLoader.h"
+#include "engines/MediaLoader.h"
+#include "engines/PrintLoader.h"
 #include "journal/UserFile.h"
 #include "journal/frmProgress.h"
-#include "platform/BrowserLoader.h"
-#include "platform/DisplayMetrics.h"
-#include "platform/HelpLoader.h"
-#include "platform/MediaLoader.h"
-#include "platform/PrintLoader.h"
-#include "platform/SqliteUserStore.h"
-#include "platform/WholeFile.h"
+#include "store/SqliteUserStore.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QWidget>
 
 #include "app/frmSplash.h"
-#include "platform/DesignTable.h"
-#include "platform/DisplayMetrics.h"
-#include "platform/Twips.h"
+#include "controls/DesignTable.h"
+#include "controls/DisplayMetrics.h"
+#include "controls/Twips.h"
 #include "users/frmLogin.h"
 
 namespace {

@@ -26,9 +26,9 @@
 
 #include "PaintProbe.h"
 #include "app/CoursePath.h"
-#include "platform/ApplicationStart.h"
-#include "platform/Browser.h"
-#include "platform/BrowserLoader.h"
+#include "engines/ApplicationStart.h"
+#include "engines/Browser.h"
+#include "engines/BrowserLoader.h"
 
 namespace {
 double msSince(bench::Clock::time_point start, bench::Clock::time_point end)

@@ -1,6 +1,7 @@
 # The program's libraries (the targets named pravanta_*) link one way only: when one names
 # another, the other never names it back, however long the way round. pravanta_one_way_links()
 # runs once every target is defined and stops the configure naming the first cycle it finds.
+include_guard(GLOBAL)
 
 # Every target defined in `dir` and the folders below it.
 function(_pravanta_targets_below dir out)
@@ -13,11 +14,13 @@ function(_pravanta_targets_below dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# The pravanta_* targets `target` links directly, privately or for its users.
-function(_pravanta_links_of target out)
+# The targets `target` links directly, privately or for its users, of those whose names match
+# `pattern`; an alias is taken for the target it stands for.
+function(_pravanta_linked_targets target pattern out)
   get_target_property(type ${target} TYPE)
+  get_target_property(imported ${target} IMPORTED)
   set(items)
-  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+  if(NOT imported AND NOT type STREQUAL "INTERFACE_LIBRARY")
     get_target_property(own ${target} LINK_LIBRARIES)
     if(own)
       list(APPEND items ${own})
@@ -28,10 +31,14 @@ function(_pravanta_links_of target out)
     list(APPEND items ${usage})
   endif()
   # Generator expressions such as $<LINK_ONLY:pravanta_x> hold the names too.
-  string(REGEX MATCHALL "pravanta_[A-Za-z0-9_]+" names "${items}")
+  string(REGEX MATCHALL "${pattern}" names "${items}")
   set(links)
   foreach(name IN LISTS names)
     if(TARGET ${name})
+      get_target_property(aliased ${name} ALIASED_TARGET)
+      if(aliased)
+        set(name ${aliased})
+      endif()
       list(APPEND links ${name})
     endif()
   endforeach()
@@ -43,7 +50,7 @@ function(pravanta_one_way_links)
   _pravanta_targets_below(${PROJECT_SOURCE_DIR} targets)
   list(FILTER targets INCLUDE REGEX "^pravanta_")
   foreach(target IN LISTS targets)
-    _pravanta_links_of(${target} links_${target})
+    _pravanta_linked_targets(${target} "pravanta_[A-Za-z0-9_]+" links_${target})
   endforeach()
 
   # Take away, again and again, every library that links none of those still left. What stays

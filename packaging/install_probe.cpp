@@ -9,17 +9,17 @@
 #include <QPluginLoader>
 
 #include "app/CoursePath.h"
+#include "core/CourseFiles.h"
+#include "engines/ApplicationStart.h"
+#include "engines/BrowserLoader.h"
+#include "engines/BrowserPlugin.h"
+#include "engines/HelpLoader.h"
+#include "engines/HelpPlugin.h"
+#include "engines/MediaLoader.h"
+#include "engines/MediaPlugin.h"
+#include "engines/PrintLoader.h"
+#include "engines/PrintPlugin.h"
 #include "medical/RuleTable.h"
-#include "platform/ApplicationStart.h"
-#include "platform/BrowserLoader.h"
-#include "platform/BrowserPlugin.h"
-#include "platform/CourseFiles.h"
-#include "platform/HelpLoader.h"
-#include "platform/HelpPlugin.h"
-#include "platform/MediaLoader.h"
-#include "platform/MediaPlugin.h"
-#include "platform/PrintLoader.h"
-#include "platform/PrintPlugin.h"
 
 namespace {
 int failures = 0;

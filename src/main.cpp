@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-#include "platform/CommandLine.h"
+#include "core/CommandLine.h"
 #include "reminders/BackgroundReminders.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/ScreenNames.h"
+#include "core/ScreenNames.h"
 
 // The course pages of the home screen, as the screens of other subsystems show them. The home
 // screen is the one place where pages show; Forms::find<CoursePages>() gives it, or null in a run

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/DisplayMetrics.h"
+#include "controls/DisplayMetrics.h"
 
 // The top-level window of a loaded screen. It passes the screen's own events on: its activation,
 // a key released anywhere on the screen that no control took, a resize, and the window's close

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ScreenNames.h"
+#include "core/ScreenNames.h"
 
 // Keeps the current user's prescription in the user store, for the medical questionnaire that
 // has just made it. The registration screen does, as it keeps the rest of the user's data.

@@ -2,16 +2,16 @@
 
 #include "app/Forms.h"
 #include "app/Session.h"
-#include "platform/Browser.h"
-#include "platform/Clock.h"
-#include "platform/CourseFiles.h"
-#include "platform/Dialogs.h"
-#include "platform/DisplayMetrics.h"
-#include "platform/HelpViewer.h"
-#include "platform/MediaPlayer.h"
-#include "platform/Printing.h"
-#include "platform/ReminderDesktop.h"
-#include "platform/UserStore.h"
+#include "controls/Dialogs.h"
+#include "controls/DisplayMetrics.h"
+#include "core/CourseFiles.h"
+#include "desktop/Clock.h"
+#include "desktop/ReminderDesktop.h"
+#include "engines/Browser.h"
+#include "engines/HelpViewer.h"
+#include "engines/MediaPlayer.h"
+#include "engines/Printing.h"
+#include "store/UserStore.h"
 
 // What a screen may reach: the session state, the other screens, and the outside world through
 // its seams. main() makes the real ones; tests make doubles.

@@ -1,7 +1,7 @@
 #include "app/SessionEnd.h"
 
 #include "app/Forms.h"
-#include "platform/Dialogs.h"
+#include "controls/Dialogs.h"
 
 namespace {
 Dialogs::Message questionFor(SessionEnd where)

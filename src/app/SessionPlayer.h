@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/ScreenNames.h"
+#include "core/ScreenNames.h"
 
 // The technique player as the ready-made sessions of the catalogue are played in it. The caller
 // chooses one and then shows the player modally.

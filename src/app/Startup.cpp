@@ -3,7 +3,7 @@
 #include "app/CoursePath.h"
 #include "app/Services.h"
 #include "app/frmSplash.h"
-#include "platform/ScreenNames.h"
+#include "core/ScreenNames.h"
 
 bool screenTooSmall(int widthTwips, int heightTwips)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ScreenNames.h"
+#include "core/ScreenNames.h"
 
 // The technique player as the personal program hands it its playlist. The caller puts the
 // program in the session's playlist, calls PlayAsana and then shows the player modally.

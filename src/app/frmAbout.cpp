@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "app/Services.h"
-#include "platform/ProgramStarter.h"
-#include "platform/Twips.h"
+#include "controls/Twips.h"
+#include "desktop/ProgramStarter.h"
 
 namespace {
 constexpr double kWidth = 6240;

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "app/Forms.h"
-#include "platform/DesignTable.h"
-#include "platform/Registry.h"
-#include "platform/ScreenNames.h"
+#include "controls/DesignTable.h"
+#include "core/ScreenNames.h"
+#include "desktop/Registry.h"
 
 class ProgramStarter;
 class QLabel;

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 
 #include "app/Services.h"
+#include "controls/DesignTable.h"
+#include "controls/Twips.h"
 #include "layout/ScreenAdaptation.h"
-#include "platform/DesignTable.h"
-#include "platform/Twips.h"
 
 namespace {
 constexpr double kWidth = 7200;

@@ -5,8 +5,8 @@
 #include <QSizeF>
 
 #include "app/Forms.h"
-#include "platform/DesignTable.h"
-#include "platform/ScreenNames.h"
+#include "controls/DesignTable.h"
+#include "core/ScreenNames.h"
 
 struct Services;
 

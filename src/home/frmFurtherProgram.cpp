@@ -6,8 +6,8 @@
 #include <QTreeWidget>
 
 #include "app/Services.h"
+#include "controls/Twips.h"
 #include "home/FurtherProgram.h"
-#include "platform/Twips.h"
 
 namespace {
 constexpr double kWidth = 6600;

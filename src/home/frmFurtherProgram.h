@@ -2,8 +2,8 @@
 
 #include "app/Forms.h"
 #include "app/UserDataScreen.h"
-#include "platform/DesignTable.h"
-#include "platform/ScreenNames.h"
+#include "controls/DesignTable.h"
+#include "core/ScreenNames.h"
 
 class QAbstractButton;
 class QLabel;

@@ -7,12 +7,12 @@
 
 #include "app/Services.h"
 #include "app/SessionEnd.h"
+#include "controls/AfterPaint.h"
+#include "controls/Twips.h"
+#include "core/ScreenNames.h"
 #include "home/BackgroundMusic.h"
 #include "home/MakersPages.h"
 #include "layout/ScreenAdaptation.h"
-#include "platform/AfterPaint.h"
-#include "platform/ScreenNames.h"
-#include "platform/Twips.h"
 
 namespace {
 constexpr double kWidth = 11880;

@@ -7,9 +7,9 @@
 #include "app/CoursePages.h"
 #include "app/Forms.h"
 #include "app/UserDataScreen.h"
+#include "controls/DesignTable.h"
+#include "core/ScreenNames.h"
 #include "home/MakersPages.h"
-#include "platform/DesignTable.h"
-#include "platform/ScreenNames.h"
 
 class Browser;
 class QAbstractButton;

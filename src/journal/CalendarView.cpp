@@ -3,7 +3,7 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 
-#include "platform/Palette.h"
+#include "controls/Palette.h"
 
 namespace {
 // A day without practice in the paper's sand, then light to dark in the course's greens, kept

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/UserStore.h"
+#include "store/UserStore.h"
 
 // "How do you feel?": before and after a whole program or a ready-made session the user may
 // rate how stressed they feel, 1 (calm) to 5 (very stressed), or let the question pass. A user

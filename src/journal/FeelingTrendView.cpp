@@ -4,9 +4,9 @@
 
 #include <QPainter>
 
+#include "controls/Palette.h"
 #include "journal/CalendarView.h"
 #include "journal/Feeling.h"
-#include "platform/Palette.h"
 
 namespace {
 // Before in the paper's sand, after in the course's green.

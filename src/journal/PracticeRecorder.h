@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/UserStore.h"
+#include "store/UserStore.h"
 
 // Keeps the practice journal of what plays in the technique player. Each practice is written to
 // the store as it starts (marked stopped, so a run that dies mid-practice leaves it so) and

@@ -6,7 +6,7 @@
 
 #include "app/ProgramRecord.h"
 #include "app/Session.h"
-#include "platform/TextGrid.h"
+#include "grids/TextOnlyGrid.h"
 #include "program/LearningSchedule.h"
 
 namespace {
@@ -189,7 +189,7 @@ ScheduleProgress scheduleReached(Session session, UserStore& users, const QStrin
 {
     // The schedule as the program screen builds it, read off screen.
     LoadProgramRecord(session);
-    TextGrid schedule(30, 6);
+    TextOnlyGrid schedule(30, 6);
     BuildScheduleGrid(schedule, PProgram(session));
     return scheduleProgress(scheduleDays(schedule),
         users.endedItems(userName, JournalEntry::Kind::Technique),

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/UserStore.h"
+#include "store/UserStore.h"
 
 class Grid;
 struct Session;

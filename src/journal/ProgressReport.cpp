@@ -143,12 +143,12 @@ Rows reportRows(const ProgressFigures& figures, UserStore& users)
 }
 } // namespace
 
-GridSheet progressReport(const ProgressFigures& figures, UserStore& users)
+GridContents progressReport(const ProgressFigures& figures, UserStore& users)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9);
     const QList<Rows::Line> lines = reportRows(figures, users).lines();
-    GridSheet sheet(static_cast<int>(lines.size()), kCols, font);
+    GridContents sheet(static_cast<int>(lines.size()), kCols, font);
     for (int col = 0; col < kCols; ++col) {
         sheet.setColWidth(col, kWidths[col]);
     }

@@ -3,8 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "grids/GridContents.h"
 #include "journal/Progress.h"
-#include "platform/GridSheet.h"
 
 // Everything the progress screen shows, gathered once when it opens.
 struct ProgressFigures {
@@ -19,4 +19,4 @@ struct ProgressFigures {
 // the ratings before and after, the techniques the program allows and bars, and the latest
 // programs and sessions (each once, without their techniques). The name, ratings and program come
 // from `users`.
-GridSheet progressReport(const ProgressFigures& figures, UserStore& users);
+GridContents progressReport(const ProgressFigures& figures, UserStore& users);

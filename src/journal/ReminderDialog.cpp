@@ -12,8 +12,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "platform/ProgramLook.h"
-#include "platform/ReminderDesktop.h"
+#include "controls/ProgramLook.h"
+#include "desktop/ReminderDesktop.h"
 
 namespace {
 // A reminder turned on for the first time.

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "platform/UserStore.h"
+#include "store/UserStore.h"
 
 class ReminderDesktop;
 

@@ -8,7 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "platform/PasswordHash.h"
+#include "store/PasswordHash.h"
 
 namespace userFile {
 namespace {

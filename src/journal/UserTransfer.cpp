@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QProgressDialog>
 
+#include "core/WholeFile.h"
 #include "journal/ReminderDialog.h"
 #include "journal/UserFile.h"
-#include "platform/WholeFile.h"
 
 namespace userTransfer {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "platform/Dialogs.h"
-#include "platform/UserStore.h"
+#include "controls/Dialogs.h"
+#include "store/UserStore.h"
 
 class QWidget;
 class ReminderDesktop;

@@ -8,6 +8,8 @@
 #include <QTableWidget>
 
 #include "app/Services.h"
+#include "controls/ProgramLook.h"
+#include "controls/Twips.h"
 #include "journal/CalendarView.h"
 #include "journal/Feeling.h"
 #include "journal/FeelingTrendView.h"
@@ -15,8 +17,6 @@
 #include "journal/ProgressReport.h"
 #include "journal/ReminderDialog.h"
 #include "journal/UserTransfer.h"
-#include "platform/ProgramLook.h"
-#include "platform/Twips.h"
 
 namespace {
 constexpr double kWidth = 10800;

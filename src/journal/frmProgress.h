@@ -4,9 +4,9 @@
 
 #include "app/Forms.h"
 #include "app/UserDataScreen.h"
+#include "controls/DesignTable.h"
+#include "core/ScreenNames.h"
 #include "journal/ProgressReport.h"
-#include "platform/DesignTable.h"
-#include "platform/ScreenNames.h"
 
 class CalendarView;
 class FeelingTrendView;

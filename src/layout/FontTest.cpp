@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/DisplayMetrics.h"
+#include "controls/DisplayMetrics.h"
 
 int SystemFontHeight(double fontDpi)
 {

@@ -1,12 +1,12 @@
 #include "layout/ScreenAdaptation.h"
 
+#include "core/ScreenNames.h"
 #include "layout/ControlSet.h"
 #include "layout/FontTest.h"
 #include "layout/KeepApart.h"
 #include "layout/LargeFonts.h"
 #include "layout/ScreenControls.h"
 #include "layout/SmallScreen.h"
-#include "platform/ScreenNames.h"
 
 void adaptScreen(const QString& screen, ControlSet& controls, const DisplayMetrics& display)
 {

@@ -7,10 +7,10 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "platform/DesignTable.h"
-#include "platform/DisplayMetrics.h"
-#include "platform/Picture.h"
-#include "platform/Twips.h"
+#include "controls/DesignTable.h"
+#include "controls/DisplayMetrics.h"
+#include "controls/Picture.h"
+#include "controls/Twips.h"
 
 ScreenControls::ScreenControls(
     QWidget* window, const DesignedControls& designed, const DisplayMetrics& display)

@@ -1,9 +1,9 @@
 #include "layout/SmallScreen.h"
 
+#include "controls/DisplayMetrics.h"
+#include "core/ScreenNames.h"
 #include "layout/ControlSet.h"
 #include "layout/LeftTable.h"
-#include "platform/DisplayMetrics.h"
-#include "platform/ScreenNames.h"
 
 namespace {
 constexpr double kSmallSide = 7200;

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "platform/UserStore.h"
+#include "store/UserStore.h"
 
 struct Session;
 

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 
 #include "app/Services.h"
+#include "controls/Twips.h"
 #include "layout/ScreenAdaptation.h"
 #include "medical/TypedInput.h"
 #include "medical/frmMedicalDetails.h"
-#include "platform/Twips.h"
 
 DetailForm::DetailForm(Forms& forms, Services& services, const char* name,
     const DetailFormDesign& design, const DetailFormRules& rules)

@@ -8,8 +8,8 @@
 #include "app/AnswerForm.h"
 #include "app/Forms.h"
 #include "app/UserDataScreen.h"
+#include "controls/DesignTable.h"
 #include "medical/DetailRules.h"
-#include "platform/DesignTable.h"
 
 class QAbstractButton;
 class QComboBox;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/Session.h"
+#include "controls/Dialogs.h"
 #include "medical/RuleTable.h"
-#include "platform/Dialogs.h"
 
 void AnswerRecorder::recordOption(const QString& tag, int question)
 {

@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 
-#include "platform/CourseFiles.h"
+#include "core/CourseFiles.h"
 
 namespace {
 bool isBlank(char16_t c)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "medical/DetailForm.h"
-#include "platform/ScreenNames.h"
 
 // The headache details: pain on a scale, two yes/no questions and the bad episodes of a month.
 class frmHeadache : public DetailForm {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "medical/DetailForm.h"
-#include "platform/ScreenNames.h"
 
 // The heart details: the walking distance and four counts; no scale.
 class frmHeart : public DetailForm {

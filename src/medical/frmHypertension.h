@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "medical/DetailForm.h"
-#include "platform/ScreenNames.h"
 
 // The hypertension details: satisfaction on a scale, two counts and regular medicines.
 class frmHypertension : public DetailForm {

@@ -11,6 +11,8 @@
 #include "app/CoursePages.h"
 #include "app/PrescriptionKeeper.h"
 #include "app/Services.h"
+#include "controls/Twips.h"
+#include "core/ScreenNames.h"
 #include "layout/ScreenAdaptation.h"
 #include "medical/AsanaNames.h"
 #include "medical/frmBackache.h"
@@ -18,8 +20,6 @@
 #include "medical/frmHeart.h"
 #include "medical/frmHypertension.h"
 #include "medical/frmSleep.h"
-#include "platform/ScreenNames.h"
-#include "platform/Twips.h"
 
 namespace {
 constexpr double kWidth = 11880;

@@ -5,10 +5,10 @@
 
 #include "app/Forms.h"
 #include "app/UserDataScreen.h"
+#include "controls/DesignTable.h"
+#include "core/ScreenNames.h"
 #include "medical/Prescription.h"
 #include "medical/RuleTable.h"
-#include "platform/DesignTable.h"
-#include "platform/ScreenNames.h"
 
 class QAbstractButton;
 class QLabel;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ScreenNames.h"
 #include "medical/DetailForm.h"
-#include "platform/ScreenNames.h"
 
 // The sleep details: four counts and the severity of the sleep problem on a scale.
 class frmSleep : public DetailForm {

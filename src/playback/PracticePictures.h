@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Picture.h"
+#include "controls/Picture.h"
 
 // The playback screens' own pictures, drawn by the program: the emblem shown while a technique
 // plays, and a figure seated in meditation that greets a woman or a man on the practice screen.

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "platform/Grid.h"
+#include "grids/Grid.h"
 
 namespace {
 constexpr BgrColor kBlue = 0xFF0000;

@@ -1,7 +1,7 @@
 #include "playback/TechniqueWalk.h"
 
 #include "app/Session.h"
-#include "platform/MediaPlayer.h"
+#include "engines/MediaPlayer.h"
 
 TechniqueWalk::TechniqueWalk(Session& session) : session_(session) { }
 

@@ -10,11 +10,11 @@
 
 #include "app/CoursePages.h"
 #include "app/Services.h"
+#include "controls/ProgramLook.h"
+#include "controls/Twips.h"
+#include "core/ScreenNames.h"
 #include "journal/FeelingChoices.h"
 #include "layout/ScreenAdaptation.h"
-#include "platform/ProgramLook.h"
-#include "platform/ScreenNames.h"
-#include "platform/Twips.h"
 #include "playback/PracticePictures.h"
 #include "playback/SessionCatalogue.h"
 

@@ -7,10 +7,10 @@
 #include "app/SessionPlayer.h"
 #include "app/TechniquePlayer.h"
 #include "app/UserDataScreen.h"
+#include "controls/DesignTable.h"
+#include "core/ScreenNames.h"
 #include "journal/Feeling.h"
 #include "journal/PracticeRecorder.h"
-#include "platform/DesignTable.h"
-#include "platform/ScreenNames.h"
 #include "playback/TechniqueWalk.h"
 
 class FeelingChoices;

@@ -4,8 +4,8 @@
 
 #include "app/Forms.h"
 #include "app/UserDataScreen.h"
-#include "platform/DesignTable.h"
-#include "platform/ScreenNames.h"
+#include "controls/DesignTable.h"
+#include "core/ScreenNames.h"
 
 class CellGrid;
 class PictureButton;

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "platform/Grid.h"
+#include "grids/Grid.h"
 
 namespace {
 constexpr BgrColor kBlack = 0x000000;

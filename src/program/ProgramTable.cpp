@@ -3,7 +3,7 @@
 #include <QLocale>
 
 #include "app/Session.h"
-#include "platform/Grid.h"
+#include "grids/Grid.h"
 
 namespace {
 constexpr BgrColor kBlack = 0x000000;

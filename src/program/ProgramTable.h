@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDate>
-#include <QImage>
 #include <QString>
 #include <QVariant>
 
@@ -9,6 +8,7 @@
 #include "medical/LevelCodes.h"
 
 class Grid;
+class QImage;
 struct ProgramItem;
 struct Session;
 

@@ -1,6 +1,7 @@
 #include "program/frmPProgram.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 
@@ -8,11 +9,11 @@
 #include "app/ProgramRecord.h"
 #include "app/Services.h"
 #include "app/TechniquePlayer.h"
-#include "platform/Artwork.h"
-#include "platform/CellGrid.h"
-#include "platform/Picture.h"
-#include "platform/ScreenNames.h"
-#include "platform/Twips.h"
+#include "controls/Artwork.h"
+#include "controls/Picture.h"
+#include "controls/Twips.h"
+#include "core/ScreenNames.h"
+#include "grids/CellGrid.h"
 #include "program/LearningSchedule.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "platform/CommandLine.h"
-#include "platform/InstanceLock.h"
-#include "platform/Notifications.h"
-#include "platform/SqliteUserStore.h"
+#include "core/CommandLine.h"
+#include "desktop/InstanceLock.h"
+#include "desktop/Notifications.h"
 #include "reminders/ReminderService.h"
+#include "store/SqliteUserStore.h"
 
 namespace {
 // Long enough for one that is ending to let go of the lock.

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/UserStore.h"
+#include "store/UserStore.h"
 
 struct ScheduleProgress;
 

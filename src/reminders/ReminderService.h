@@ -7,10 +7,10 @@
 #include <QObject>
 #include <QTimer>
 
-#include "platform/Notifications.h"
-#include "platform/UserStore.h"
-#include "platform/WallClockTimer.h"
+#include "desktop/Notifications.h"
+#include "desktop/WallClockTimer.h"
 #include "reminders/ReminderRules.h"
+#include "store/UserStore.h"
 
 // The background reminders: reads every user's reminder setting from the store, shows each
 // reminder as it comes due, and sleeps until the next. It reads the store afresh at each waking

@@ -5,7 +5,7 @@
 #include <QDate>
 #include <QString>
 
-#include "platform/Dialogs.h"
+#include "controls/Dialogs.h"
 #include "users/UserRows.h"
 
 // The birth date the three date boxes give, if it is a real calendar date: month/day/year in

@@ -5,7 +5,7 @@
 #include <QDate>
 #include <QString>
 
-#include "platform/UserStore.h"
+#include "store/UserStore.h"
 
 struct Session;
 

@@ -7,7 +7,7 @@
 
 #include "app/Services.h"
 #include "app/SessionEnd.h"
-#include "platform/Twips.h"
+#include "controls/Twips.h"
 #include "users/DisclaimerDocument.h"
 #include "users/frmGeneralDetails.h"
 #include "users/frmQTRequest.h"

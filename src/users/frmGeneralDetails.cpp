@@ -10,9 +10,9 @@
 
 #include "app/CoursePages.h"
 #include "app/Services.h"
+#include "controls/Twips.h"
+#include "core/ScreenNames.h"
 #include "layout/ScreenAdaptation.h"
-#include "platform/ScreenNames.h"
-#include "platform/Twips.h"
 #include "users/Capitals.h"
 #include "users/RegistrationRules.h"
 #include "users/Visit.h"

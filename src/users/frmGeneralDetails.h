@@ -5,9 +5,9 @@
 #include "app/Forms.h"
 #include "app/PrescriptionKeeper.h"
 #include "app/UserDataScreen.h"
-#include "platform/DesignTable.h"
-#include "platform/ScreenNames.h"
-#include "platform/UserStore.h"
+#include "controls/DesignTable.h"
+#include "core/ScreenNames.h"
+#include "store/UserStore.h"
 #include "users/RegistrationRules.h"
 #include "users/UserRows.h"
 

@@ -5,9 +5,9 @@
 #include <QSizeF>
 
 #include "app/Forms.h"
-#include "platform/DesignTable.h"
-#include "platform/ScreenNames.h"
-#include "platform/UserStore.h"
+#include "controls/DesignTable.h"
+#include "core/ScreenNames.h"
+#include "store/UserStore.h"
 
 class QAbstractButton;
 class QComboBox;

@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 
 #include "app/Services.h"
-#include "platform/MediaPlayer.h"
-#include "platform/ScreenNames.h"
-#include "platform/Twips.h"
+#include "controls/Twips.h"
+#include "core/ScreenNames.h"
+#include "engines/MediaPlayer.h"
 #include "users/frmDisclaimer.h"
 #include "users/frmGeneralDetails.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Forms.h"
-#include "platform/DesignTable.h"
-#include "platform/ScreenNames.h"
+#include "controls/DesignTable.h"
+#include "core/ScreenNames.h"
 
 class Movie;
 class QAbstractButton;

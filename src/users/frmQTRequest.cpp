@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 
 #include "app/Services.h"
+#include "controls/Twips.h"
+#include "core/ScreenNames.h"
 #include "layout/ScreenAdaptation.h"
-#include "platform/ScreenNames.h"
-#include "platform/Twips.h"
 #include "users/frmGeneralDetails.h"
 #include "users/frmPTour1.h"
 

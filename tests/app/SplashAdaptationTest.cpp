@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/frmSplash.h"
-#include "platform/Twips.h"
+#include "controls/Twips.h"
 #include "support/Doubles.h"
 
 namespace {

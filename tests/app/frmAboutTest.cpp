@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "app/frmAbout.h"
-#include "platform/ProgramStarter.h"
+#include "desktop/ProgramStarter.h"
 #include "support/Doubles.h"
 
 namespace {

@@ -16,12 +16,12 @@
 #include <QTimer>
 
 #include "ProgramScreens.h"
+#include "controls/Artwork.h"
+#include "controls/Dialogs.h"
+#include "controls/HoverButton.h"
+#include "controls/InterfaceFont.h"
+#include "controls/Picture.h"
 #include "journal/ReminderDialog.h"
-#include "platform/Artwork.h"
-#include "platform/Dialogs.h"
-#include "platform/HoverButton.h"
-#include "platform/InterfaceFont.h"
-#include "platform/Picture.h"
 #include "support/Doubles.h"
 
 // Every screen of the program on the displays people have, checked as a person would look at

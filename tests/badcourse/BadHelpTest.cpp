@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "engines/HelpLoader.h"
 #include "home/frmWelcome.h"
-#include "platform/HelpLoader.h"
 #include "plugins/help/HelpArchive.h"
 #include "support/Doubles.h"
 #include "users/ScreenSteps.h"

@@ -14,7 +14,7 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
-#include "platform/CourseFiles.h"
+#include "core/CourseFiles.h"
 #include "playback/SessionCatalogue.h"
 
 namespace {

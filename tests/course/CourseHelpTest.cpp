@@ -16,7 +16,7 @@
 
 #include "MediaHeaders.h"
 #include "PageLinks.h"
-#include "platform/CourseFiles.h"
+#include "core/CourseFiles.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 
 #include "MediaHeaders.h"
-#include "platform/CourseFiles.h"
+#include "core/CourseFiles.h"
 
 namespace {
 

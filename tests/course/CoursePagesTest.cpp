@@ -12,7 +12,7 @@
 #include <QSet>
 
 #include "PageLinks.h"
-#include "platform/CourseFiles.h"
+#include "core/CourseFiles.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <QWebEngineView>
 
 #include "EngineFixture.h"
-#include "platform/BrowserLoader.h"
-#include "platform/CourseFiles.h"
+#include "core/CourseFiles.h"
+#include "engines/BrowserLoader.h"
 #include "support/PageMenu.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "EngineFixture.h"
-#include "platform/CourseFiles.h"
-#include "platform/MediaLoader.h"
+#include "core/CourseFiles.h"
+#include "engines/MediaLoader.h"
 
 namespace {
 

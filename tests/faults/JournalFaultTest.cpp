@@ -8,7 +8,7 @@
 #include <QThread>
 
 #include "StoreWork.h"
-#include "platform/SqliteUserStore.h"
+#include "store/SqliteUserStore.h"
 
 namespace {
 

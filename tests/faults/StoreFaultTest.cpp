@@ -13,7 +13,7 @@
 #include <QThread>
 
 #include "StoreWork.h"
-#include "platform/SqliteUserStore.h"
+#include "store/SqliteUserStore.h"
 
 namespace {
 

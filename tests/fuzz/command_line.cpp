@@ -11,7 +11,7 @@
 
 #include <QStringList>
 
-#include "platform/CommandLine.h"
+#include "core/CommandLine.h"
 #include "users/Capitals.h"
 
 namespace {

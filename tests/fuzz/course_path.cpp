@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
-#include "platform/CourseFiles.h"
+#include "core/CourseFiles.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <QDateTime>
 
 #include "journal/UserFile.h"
-#include "platform/PasswordHash.h"
+#include "store/PasswordHash.h"
 #include "users/Capitals.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include "platform/SqliteUserStore.h"
+#include "store/SqliteUserStore.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QDir>
 
+#include "core/CourseFiles.h"
 #include "home/BackgroundMusic.h"
-#include "platform/CourseFiles.h"
 
 namespace {
 

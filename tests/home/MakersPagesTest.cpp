@@ -3,8 +3,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "engines/BrowserLoader.h"
 #include "home/MakersPages.h"
-#include "platform/BrowserLoader.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include "engines/BrowserLoader.h"
+#include "engines/HelpLoader.h"
 #include "home/frmWelcome.h"
-#include "platform/BrowserLoader.h"
-#include "platform/HelpLoader.h"
 #include "support/Doubles.h"
 #include "support/PageMenu.h"
 #include "support/RealEvents.h"

@@ -8,8 +8,8 @@
 #include "app/Session.h"
 #include "journal/PracticeRecorder.h"
 #include "journal/Progress.h"
-#include "platform/SqliteUserStore.h"
 #include "program/LearningSchedule.h"
+#include "store/SqliteUserStore.h"
 #include "support/MemoryGrid.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "controls/HoverButton.h"
 #include "journal/UserFile.h"
-#include "platform/HoverButton.h"
 #include "support/Doubles.h"
 #include "users/frmLogin.h"
 

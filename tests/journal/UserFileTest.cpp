@@ -7,7 +7,7 @@
 
 #include "journal/Progress.h"
 #include "journal/UserFile.h"
-#include "platform/SqliteUserStore.h"
+#include "store/SqliteUserStore.h"
 
 namespace {
 

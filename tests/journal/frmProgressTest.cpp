@@ -17,12 +17,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "controls/Palette.h"
 #include "home/frmWelcome.h"
 #include "journal/CalendarView.h"
 #include "journal/UserFile.h"
 #include "journal/frmProgress.h"
 #include "medical/AsanaNames.h"
-#include "platform/Palette.h"
 #include "support/Doubles.h"
 #include "support/LookCheck.h"
 
@@ -408,7 +408,7 @@ TEST_F(ProgressScreenTest, PrintsAReportToHandToATeacherOrDoctor)
     progress().show();
     progress().control<QAbstractButton>(QStringLiteral("cmdPrint"))->click();
     ASSERT_EQ(rig.printing.printed.size(), 1);
-    const GridSheet& sheet = rig.printing.printed[0];
+    const GridContents& sheet = rig.printing.printed[0];
     QList<QStringList> rows;
     for (int r = 0; r < sheet.rows(); ++r) {
         QStringList texts;

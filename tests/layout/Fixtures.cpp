@@ -8,9 +8,9 @@
 #include <QGroupBox>
 
 #include "ProgramScreens.h"
-#include "platform/HoverButton.h"
-#include "platform/Picture.h"
-#include "platform/Twips.h"
+#include "controls/HoverButton.h"
+#include "controls/Picture.h"
+#include "controls/Twips.h"
 #include "support/Doubles.h"
 
 namespace {

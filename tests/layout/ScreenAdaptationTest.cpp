@@ -7,12 +7,12 @@
 #include <QWidget>
 
 #include "Fixtures.h"
+#include "controls/DesignTable.h"
+#include "controls/Twips.h"
 #include "layout/LargeFonts.h"
 #include "layout/ScreenAdaptation.h"
 #include "layout/ScreenControls.h"
 #include "layout/SmallScreen.h"
-#include "platform/DesignTable.h"
-#include "platform/Twips.h"
 #include "support/Doubles.h"
 
 namespace {

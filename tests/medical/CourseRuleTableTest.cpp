@@ -11,9 +11,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "core/CourseFiles.h"
 #include "medical/AsanaNames.h"
 #include "medical/RuleTable.h"
-#include "platform/CourseFiles.h"
 
 namespace {
 

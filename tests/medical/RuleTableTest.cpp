@@ -14,8 +14,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "core/CourseFiles.h"
 #include "medical/RuleTable.h"
-#include "platform/CourseFiles.h"
 
 namespace {
 

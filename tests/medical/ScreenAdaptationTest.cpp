@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "controls/Picture.h"
+#include "controls/Twips.h"
 #include "medical/frmHeart.h"
 #include "medical/frmMedicalDetails.h"
 #include "medical/frmSleep.h"
-#include "platform/Picture.h"
-#include "platform/Twips.h"
 #include "support/Doubles.h"
 
 namespace {

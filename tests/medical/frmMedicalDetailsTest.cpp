@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/CourseFiles.h"
 #include "home/frmWelcome.h"
 #include "medical/RuleFixture.h"
 #include "medical/ScreenProbe.h"
@@ -21,7 +22,6 @@
 #include "medical/frmHypertension.h"
 #include "medical/frmMedicalDetails.h"
 #include "medical/frmSleep.h"
-#include "platform/CourseFiles.h"
 #include "support/Doubles.h"
 
 namespace {

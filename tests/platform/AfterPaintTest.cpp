@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/AfterPaint.h"
+#include "controls/AfterPaint.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "platform/Browser.h"
-#include "platform/BrowserLoader.h"
+#include "engines/Browser.h"
+#include "engines/BrowserLoader.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "platform/CellGrid.h"
+#include "grids/CellGrid.h"
 #include "support/Doubles.h"
 
 namespace {

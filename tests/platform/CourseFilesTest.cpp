@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/CourseFiles.h"
+#include "core/CourseFiles.h"
 
 namespace {
 

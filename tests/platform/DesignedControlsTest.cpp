@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/DesignTable.h"
+#include "controls/DesignTable.h"
 #include "support/Doubles.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/Dialogs.h"
+#include "controls/Dialogs.h"
 #include "support/LookCheck.h"
 
 namespace {

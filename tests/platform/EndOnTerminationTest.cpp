@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "platform/EndOnTermination.h"
+#include "desktop/EndOnTermination.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "platform/DesignTable.h"
-#include "platform/Picture.h"
+#include "controls/DesignTable.h"
+#include "controls/Picture.h"
 #include "support/Doubles.h"
 
 namespace {

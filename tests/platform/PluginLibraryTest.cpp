@@ -4,10 +4,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "platform/BrowserLoader.h"
-#include "platform/PluginLibrary.h"
-#include "platform/PrintLoader.h"
-#include "platform/PrintPlugin.h"
+#include "engines/BrowserLoader.h"
+#include "engines/PluginLibrary.h"
+#include "engines/PrintLoader.h"
+#include "engines/PrintPlugin.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/Registry.h"
+#include "desktop/Registry.h"
 
 namespace {
 

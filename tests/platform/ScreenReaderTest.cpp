@@ -9,8 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "platform/DesignTable.h"
-#include "platform/OptionButton.h"
+#include "controls/DesignTable.h"
+#include "controls/OptionButton.h"
 #include "support/Doubles.h"
 
 namespace {

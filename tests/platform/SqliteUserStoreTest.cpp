@@ -12,8 +12,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include "platform/PasswordHash.h"
-#include "platform/SqliteUserStore.h"
+#include "store/PasswordHash.h"
+#include "store/SqliteUserStore.h"
 
 namespace {
 

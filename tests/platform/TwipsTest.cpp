@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/Twips.h"
+#include "controls/Twips.h"
 #include "support/Doubles.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "engines/MediaLoader.h"
 #include "home/frmWelcome.h"
-#include "platform/MediaLoader.h"
 #include "playback/frmAsanaVideo.h"
 #include "support/Doubles.h"
 #include "support/ToneWav.h"

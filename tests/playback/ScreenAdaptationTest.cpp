@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Twips.h"
+#include "controls/Twips.h"
 #include "playback/frmAsanaVideo.h"
 #include "support/Doubles.h"
 

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "controls/HoverButton.h"
+#include "controls/Picture.h"
+#include "grids/CellGrid.h"
 #include "home/frmWelcome.h"
-#include "platform/CellGrid.h"
-#include "platform/HoverButton.h"
-#include "platform/Picture.h"
 #include "playback/frmAsanaVideo.h"
 #include "playback/frmPracticeSession.h"
 #include "support/Doubles.h"

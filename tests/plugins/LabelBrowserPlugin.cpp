@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QObject>
 
-#include "platform/Browser.h"
-#include "platform/BrowserPlugin.h"
+#include "engines/Browser.h"
+#include "engines/BrowserPlugin.h"
 
 namespace {
 

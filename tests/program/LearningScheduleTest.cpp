@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Session.h"
-#include "platform/TextGrid.h"
+#include "grids/TextOnlyGrid.h"
 #include "program/LearningSchedule.h"
 #include "support/MemoryGrid.h"
 
@@ -116,7 +116,7 @@ TEST_F(LearningScheduleTest, AGridOfTextsReadsAsTheGridOnScreen)
         prescribe(300);
         bar(barred);
         build();
-        TextGrid texts(30, 6);
+        TextOnlyGrid texts(30, 6);
         BuildScheduleGrid(texts, PProgram(session));
         for (int row = 0; row < 30; ++row) {
             for (int col = 0; col < 6; ++col) {
@@ -129,7 +129,7 @@ TEST_F(LearningScheduleTest, AGridOfTextsReadsAsTheGridOnScreen)
             EXPECT_EQ(texts.colWidth(col), grid.colWidth(col)) << col;
         }
     }
-    TextGrid texts(3, 2);
+    TextOnlyGrid texts(3, 2);
     texts.setCell(Grid::Property::Text, 2, 1, 0, 0, QStringLiteral("x"));
     texts.setCell(Grid::Property::Text, 5, 5, QStringLiteral("outside"));
     EXPECT_EQ(texts.cellText(0, 0), QStringLiteral("x"));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -10,7 +11,7 @@
 
 #include "SheetPainter.h"
 #include "app/Session.h"
-#include "platform/PrintLoader.h"
+#include "engines/PrintLoader.h"
 #include "program/ProgramTable.h"
 #include "support/MemoryGrid.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "app/ProgramRecord.h"
 #include "app/Session.h"
 #include "program/ProgramTable.h"

@@ -13,8 +13,8 @@
 #include <QTimer>
 
 #include "app/TechniquePlayer.h"
+#include "grids/CellGrid.h"
 #include "home/frmWelcome.h"
-#include "platform/CellGrid.h"
 #include "playback/frmAsanaVideo.h"
 #include "program/frmPProgram.h"
 #include "support/Doubles.h"

@@ -14,9 +14,9 @@
 #include <QTest>
 #include <QTimeEdit>
 
+#include "desktop/ReminderDesktop.h"
 #include "journal/WriteFaults.h"
 #include "journal/frmProgress.h"
-#include "platform/ReminderDesktop.h"
 #include "reminders/RemindersFixture.h"
 #include "support/Doubles.h"
 #include "support/FakeReminderDesktop.h"

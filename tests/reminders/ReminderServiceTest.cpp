@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/Notifications.h"
+#include "desktop/Notifications.h"
 #include "reminders/ReminderService.h"
 #include "reminders/RemindersFixture.h"
 

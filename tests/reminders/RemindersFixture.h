@@ -7,7 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "platform/SqliteUserStore.h"
+#include "store/SqliteUserStore.h"
 
 // A stand-in for the program: a script that writes each command line it gets into a file.
 inline QString writeStandIn(const QTemporaryDir& temp)

@@ -11,10 +11,10 @@
 
 #include "ProgramScreens.h"
 #include "app/CoursePages.h"
+#include "controls/Dialogs.h"
+#include "controls/InterfaceFont.h"
+#include "engines/BrowserLoader.h"
 #include "journal/ReminderDialog.h"
-#include "platform/BrowserLoader.h"
-#include "platform/Dialogs.h"
-#include "platform/InterfaceFont.h"
 #include "support/Doubles.h"
 
 // Renders every screen of the program to <screen>.png in the folder PRAVANTA_SCREENSHOTS names,

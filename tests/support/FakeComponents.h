@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "platform/Browser.h"
-#include "platform/MediaPlayer.h"
+#include "engines/Browser.h"
+#include "engines/MediaPlayer.h"
 
 // A browser that records where it was sent. Like the real one it tells the before-navigate
 // handler first, with the target exactly as given.

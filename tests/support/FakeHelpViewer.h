@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/HelpViewer.h"
+#include "engines/HelpViewer.h"
 
 // Records each request for help and shows nothing, as for a help file that is not there.
 class FakeHelpViewer : public HelpViewer {

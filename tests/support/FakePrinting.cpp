@@ -1,6 +1,6 @@
 #include "support/FakePrinting.h"
 
-Printing::Outcome FakePrinting::print(const GridSheet& sheet, QWidget* owner)
+Printing::Outcome FakePrinting::print(const GridContents& sheet, QWidget* owner)
 {
     ++dialogs;
     lastOwner = owner;

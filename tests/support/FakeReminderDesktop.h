@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "platform/ReminderDesktop.h"
+#include "desktop/ReminderDesktop.h"
 
 // A desktop that records whether it was asked to start the background reminders ("on") or to
 // stop ("off"), and answers `works`.

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/UserStore.h"
+#include "store/UserStore.h"
 
 // Users kept in memory, passwords compared as given. Tests fill it, read what screens wrote,
 // and can make it fail or report a problem as the real store would.

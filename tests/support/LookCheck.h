@@ -8,8 +8,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/Artwork.h"
-#include "platform/Palette.h"
+#include "controls/Artwork.h"
+#include "controls/Palette.h"
 
 // Whether a window the program adds shows the program's own look: the backdrop's colour at its
 // top, and `button` drawn as a picture button is (read on the face's left part, clear of the

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/SheetGrid.h"
+#include "grids/OffscreenGrid.h"
 
 // The windowless grid with the user's part: tests click, double click and move the mouse over
 // it, and count how often the sheet style was applied.
-class MemoryGrid : public SheetGrid {
+class MemoryGrid : public OffscreenGrid {
 public:
-    using SheetGrid::SheetGrid;
+    using OffscreenGrid::OffscreenGrid;
 
     int mouseRow() const override { return mouseRow_; }
     void applySheetStyle() override { ++sheetStyles_; }

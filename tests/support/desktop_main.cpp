@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/ApplicationStart.h"
+#include "engines/ApplicationStart.h"
 
 // The tests of the real engines run in a desktop session of their own (desktop-session), on its
 // display, and start as the program does: what the program settles before its application, then

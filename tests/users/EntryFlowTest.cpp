@@ -9,7 +9,7 @@
 
 #include "app/PrescriptionKeeper.h"
 #include "home/frmWelcome.h"
-#include "platform/SqliteUserStore.h"
+#include "store/SqliteUserStore.h"
 #include "support/Doubles.h"
 #include "users/ScreenSteps.h"
 #include "users/frmDisclaimer.h"

@@ -12,7 +12,7 @@
 
 #include "ProgramScreens.h"
 #include "app/SessionPlayer.h"
-#include "platform/SqliteUserStore.h"
+#include "store/SqliteUserStore.h"
 #include "support/Doubles.h"
 #include "users/ScreenSteps.h"
 

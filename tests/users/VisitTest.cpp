@@ -5,7 +5,7 @@
 #include "ProgramScreens.h"
 #include "app/AnswerForm.h"
 #include "app/UserDataScreen.h"
-#include "platform/ScreenNames.h"
+#include "core/ScreenNames.h"
 #include "support/Doubles.h"
 #include "users/Visit.h"
 

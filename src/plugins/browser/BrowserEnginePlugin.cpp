@@ -4,7 +4,7 @@
 #include <QObject>
 
 #include "WebBrowser.h"
-#include "platform/BrowserPlugin.h"
+#include "engines/BrowserPlugin.h"
 #include "plugins/WebEngineStart.h"
 
 class BrowserEnginePlugin : public QObject, public BrowserPlugin {

@@ -2,7 +2,7 @@
 
 #include <QWebEngineUrlRequestInterceptor>
 
-#include "platform/BrowserPlugin.h"
+#include "engines/BrowserPlugin.h"
 
 // Decides which requests a page may make: local files only inside the program folder and only
 // for pages that are themselves local, and nothing from the web while the browser is offline.

@@ -4,8 +4,8 @@
 #include <QUrl>
 #include <QWebEngineView>
 
-#include "platform/Browser.h"
-#include "platform/BrowserPlugin.h"
+#include "engines/Browser.h"
+#include "engines/BrowserPlugin.h"
 
 class RequestGuard;
 

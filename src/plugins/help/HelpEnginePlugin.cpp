@@ -11,7 +11,7 @@
 
 #include "HelpArchive.h"
 #include "HelpWindow.h"
-#include "platform/HelpPlugin.h"
+#include "engines/HelpPlugin.h"
 #include "plugins/WebEngineStart.h"
 
 namespace {

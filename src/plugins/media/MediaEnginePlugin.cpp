@@ -5,7 +5,7 @@
 
 #include "MovieWidget.h"
 #include "PlayerWidget.h"
-#include "platform/MediaPlugin.h"
+#include "engines/MediaPlugin.h"
 #include "plugins/SoftwareDrawing.h"
 
 class MediaEnginePlugin : public QObject, public MediaPlugin {

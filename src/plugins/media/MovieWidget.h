@@ -10,8 +10,8 @@
 #include <QWidget>
 
 #include "MovieDecoder.h"
-#include "platform/MediaPlayer.h"
-#include "platform/MediaPlugin.h"
+#include "engines/MediaPlayer.h"
+#include "engines/MediaPlugin.h"
 
 // The quick tour's movie: pictures decoded here and painted in time, sound through a Qt
 // Multimedia player, which falls back to a silent output when the machine has no sound device or

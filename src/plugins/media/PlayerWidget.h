@@ -9,8 +9,8 @@
 #include <QVideoSink>
 #include <QWidget>
 
-#include "platform/MediaPlayer.h"
-#include "platform/MediaPlugin.h"
+#include "engines/MediaPlayer.h"
+#include "engines/MediaPlugin.h"
 #include "plugins/media/StallWatch.h"
 
 // A course media player on Qt Multimedia: the widget shows the video, and the player lives as

@@ -3,7 +3,7 @@
 #include <QPrinter>
 
 #include "SheetPainter.h"
-#include "platform/PrintPlugin.h"
+#include "engines/PrintPlugin.h"
 
 // Printing through Qt's printer dialog. The dialog offers every installed printer and printing
 // into a PDF file, so a user without a printer can still keep the program on paper later.
@@ -12,7 +12,7 @@ class PrintEnginePlugin : public QObject, public PrintPlugin {
     Q_PLUGIN_METADATA(IID PrintPlugin_iid)
     Q_INTERFACES(PrintPlugin)
 public:
-    Printing::Outcome print(const GridSheet& sheet, QWidget* owner) override
+    Printing::Outcome print(const GridContents& sheet, QWidget* owner) override
     {
         // One printer for the run, so the dialog opens on the user's last choice.
         QPrintDialog dialog(&printer_, owner);

@@ -6,18 +6,18 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-#include "platform/GridSheet.h"
+#include "grids/GridContents.h"
 
 namespace {
 constexpr double kTwipsPerPixel = 15; // border widths are given in pixels of a 96 dpi screen
 
-double textWidth(const GridSheet& sheet, int row, int col)
+double textWidth(const GridContents& sheet, int row, int col)
 {
     return textWidthTwips(sheet.at(row, col).text, sheet.fontOf(row, col));
 }
 
 // The rows and columns that hold anything, spilled text included.
-QSize usedCells(const GridSheet& sheet)
+QSize usedCells(const GridContents& sheet)
 {
     int rows = 0;
     int cols = 0;
@@ -34,7 +34,7 @@ QSize usedCells(const GridSheet& sheet)
 }
 
 // The cell's font measured in twips: the painter draws in twips.
-QFont printFont(const GridSheet& sheet, int row, int col)
+QFont printFont(const GridContents& sheet, int row, int col)
 {
     QFont font = sheet.fontOf(row, col);
     const double points = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
@@ -42,7 +42,7 @@ QFont printFont(const GridSheet& sheet, int row, int col)
     return font;
 }
 
-void drawCell(QPainter& painter, const GridSheet& sheet, int row, int col)
+void drawCell(QPainter& painter, const GridContents& sheet, int row, int col)
 {
     const GridCell& cell = sheet.at(row, col);
     const double top = sheet.rowTop(row);
@@ -51,7 +51,7 @@ void drawCell(QPainter& painter, const GridSheet& sheet, int row, int col)
         const int end = sheet.spillEnd(row, col, textWidth(sheet, row, col));
         QRectF area(
             box.left(), top, sheet.colLeft(end) + sheet.colWidth(end) - box.left(), box.height());
-        area.adjust(GridSheet::textMargin, 0, -GridSheet::textMargin, 0);
+        area.adjust(GridContents::textMargin, 0, -GridContents::textMargin, 0);
         painter.save();
         painter.setClipRect(area);
         if (!cell.picture.isNull()) {
@@ -59,7 +59,7 @@ void drawCell(QPainter& painter, const GridSheet& sheet, int row, int col)
                                     .scaled(area.size(), Qt::KeepAspectRatio);
             const QRectF place(QPointF(area.left(), area.center().y() - size.height() / 2), size);
             painter.drawImage(place, cell.picture);
-            area.setLeft(place.right() + GridSheet::textMargin);
+            area.setLeft(place.right() + GridContents::textMargin);
         }
         painter.setFont(printFont(sheet, row, col));
         painter.setPen(sheet.foreColorOf(row, col));
@@ -89,7 +89,7 @@ void drawCell(QPainter& painter, const GridSheet& sheet, int row, int col)
 }
 } // namespace
 
-bool printSheet(QPagedPaintDevice& device, const GridSheet& sheet)
+bool printSheet(QPagedPaintDevice& device, const GridContents& sheet)
 {
     // Margins every printer can keep: at least 15 mm on each side, more where the printer asks.
     constexpr double kLeastMarginMm = 15;

@@ -14,7 +14,7 @@
 
 #include "StoreWork.h"
 #include "journal/PracticeRecorder.h"
-#include "platform/SqliteUserStore.h"
+#include "store/SqliteUserStore.h"
 
 namespace {
 

@@ -1,0 +1,160 @@
+#include "controls/DesignTable.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "controls/OptionButton.h"
+#include "controls/Picture.h"
+#include "controls/Twips.h"
+
+namespace {
+// What a screen reader announces: the name given for it, else the tooltip, else the caption.
+QString accessibleNameOf(const ControlDesign& row)
+{
+    for (const char* name : {row.accessibleName, row.toolTip, row.text}) {
+        if (*name) {
+            return QString::fromUtf8(name);
+        }
+    }
+    return QString();
+}
+
+// A screen reader names a combo box by its value and finds what it is for through the label
+// that points at it; a combo box with no caption of its own gets an unseen one. The text field
+// of an editable one holds the focus and is what the reader announces while a value is typed or
+// kept (after a refused login, say): it bears the name itself.
+void labelCombo(QComboBox* combo, const QString& name)
+{
+    auto* label = new QLabel(name, combo->parentWidget());
+    label->setBuddy(combo);
+    label->hide();
+    if (QLineEdit* field = combo->lineEdit()) {
+        field->setAccessibleName(name);
+    }
+}
+
+QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
+{
+    const QString text = QString::fromUtf8(row.text);
+    using Kind = ControlDesign::Kind;
+    switch (row.kind) {
+    case Kind::Picture:
+        return new Picture(text, parent);
+    case Kind::Label: {
+        auto* label = new QLabel(text, parent);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case Kind::TextBox: {
+        auto* edit = new QLineEdit(parent);
+        if (row.maxLength > 0) {
+            edit->setMaxLength(row.maxLength);
+        }
+        if (row.password) {
+            edit->setEchoMode(QLineEdit::Password);
+            // "*" for each character, as the screens were designed, whatever the style's own.
+            edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+        }
+        return edit;
+    }
+    case Kind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setEditText(text);
+        return combo;
+    }
+    case Kind::Option:
+        return new OptionButton(text, parent);
+    case Kind::Button:
+        return new QPushButton(text, parent);
+    case Kind::Frame:
+        return new QGroupBox(text, parent);
+    case Kind::Line: {
+        auto* line = new QFrame(parent);
+        line->setFrameShape(QFrame::HLine);
+        return line;
+    }
+    case Kind::HoverPair:
+        return new PictureButton(text, false, parent);
+    }
+    return new QWidget(parent);
+}
+} // namespace
+
+DesignedControls::DesignedControls(QWidget* window, std::span<const ControlDesign> design,
+    const DisplayMetrics& display, HoverPair::Hover hover)
+    : screen_(window->objectName())
+{
+    for (const ControlDesign& row : design) {
+        QWidget* parent = window;
+        if (*row.container) {
+            parent = widgets_.value(QString::fromUtf8(row.container), window);
+        }
+        const QRectF place(row.left, row.top, row.width, row.height);
+        QWidget* widget = makeWidget(row, parent);
+        widget->setObjectName(QString::fromUtf8(row.name));
+        if (*row.toolTip) {
+            widget->setToolTip(QString::fromUtf8(row.toolTip));
+        }
+        widget->setAccessibleName(accessibleNameOf(row));
+        if (row.kind == ControlDesign::Kind::ComboBox && *row.accessibleName) {
+            labelCombo(static_cast<QComboBox*>(widget), QString::fromUtf8(row.accessibleName));
+        }
+        twips::setGeometry(widget, place, display);
+        widgets_.insert(widget->objectName(), widget);
+        order_.append(widget);
+
+        if (row.kind == ControlDesign::Kind::HoverPair) {
+            auto* twin = new PictureButton(QString::fromUtf8(row.text), true, parent);
+            twin->setObjectName(QString::fromUtf8(row.twin));
+            twin->setToolTip(widget->toolTip());
+            twin->setAccessibleName(widget->accessibleName());
+            twips::setGeometry(twin, place, display);
+            widgets_.insert(twin->objectName(), twin);
+            order_.append(twin);
+            pairs_.append(new HoverPair(static_cast<PictureButton*>(widget), twin, hover, window));
+        }
+    }
+    // The background picture Image1 lies under everything else and hides the twins.
+    if (auto* background = get<Picture>(QStringLiteral("Image1"))) {
+        background->lower();
+        QObject::connect(background, &Picture::mouseMoved, window, [pairs = pairs_] {
+            for (HoverPair* pair : pairs) {
+                pair->reset();
+            }
+        });
+    }
+}
+
+void DesignedControls::missing(const char* name, const char* type) const
+{
+    const QWidget* found = widgets_.value(QString::fromLatin1(name));
+    if (found) {
+        qFatal("%s: the control %s is a %s, not a %s", qUtf8Printable(screen_), name,
+            found->metaObject()->className(), type);
+    }
+    qFatal("%s: no control named %s (a %s)", qUtf8Printable(screen_), name, type);
+}
+
+HoverPair* DesignedControls::pairOf(const QWidget* picture) const
+{
+    for (HoverPair* pair : pairs_) {
+        if (pair->normal() == picture || pair->twin() == picture) {
+            return pair;
+        }
+    }
+    return nullptr;
+}
+
+void DesignedControls::resetPairs() const
+{
+    for (HoverPair* pair : pairs_) {
+        pair->reset();
+    }
+}

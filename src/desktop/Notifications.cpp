@@ -1,0 +1,68 @@
+#include "desktop/Notifications.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QVariantMap>
+
+namespace {
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+const QString kDesktopEntry = QStringLiteral("org.pravanta.Pravanta");
+// Taken by a click on the message itself; the second key is the same action as a button.
+const QString kDefaultAction = QStringLiteral("default");
+const QString kStartAction = QStringLiteral("start");
+} // namespace
+
+DBusNotifications::DBusNotifications()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return;
+    }
+    bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+        SLOT(actionInvoked(uint, QString)));
+    bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+        SLOT(notificationClosed(uint, uint)));
+}
+
+void DBusNotifications::notify(const QString& summary, const QString& body,
+    const QString& actionLabel, std::function<void()> act)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return;
+    }
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), kDesktopEntry}};
+    call << QStringLiteral("Pravanta") << 0U << kDesktopEntry << summary << body
+         << QStringList{kDefaultAction, actionLabel, kStartAction, actionLabel} << hints << int{-1};
+    // Never waits: a service that is missing or slow only leaves the message unshown.
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+        [this, act = std::move(act)](QDBusPendingCallWatcher* finished) {
+            const QDBusPendingReply<uint> reply = *finished;
+            if (reply.isValid()) {
+                actions_.insert(reply.value(), act);
+            }
+            finished->deleteLater();
+        });
+}
+
+void DBusNotifications::actionInvoked(uint id, const QString& action)
+{
+    const auto found = actions_.constFind(id);
+    if (found != actions_.cend() && (action == kDefaultAction || action == kStartAction)) {
+        const std::function<void()> act = *found;
+        actions_.remove(id);
+        act();
+    }
+}
+
+void DBusNotifications::notificationClosed(uint id, uint)
+{
+    actions_.remove(id);
+}

@@ -1,0 +1,53 @@
+#include "desktop/SingleInstance.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+
+namespace {
+constexpr const char* kPath = "/org/pravanta/Pravanta";
+constexpr const char* kInterface = "org.pravanta.Pravanta.Instance";
+// Long enough for a busy first copy to answer; a copy that never does is taken for gone.
+constexpr int kAnswerWaitMs = 5000;
+} // namespace
+
+SingleInstance::SingleInstance() = default;
+
+SingleInstance::~SingleInstance()
+{
+    if (registered_) {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        bus.unregisterObject(QString::fromLatin1(kPath));
+        bus.unregisterService(QString::fromLatin1(kService));
+    }
+}
+
+bool SingleInstance::claim(const QString& userName)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return true;
+    }
+    // The object first, so that a call that comes as soon as the name is taken finds it.
+    if (!bus.registerObject(
+            QString::fromLatin1(kPath), this, QDBusConnection::ExportScriptableSlots)) {
+        return true;
+    }
+    if (bus.registerService(QString::fromLatin1(kService))) {
+        registered_ = true;
+        return true;
+    }
+    bus.unregisterObject(QString::fromLatin1(kPath));
+    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kService),
+        QString::fromLatin1(kPath), QString::fromLatin1(kInterface), QStringLiteral("Activate"));
+    call << userName;
+    const QDBusMessage answer = bus.call(call, QDBus::Block, kAnswerWaitMs);
+    // A first copy that cannot answer is hung or ending: this one runs rather than leave the
+    // person with no window.
+    return answer.type() != QDBusMessage::ReplyMessage;
+}
+
+void SingleInstance::Activate(const QString& userName)
+{
+    emit asked(userName);
+}

@@ -1,8 +1,0 @@
-#include "platform/ProgramStarter.h"
-
-#include <QProcess>
-
-bool DetachedProgramStarter::start(const QString& program)
-{
-    return !program.isEmpty() && QProcess::startDetached(program, {});
-}
