@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/frmSplash.h"
+#include "controls/AfterPaint.h"
 #include "controls/DesignTable.h"
 #include "controls/DisplayMetrics.h"
 #include "controls/Twips.h"
@@ -29,9 +30,7 @@ int main(int argc, char* argv[])
     splash->setWindowTitle(QStringLiteral("Splash mock-up"));
     setDesignSize(splash, frmSplash::designSize(), display);
     const DesignedControls artwork(splash, frmSplash::design(), display);
-    splash->show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    splash->repaint();
+    showPainted(splash);
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Login mock-up"));

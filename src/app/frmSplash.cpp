@@ -1,8 +1,7 @@
 #include "app/frmSplash.h"
 
-#include <QCoreApplication>
-
 #include "app/Services.h"
+#include "controls/AfterPaint.h"
 #include "controls/DesignTable.h"
 #include "controls/Twips.h"
 #include "layout/ScreenAdaptation.h"
@@ -55,7 +54,6 @@ void frmSplash::showAtOnce()
 {
     show();
     if (QWidget* w = window()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        w->repaint();
+        showPainted(w);
     }
 }

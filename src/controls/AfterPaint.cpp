@@ -94,3 +94,17 @@ void afterPendingPaints(
     }
     waiter->start(patience);
 }
+
+void showPainted(QWidget* window, std::chrono::milliseconds patience)
+{
+    window->show();
+    QTimer waiting;
+    waiting.setSingleShot(true);
+    waiting.start(patience);
+    const QWindow* handle = window->windowHandle();
+    while (handle && !handle->isExposed() && waiting.isActive()) {
+        QCoreApplication::processEvents(
+            QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
+    window->repaint();
+}

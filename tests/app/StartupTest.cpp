@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/CoursePath.h"
 #include "app/Startup.h"
@@ -126,6 +127,9 @@ TEST(Splash, ShowsTheArtworkWithoutCaption)
     auto& splash = rig.forms.get<frmSplash>();
     splash.showAtOnce();
     ASSERT_TRUE(splash.isVisible());
+    // On the screen, not only asked for: the paint before returning reached it.
+    ASSERT_NE(splash.window()->windowHandle(), nullptr);
+    EXPECT_TRUE(splash.window()->windowHandle()->isExposed());
     EXPECT_TRUE(splash.window()->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_NE(splash.control(QStringLiteral("Image1")), nullptr);
     // 7200 x 4800 twips at 15 twips a pixel.
