@@ -532,8 +532,8 @@ def parse_arguments():
     parser.add_argument("--runs", type=int, default=15, help="start-up runs of each (default 15)")
     parser.add_argument("--warmup", type=int, default=1,
                         help="untimed start-up runs of each first (default 1)")
-    parser.add_argument("--processes", type=int, default=5,
-                        help="bench_flows processes, each a new user (default 5)")
+    parser.add_argument("--processes", type=int, default=12,
+                        help="bench_flows processes, each a new user (default 12)")
     parser.add_argument("--rounds", type=int, default=5,
                         help="rounds of the flows in each process (default 5)")
     parser.add_argument("--timeout", type=float, default=10.0,

@@ -28,6 +28,7 @@ MEMORY_GOAL = 1.2
 POLL_INTERVAL = 0.001
 IS_VIEWABLE = 2
 CREATE_NOTIFY = 16
+UNMAP_NOTIFY = 18
 MAP_NOTIFY = 19
 CONFIGURE_NOTIFY = 22
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
@@ -65,8 +66,8 @@ class XEvent(ctypes.Union):
 
 
 class XWindowEvent(ctypes.Structure):
-    """The start shared by CreateNotify, MapNotify and ConfigureNotify: the window, and for the
-    first and last its position and size."""
+    """The start shared by CreateNotify, MapNotify, UnmapNotify and ConfigureNotify: the window,
+    and for the first and last its position and size."""
     _fields_ = [
         ("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
         ("display", ctypes.c_void_p), ("parent", ctypes.c_ulong), ("window", ctypes.c_ulong),
@@ -188,26 +189,32 @@ class XServer:
 
 class PaintWatch:
     """Tells when top-level windows are painted, from the server's own reports (the DAMAGE
-    extension): each new window of the root is watched from its creation, and once mapped it
-    counts as painted when the areas drawn into it cover nine in ten cells of a grid over it. Qt
-    leaves its windows without a background, so the server draws nothing into them when they are
-    mapped: what covers them is the program's first paint. The time is taken as each report comes
-    in, so a splash that is on the screen for a few milliseconds is not missed."""
+    extension) of every area drawn on the screen, watched from before the program starts: a
+    window of the root, once mapped, counts as painted when the areas drawn inside it cover nine
+    in ten cells of a grid over it. Qt leaves its windows without a background, so the server
+    draws nothing into them when they are mapped: what covers them is the program's first paint.
+    The time is taken as each report comes in, so a splash that is on the screen for a few
+    milliseconds is not missed."""
 
     class Window:
-        def __init__(self, width, height):
-            self.width, self.height = width, height
+        def __init__(self, report):
+            self.place(report)
             self.mapped = False
+
+        def place(self, report):
+            self.x, self.y = report.x, report.y
+            self.width, self.height = report.width, report.height
             self.covered = set()
 
         def cover(self, area):
+            """Counts an area drawn on the screen (root coordinates); True once painted."""
             columns, rows = PAINT_GRID
             for column in range(columns):
-                x = (2 * column + 1) * self.width // (2 * columns)
+                x = self.x + (2 * column + 1) * self.width // (2 * columns)
                 if not area.x <= x < area.x + area.width:
                     continue
                 for row in range(rows):
-                    y = (2 * row + 1) * self.height // (2 * rows)
+                    y = self.y + (2 * row + 1) * self.height // (2 * rows)
                     if area.y <= y < area.y + area.height:
                         self.covered.add((column, row))
             return len(self.covered) >= PAINTED_SHARE * columns * rows
@@ -230,6 +237,7 @@ class PaintWatch:
             raise MeasureError("the X server has no DAMAGE extension")
         self.damage_notify = event_base.value
         xlib.XSelectInput(server.display, server.root, SUBSTRUCTURE_NOTIFY_MASK)
+        self.damage.XDamageCreate(server.display, server.root, DAMAGE_REPORT_RAW_RECTANGLES)
         xlib.XFlush(server.display)
         self.windows = {}
         self.painted = {}
@@ -247,26 +255,24 @@ class PaintWatch:
         while xlib.XPending(display):
             xlib.XNextEvent(display, ctypes.byref(event))
             if event.type == self.damage_notify:
-                report = ctypes.cast(ctypes.byref(event),
-                                     ctypes.POINTER(XDamageNotifyEvent)).contents
-                window = self.windows.get(report.drawable)
-                if window and window.mapped and window.cover(report.area):
-                    at = now()
-                    for title in self.server._titles(report.drawable):
-                        self.painted.setdefault(title, at)
+                area = ctypes.cast(ctypes.byref(event),
+                                   ctypes.POINTER(XDamageNotifyEvent)).contents.area
+                for handle, window in self.windows.items():
+                    if window.mapped and window.cover(area):
+                        at = now()
+                        for title in self.server._titles(handle):
+                            self.painted.setdefault(title, at)
                 continue
             report = ctypes.cast(ctypes.byref(event), ctypes.POINTER(XWindowEvent)).contents
             if event.type == CREATE_NOTIFY:
-                self.windows[report.window] = PaintWatch.Window(report.width, report.height)
-                self.damage.XDamageCreate(display, report.window, DAMAGE_REPORT_RAW_RECTANGLES)
-                xlib.XFlush(display)
-            elif event.type == MAP_NOTIFY and report.window in self.windows:
-                self.windows[report.window].mapped = True
+                self.windows[report.window] = PaintWatch.Window(report)
+            elif event.type in (MAP_NOTIFY, UNMAP_NOTIFY) and report.window in self.windows:
+                self.windows[report.window].mapped = event.type == MAP_NOTIFY
             elif event.type == CONFIGURE_NOTIFY and report.window in self.windows:
                 window = self.windows[report.window]
-                if (window.width, window.height) != (report.width, report.height):
-                    window.width, window.height = report.width, report.height
-                    window.covered.clear()
+                if ((window.x, window.y, window.width, window.height)
+                        != (report.x, report.y, report.width, report.height)):
+                    window.place(report)
 
     def wait(self, seconds):
         """Waits up to `seconds` for reports, then handles those that came."""
