@@ -148,6 +148,12 @@ def check_web_engine(server, program, display_name, timeout):
     print(f"  web engine {verdict}")
 
 
+def failure(what, finished):
+    """The error for a benchmark program that failed, with the end of what it printed."""
+    tail = "\n".join((finished.stdout + finished.stderr).splitlines()[-20:])
+    return startup.MeasureError(f"{what} failed ({finished.returncode}):\n{tail}")
+
+
 def run_flows_once(flows, program_folder, environment, rounds, timeout):
     """One bench_flows process; returns its figures as {name: [(round, ms)]} and its notes."""
     try:
@@ -168,8 +174,7 @@ def run_flows_once(flows, program_folder, environment, rounds, timeout):
                               "course page painted", "the browser was not")):
             notes.add(line.replace(program_folder, "<program folder>"))
     if finished.returncode != 0:
-        tail = "\n".join((finished.stdout + finished.stderr).splitlines()[-20:])
-        raise startup.MeasureError(f"bench_flows failed ({finished.returncode}):\n{tail}")
+        raise failure("bench_flows", finished)
     return figures, notes
 
 
@@ -187,8 +192,7 @@ def run_web_page(web_page, program_folder, page, environment, timeout):
         if len(words) == 4 and words[0] == "figure":
             figures[words[1]] = float(words[3])
     if finished.returncode != 0 or "page_painted" not in figures:
-        tail = "\n".join((finished.stdout + finished.stderr).splitlines()[-20:])
-        raise startup.MeasureError(f"bench_web_page failed ({finished.returncode}):\n{tail}")
+        raise failure("bench_web_page", finished)
     return figures
 
 
@@ -337,8 +341,7 @@ def one_session(flows, build_folder, display_name, timeout):
         if len(words) >= 3 and words[0] == "memory":
             memory[words[1]] = (float(words[2]), " ".join(words[3:]))
     if finished.returncode != 0 or "whole" not in memory:
-        tail = "\n".join((finished.stdout + finished.stderr).splitlines()[-20:])
-        raise startup.MeasureError(f"the whole session failed ({finished.returncode}):\n{tail}")
+        raise failure("the whole session", finished)
     return proportional, parts, memory
 
 
@@ -440,8 +443,7 @@ def journal_figures(journal, fixture, program_folder, display_name):
                                   stdin=subprocess.DEVNULL, capture_output=True, text=True,
                                   timeout=900, start_new_session=True)
     if finished.returncode != 0:
-        tail = "\n".join((finished.stdout + finished.stderr).splitlines()[-20:])
-        raise startup.MeasureError(f"bench_journal failed ({finished.returncode}):\n{tail}")
+        raise failure("bench_journal", finished)
     print("\nThe practice journal (a real store file; the journal made by journal_fixture.py)")
     for line in finished.stdout.splitlines():
         print(f"  {line}")
@@ -460,8 +462,7 @@ def reminder_figures(reminders, program, seconds):
         elif line.startswith("processor time while waiting"):
             ticks = int(words[6])
     if finished.returncode != 0 or peak_kb is None or ticks is None:
-        tail = "\n".join((finished.stdout + finished.stderr).splitlines()[-20:])
-        raise startup.MeasureError(f"bench_reminders failed ({finished.returncode}):\n{tail}")
+        raise failure("bench_reminders", finished)
     peak_mb = peak_kb * 1024 / 1e6
     print(f"\nThe background reminders (pravanta --reminders, one reminder sent, then {seconds} s "
           "of waiting)")

@@ -13,13 +13,13 @@
 //
 // Runs in the desktop session it is started in; exits with 1 when the page did not load or was
 // not painted within a minute.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
