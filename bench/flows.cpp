@@ -285,7 +285,7 @@ public:
         }
         p_.forms.unloadIfLoaded(QStringLiteral("frmPracticeSession"));
         p_.session.BgMusicOn = true;
-        p_.forms.get<frmWelcome>().ShowPage(
+        p_.forms.get<frmWelcome>().showPage(
             p_.session.AppPath + QStringLiteral("\\Courses\\Course7\\meditation\\index.htm"));
         settle(3000);
         return browserIdle() && !p_.ended;
@@ -442,8 +442,8 @@ private:
         figures.add("save_to_page_painted", 1, msSince(start, probe_.paintedAt()));
         probe_.disarm();
         std::printf("first course page %s %d %d\n",
-            browser->property("url").toUrl().toString().toLocal8Bit().constData(),
-            browser->width(), browser->height());
+            browser->property("url").toUrl().toString().toLocal8Bit().constData(), browser->width(),
+            browser->height());
         return true;
     }
 

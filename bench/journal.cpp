@@ -118,11 +118,12 @@ int main(int argc, char** argv)
     QProcess script;
     script.start(QStringLiteral("/usr/bin/python3"), {fixture, storePath, QStringLiteral("BENCH")});
     if (!script.waitForFinished(120000) || script.exitCode() != 0) {
-        std::fprintf(stderr, "the fixture script failed: %s\n",
-            script.readAllStandardError().constData());
+        std::fprintf(
+            stderr, "the fixture script failed: %s\n", script.readAllStandardError().constData());
         return 1;
     }
-    std::printf("journal fixture: %s entries\n", script.readAllStandardOutput().trimmed().constData());
+    std::printf(
+        "journal fixture: %s entries\n", script.readAllStandardOutput().trimmed().constData());
 
     Session session;
     session.AppPath = QCoreApplication::applicationDirPath();
@@ -147,7 +148,7 @@ int main(int argc, char** argv)
         Services services{
             session, forms, dialogs, display, clock, browsers, media, printing, users, help};
         addProgramScreens(forms, services);
-        Screen& progress = forms.screen(QString::fromLatin1(frmProgress::Name));
+        Screen& progress = forms.screen(QString::fromLatin1(frmProgress::kName));
         const Timer::time_point start = Timer::now();
         progress.show();
         progress.window()->repaint(); // painted now, not at the next turn of the loop

@@ -51,16 +51,16 @@ int main(int argc, char* argv[])
 
     RuleTable rules;
     report(LoadRuleTable(rules, files) &&
-            rules.text(RuleTable::Columns - 1, RuleTable::Techniques - 1).has_value(),
+            rules.text(RuleTable::kColumns - 1, RuleTable::kTechniques - 1).has_value(),
         QStringLiteral("whole rule table"));
     for (const char* path : {"\\Courses\\index.htm", "\\help.chm"}) {
         report(files.resolve(QLatin1String(path)).has_value(), QLatin1String(path));
     }
 
-    probePlugin<BrowserPlugin>(folder, BrowserLoader::pluginName);
-    probePlugin<MediaPlugin>(folder, MediaLoader::pluginName);
-    probePlugin<PrintPlugin>(folder, PrintLoader::pluginName);
-    probePlugin<HelpPlugin>(folder, HelpLoader::pluginName);
+    probePlugin<BrowserPlugin>(folder, BrowserLoader::kPluginName);
+    probePlugin<MediaPlugin>(folder, MediaLoader::kPluginName);
+    probePlugin<PrintPlugin>(folder, PrintLoader::kPluginName);
+    probePlugin<HelpPlugin>(folder, HelpLoader::kPluginName);
     // The program's windows: the library the program loads unless it starts for reminders.
     QLibrary window(QDir(folder).absoluteFilePath(QStringLiteral(PRAVANTA_WINDOW_LIBRARY)));
     report(window.resolve("pravantaWindowMain") != nullptr,

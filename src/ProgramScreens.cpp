@@ -28,11 +28,11 @@ namespace {
 template <typename... Screens> struct ScreenList {
     static void add(Forms& forms, Services& services)
     {
-        (forms.add(QString::fromLatin1(Screens::Name),
+        (forms.add(QString::fromLatin1(Screens::kName),
              [&services](Forms& f) { return std::make_unique<Screens>(f, services); }),
             ...);
     }
-    static QStringList names() { return {QString::fromLatin1(Screens::Name)...}; }
+    static QStringList names() { return {QString::fromLatin1(Screens::kName)...}; }
 };
 
 using AllScreens = ScreenList<frmSplash, frmLogin, frmDisclaimer, frmQTRequest, frmPTour1,

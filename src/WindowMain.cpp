@@ -71,12 +71,12 @@ extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[], const Co
     // `--user=NAME` (a reminder's action) chooses that user on the login screen; so does a later
     // copy's, while nobody is logged in, and the program comes forward.
     if (!command.user.isEmpty()) {
-        forms.get<frmLogin>().ChooseUser(command.user);
+        forms.get<frmLogin>().chooseUser(command.user);
     }
     QObject::connect(&instance, &SingleInstance::asked, [&forms](const QString& user) {
         frmLogin& login = forms.get<frmLogin>();
         if (!user.isEmpty() && login.isVisible()) {
-            login.ChooseUser(user);
+            login.chooseUser(user);
         }
         forms.bringForward();
     });

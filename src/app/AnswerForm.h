@@ -5,7 +5,7 @@
 // finds them with Forms::made<AnswerForm>().
 class AnswerForm {
 public:
-    virtual void ForgetAnswer() = 0;
+    virtual void forgetAnswer() = 0;
 
 protected:
     ~AnswerForm() = default;

@@ -9,13 +9,13 @@
 // without it.
 class CoursePages {
 public:
-    static constexpr const char* Name = screens::frmWelcome.data();
+    static constexpr const char* kName = screens::frmWelcome.data();
 
     // Shows `target`: a course path as the program forms it (AppPath & "\Courses\index.htm") or
     // a web address.
-    virtual void ShowPage(const QString& target) = 0;
+    virtual void showPage(const QString& target) = 0;
     // The maker's credits page, with the home screen in front.
-    virtual void ShowCredits() = 0;
+    virtual void showCredits() = 0;
 
 protected:
     ~CoursePages() = default;

@@ -96,7 +96,7 @@ public:
     Screen& screen(const QString& name);
     template <typename T> T& get()
     {
-        return dynamic_cast<T&>(screen(QString::fromLatin1(T::Name)));
+        return dynamic_cast<T&>(screen(QString::fromLatin1(T::kName)));
     }
 
     bool has(const QString& name) const;
@@ -121,8 +121,8 @@ public:
         }
         return neighbour;
     }
-    // The same for an interface that one screen implements, the one it names (I::Name).
-    template <typename I> I* find() { return find<I>(QString::fromLatin1(I::Name)); }
+    // The same for an interface that one screen implements, the one it names (I::kName).
+    template <typename I> I* find() { return find<I>(QString::fromLatin1(I::kName)); }
     // Every screen made so far that is an I (one of the interfaces in app/ that several screens
     // implement), in the order of their names. A screen not yet made has shown nothing and holds
     // nothing.

@@ -11,9 +11,9 @@
 // an index from outside check contains() first.
 template <typename T, int First, int Last> class IndexedArray {
 public:
-    static constexpr int first = First;
-    static constexpr int last = Last;
-    static constexpr int size = Last - First + 1;
+    static constexpr int kFirst = First;
+    static constexpr int kLast = Last;
+    static constexpr int kSize = Last - First + 1;
 
     static constexpr bool contains(int i) { return i >= First && i <= Last; }
 
@@ -38,7 +38,7 @@ private:
         }
     }
 
-    std::array<T, size> items_{};
+    std::array<T, kSize> items_{};
 };
 
 template <typename T, int Last> using OneBased = IndexedArray<T, 1, Last>;

@@ -6,10 +6,10 @@
 // has just made it. The registration screen does, as it keeps the rest of the user's data.
 class PrescriptionKeeper {
 public:
-    static constexpr const char* Name = screens::frmGeneralDetails.data();
+    static constexpr const char* kName = screens::frmGeneralDetails.data();
 
     // Keeps the prescription and answers the session holds. False when nothing was written.
-    virtual bool SavePrescription() = 0;
+    virtual bool savePrescription() = 0;
 
 protected:
     ~PrescriptionKeeper() = default;

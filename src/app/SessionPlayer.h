@@ -8,7 +8,7 @@
 // chooses one and then shows the player modally.
 class SessionPlayer {
 public:
-    static constexpr const char* Name = screens::frmAsanaVideo.data();
+    static constexpr const char* kName = screens::frmAsanaVideo.data();
 
     // A relief session: place "o" or "h", length in minutes.
     virtual void playCourse(int lIntCount, const QString& lplace) = 0;

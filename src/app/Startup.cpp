@@ -20,7 +20,7 @@ void CheckScreenResolution(Services& services)
 
 void ShowLoginScreen(Services& services)
 {
-    services.forms.screen(QString::fromLatin1(frmSplash::Name)).unload();
+    services.forms.screen(QString::fromLatin1(frmSplash::kName)).unload();
     services.forms.screen(screens::frmLogin).showModal();
 }
 

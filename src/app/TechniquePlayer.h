@@ -6,7 +6,7 @@
 // program in the session's playlist, calls PlayAsana and then shows the player modally.
 class TechniquePlayer {
 public:
-    static constexpr const char* Name = screens::frmAsanaVideo.data();
+    static constexpr const char* kName = screens::frmAsanaVideo.data();
 
     // The whole personal program from the session's playlist.
     virtual void PlayAsana() = 0;

@@ -90,7 +90,7 @@ frmAbout::frmAbout(Forms& forms, Services& services)
 
 frmAbout::frmAbout(Forms& forms, Services& services, std::unique_ptr<Registry> registry,
     std::unique_ptr<ProgramStarter> starter)
-    : Screen(forms, QString::fromLatin1(Name)), services_(services),
+    : Screen(forms, QString::fromLatin1(kName)), services_(services),
       ownRegistry_(std::move(registry)), ownStarter_(std::move(starter)), registry_(*ownRegistry_),
       starter_(*ownStarter_)
 {
@@ -98,7 +98,7 @@ frmAbout::frmAbout(Forms& forms, Services& services, std::unique_ptr<Registry> r
 
 frmAbout::frmAbout(
     Forms& forms, Services& services, const Registry& registry, ProgramStarter& starter)
-    : Screen(forms, QString::fromLatin1(Name)), services_(services), registry_(registry),
+    : Screen(forms, QString::fromLatin1(kName)), services_(services), registry_(registry),
       starter_(starter)
 {
 }
@@ -209,7 +209,7 @@ void offerAboutBox(QWidget* window, Forms& forms)
     about->setShortcut(QKeySequence(Qt::Key_F1));
     about->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(about, &QAction::triggered, window,
-        [&forms] { forms.showModal(QString::fromLatin1(frmAbout::Name)); });
+        [&forms] { forms.showModal(QString::fromLatin1(frmAbout::kName)); });
     window->addAction(about);
     window->setContextMenuPolicy(Qt::ActionsContextMenu);
 }

@@ -17,7 +17,7 @@ struct Services;
 class frmAbout : public Screen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmAbout.data();
+    static constexpr const char* kName = screens::frmAbout.data();
 
     // With the system's registry and program starter.
     frmAbout(Forms& forms, Services& services);

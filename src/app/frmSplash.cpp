@@ -33,7 +33,7 @@ QSizeF frmSplash::designSize()
 }
 
 frmSplash::frmSplash(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(Name)), services_(services)
+    : Screen(forms, QString::fromLatin1(kName)), services_(services)
 {
 }
 

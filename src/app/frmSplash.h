@@ -14,7 +14,7 @@ struct Services;
 class frmSplash : public Screen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmSplash.data();
+    static constexpr const char* kName = screens::frmSplash.data();
 
     frmSplash(Forms& forms, Services& services);
 

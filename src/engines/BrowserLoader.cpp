@@ -24,7 +24,7 @@ BrowserPlugin* BrowserLoader::plugin()
 {
     if (!tried_) {
         tried_ = true;
-        plugin_ = loadPlugin<BrowserPlugin>(loader_, pluginFolder_, pluginName);
+        plugin_ = loadPlugin<BrowserPlugin>(loader_, pluginFolder_, kPluginName);
     }
     return plugin_;
 }

@@ -16,7 +16,7 @@ class QWidget;
 class BrowserLoader : public Browsers {
 public:
     // The plugin's file name without the system's prefix and suffix ("libpravanta_browser.so").
-    static constexpr auto pluginName = "pravanta_browser";
+    static constexpr auto kPluginName = "pravanta_browser";
 
     // Browsers show course files from `files`; the plugin is looked for in `pluginFolder`.
     BrowserLoader(QString pluginFolder, CourseFiles files);

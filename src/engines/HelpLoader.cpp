@@ -25,7 +25,7 @@ HelpPlugin* HelpLoader::plugin()
 {
     if (!tried_) {
         tried_ = true;
-        plugin_ = loadPlugin<HelpPlugin>(loader_, pluginFolder_, pluginName);
+        plugin_ = loadPlugin<HelpPlugin>(loader_, pluginFolder_, kPluginName);
     }
     return plugin_;
 }

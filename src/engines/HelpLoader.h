@@ -12,7 +12,7 @@ class HelpPlugin;
 // missing or refuses is remembered, and help then shows nothing for the rest of the run.
 class HelpLoader : public HelpViewer {
 public:
-    static constexpr auto pluginName = "pravanta_help";
+    static constexpr auto kPluginName = "pravanta_help";
 
     // The help file is found through `files` (it lies in the program folder); the plugin is
     // looked for in `pluginFolder`.

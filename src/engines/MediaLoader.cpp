@@ -49,7 +49,7 @@ MediaPlugin* MediaLoader::plugin()
 {
     if (!tried_) {
         tried_ = true;
-        plugin_ = loadPlugin<MediaPlugin>(loader_, pluginFolder_, pluginName);
+        plugin_ = loadPlugin<MediaPlugin>(loader_, pluginFolder_, kPluginName);
     }
     return plugin_;
 }

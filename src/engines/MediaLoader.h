@@ -15,7 +15,7 @@
 // the screens go on without sound.
 class MediaLoader : public MediaPlayers {
 public:
-    static constexpr auto pluginName = "pravanta_media";
+    static constexpr auto kPluginName = "pravanta_media";
 
     MediaLoader(QString pluginFolder, CourseFiles files);
     ~MediaLoader() override;

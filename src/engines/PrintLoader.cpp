@@ -15,7 +15,7 @@ PrintPlugin* PrintLoader::plugin()
 {
     if (!tried_) {
         tried_ = true;
-        plugin_ = loadPlugin<PrintPlugin>(loader_, pluginFolder_, pluginName);
+        plugin_ = loadPlugin<PrintPlugin>(loader_, pluginFolder_, kPluginName);
     }
     return plugin_;
 }

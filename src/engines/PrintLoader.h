@@ -11,7 +11,7 @@ class PrintPlugin;
 // missing or refuses is remembered, and printing is then unavailable for the run.
 class PrintLoader : public Printing {
 public:
-    static constexpr auto pluginName = "pravanta_print";
+    static constexpr auto kPluginName = "pravanta_print";
 
     explicit PrintLoader(QString pluginFolder);
     PrintLoader(const PrintLoader&) = delete;

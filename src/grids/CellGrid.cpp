@@ -112,7 +112,7 @@ private:
         QRect area = view_.visualRect(view_.model()->index(row, col));
         area.setRight(view_.visualRect(view_.model()->index(row, end)).right());
         const int margin =
-            static_cast<int>(std::lround(display_.toPixels(GridContents::textMargin)));
+            static_cast<int>(std::lround(display_.toPixels(GridContents::kTextMargin)));
         area.adjust(margin, 0, -margin, 0);
         if (!cell.picture.isNull()) {
             const QSize size = cell.picture.size().scaled(area.size(), Qt::KeepAspectRatio);
@@ -181,10 +181,10 @@ CellGrid::CellGrid(
     horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setMinimumSectionSize(0);
     for (int col = 0; col < cols; ++col) {
-        setColWidth(col, GridContents::defaultColWidth);
+        setColWidth(col, kDefaultColWidth);
     }
     for (int row = 0; row < rows; ++row) {
-        setRowHeight(row, GridContents::defaultRowHeight);
+        setRowHeight(row, kDefaultRowHeight);
     }
     connect(this, &QAbstractItemView::clicked, this, [this] {
         if (notify.click) {

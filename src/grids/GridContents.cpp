@@ -9,8 +9,8 @@
 GridContents::GridContents(int rows, int cols, QFont font)
     : rows_(std::max(rows, 0)), cols_(std::max(cols, 0)), font_(std::move(font)),
       cells_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_)),
-      colWidths_(static_cast<std::size_t>(cols_), defaultColWidth),
-      rowHeights_(static_cast<std::size_t>(rows_), defaultRowHeight),
+      colWidths_(static_cast<std::size_t>(cols_), kDefaultColWidth),
+      rowHeights_(static_cast<std::size_t>(rows_), kDefaultRowHeight),
       outline_(static_cast<std::size_t>(rows_), -1)
 {
 }
@@ -81,7 +81,7 @@ int GridContents::spillEnd(int row, int col, double textWidthTwips) const
     if (!(alignmentOf(row, col) & Qt::AlignLeft)) {
         return col;
     }
-    double room = colWidth(col) - 2 * textMargin;
+    double room = colWidth(col) - 2 * kTextMargin;
     int end = col;
     while (room < textWidthTwips && end + 1 < cols_ && at(row, end + 1).text.isEmpty()) {
         ++end;
@@ -101,7 +101,7 @@ double GridContents::fittingWidth(int col) const
         }
         widest = std::max(widest, width);
     }
-    return widest + 2 * textMargin;
+    return widest + 2 * kTextMargin;
 }
 
 double textWidthTwips(const QString& text, const QFont& font)

@@ -34,9 +34,6 @@ struct GridCell {
 // from it, so screen, tests and paper agree.
 class GridContents {
 public:
-    static constexpr double defaultColWidth = kDefaultColWidth;
-    static constexpr double defaultRowHeight = kDefaultRowHeight;
-
     GridContents(int rows, int cols, QFont font);
 
     int rows() const { return rows_; }
@@ -81,7 +78,7 @@ public:
     double fittingWidth(int col) const;
 
     // Space kept between a cell's edges and its text, in twips.
-    static constexpr double textMargin = 45;
+    static constexpr double kTextMargin = 45;
 
 private:
     std::size_t index(int row, int col) const

@@ -5,7 +5,7 @@
 namespace music {
 
 namespace {
-constexpr int silent = -10000;
+constexpr int kSilent = -10000;
 }
 
 QString clipFile(const QString& appPath, const QString& clip)
@@ -22,12 +22,12 @@ QString clipFile(const QString& appPath, const QString& clip)
 int volumeAt(int position)
 {
     position = qBound(0, position, 10);
-    return position == 0 ? silent : (position - 10) * 100;
+    return position == 0 ? kSilent : (position - 10) * 100;
 }
 
 int positionOf(int volume)
 {
-    if (volume <= silent) {
+    if (volume <= kSilent) {
         return 0;
     }
     return qBound(1, 10 + qRound(volume / 100.0), 10);

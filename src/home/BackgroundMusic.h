@@ -15,7 +15,7 @@ struct ClipRow {
 
 // In the order they are tried. The first six are the stress course's spoken clips, named by
 // their course path; the last seven are music, named by their file in the music folder.
-inline constexpr std::array<ClipRow, 13> clipTable{{
+inline constexpr std::array<ClipRow, 13> kClipTable{{
     {"importance", "\\Courses\\Course6\\importance\\stress4.wav"},
     {"meaning", "\\Courses\\Course6\\meaning\\stress2.wav"},
     {"reasons", "\\Courses\\Course6\\reasons\\stress1.wav"},

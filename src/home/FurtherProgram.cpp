@@ -13,17 +13,17 @@ QString practiceOf(int technique, int code)
         return QStringLiteral("Allowed.");
     }
     const bool held = technique == Technique::Trikonasana || technique == Technique::Veerasana;
-    const QString text = LevelText(code, held ? Practice::Seconds : Practice::Repetitions);
+    const QString text = levelText(code, held ? Practice::Seconds : Practice::Repetitions);
     return text.isEmpty() ? QStringLiteral("Allowed.") : text;
 }
 } // namespace
 
-QList<FurtherProgramRow> FurtherProgram(const Session& session)
+QList<FurtherProgramRow> furtherProgram(const Session& session)
 {
     QList<FurtherProgramRow> rows;
-    for (int k = 1; k <= TechniqueCount; ++k) {
+    for (int k = 1; k <= kTechniqueCount; ++k) {
         FurtherProgramRow row{
-            QString::fromLatin1(TechniqueCatalogue[static_cast<size_t>(k - 1)].catalogueName), {}};
+            QString::fromLatin1(kTechniqueCatalogue[static_cast<size_t>(k - 1)].catalogueName), {}};
         bool isNumber = false;
         const int code = session.UserAsanaRow[2 + k].toInt(&isNumber);
         if (isNumber) {

@@ -13,4 +13,4 @@ struct FurtherProgramRow {
 };
 
 // From UserAsanaRow, in catalogue order.
-QList<FurtherProgramRow> FurtherProgram(const Session& session);
+QList<FurtherProgramRow> furtherProgram(const Session& session);

@@ -1,6 +1,6 @@
 #include "home/HelpSystemRecords.h"
 
-namespace helpfile {
+namespace helpFile {
 
 namespace {
 std::uint16_t readUint16(std::string_view bytes, std::size_t at)
@@ -35,4 +35,4 @@ std::optional<std::string> systemText(std::string_view system, SystemCode code)
     return std::nullopt;
 }
 
-} // namespace helpfile
+} // namespace helpFile

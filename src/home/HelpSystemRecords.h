@@ -8,7 +8,7 @@
 // Reading a help file's "/#SYSTEM" object, which names its default topic and its title. The
 // bytes come straight from the file, so nothing about them is trusted: every length is checked
 // against what is there.
-namespace helpfile {
+namespace helpFile {
 
 enum class SystemCode : std::uint16_t {
     ContentsFile = 0, // the topics list (a sitemap page), a path inside the file without "/"
@@ -22,4 +22,4 @@ enum class SystemCode : std::uint16_t {
 // end inside a record before it.
 std::optional<std::string> systemText(std::string_view system, SystemCode code);
 
-} // namespace helpfile
+} // namespace helpFile

@@ -29,7 +29,7 @@ constexpr QRectF kList(240, 600, 6120, 5160);
 } // namespace
 
 frmFurtherProgram::frmFurtherProgram(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(Name)), services_(services)
+    : Screen(forms, QString::fromLatin1(kName)), services_(services)
 {
 }
 
@@ -60,7 +60,7 @@ void frmFurtherProgram::Form_Activate()
     // Filled on every showing, from the prescription of the user now logged in.
     ui_.lblUser->setText(tr("The whole program of %1").arg(services_.session.CurrentUserName));
     ui_.lstProgram->clear();
-    for (const FurtherProgramRow& row : FurtherProgram(services_.session)) {
+    for (const FurtherProgramRow& row : furtherProgram(services_.session)) {
         ui_.lstProgram->addTopLevelItem(new QTreeWidgetItem({row.technique, row.practice}));
     }
 }

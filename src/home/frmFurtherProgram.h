@@ -15,7 +15,7 @@ struct Services;
 class frmFurtherProgram : public Screen, public UserDataScreen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmFurtherProgram.data();
+    static constexpr const char* kName = screens::frmFurtherProgram.data();
     Holds holds() const override { return Holds::Program; }
 
     frmFurtherProgram(Forms& forms, Services& services);

@@ -175,7 +175,7 @@ constexpr QRectF kWebshow(2520, 960, 9120, 6600);
 } // namespace
 
 frmWelcome::frmWelcome(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(Name)), services_(services)
+    : Screen(forms, QString::fromLatin1(kName)), services_(services)
 {
 }
 
@@ -314,7 +314,7 @@ void frmWelcome::completeLoad()
 
     // The one background player: made now, never shown.
     services_.media.background();
-    ShowPage(indexPage());
+    showPage(indexPage());
 }
 
 void frmWelcome::Form_Activate()
@@ -338,7 +338,7 @@ void frmWelcome::Form_KeyUp(int key)
     }
 }
 
-void frmWelcome::ShowPage(const QString& target)
+void frmWelcome::showPage(const QString& target)
 {
     load();
     completeLoad();
@@ -350,7 +350,7 @@ void frmWelcome::ShowPage(const QString& target)
     }
 }
 
-void frmWelcome::SetOffline(bool offline)
+void frmWelcome::setOffline(bool offline)
 {
     load();
     completeLoad();
@@ -359,11 +359,11 @@ void frmWelcome::SetOffline(bool offline)
     }
 }
 
-void frmWelcome::ShowCredits()
+void frmWelcome::showCredits()
 {
     load();
-    SetOffline(false);
-    ShowPage(MakersPages::target(services_.session.AppPath, pages_.credits));
+    setOffline(false);
+    showPage(MakersPages::target(services_.session.AppPath, pages_.credits));
     show();
     setFocus();
 }
@@ -421,7 +421,7 @@ void frmWelcome::imgHomeOvr_Click()
 void frmWelcome::imgYogaOvr_Click()
 {
     closeScreens({screens::frmPProgram, screens::frmPracticeSession, screens::frmAsanaVideo});
-    ShowPage(indexPage());
+    showPage(indexPage());
 }
 
 void frmWelcome::imgPProgramOvr_Click()
@@ -477,7 +477,7 @@ void frmWelcome::imgHelpOvr_Click()
 
 void frmWelcome::imgCreditsOvr_Click()
 {
-    ShowCredits();
+    showCredits();
 }
 
 void frmWelcome::imgExitOvr_Click()
@@ -487,13 +487,13 @@ void frmWelcome::imgExitOvr_Click()
 
 void frmWelcome::imgURLOvr_Click()
 {
-    SetOffline(false);
-    ShowPage(MakersPages::target(services_.session.AppPath, pages_.webSite));
+    setOffline(false);
+    showPage(MakersPages::target(services_.session.AppPath, pages_.webSite));
 }
 
 void frmWelcome::imgCopyRightOv_Click()
 {
-    ShowPage(MakersPages::target(services_.session.AppPath, pages_.aboutProgram));
+    showPage(MakersPages::target(services_.session.AppPath, pages_.aboutProgram));
 }
 
 void frmWelcome::musicSwitchClicked()
@@ -528,7 +528,7 @@ void frmWelcome::webshow_BeforeNavigate(const QString& address)
         return;
     }
     MediaPlayer* player = services_.media.background();
-    for (const music::ClipRow& row : music::clipTable) {
+    for (const music::ClipRow& row : music::kClipTable) {
         if (!address.contains(QLatin1String(row.keyword), Qt::CaseSensitive)) {
             continue;
         }

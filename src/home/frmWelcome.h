@@ -21,18 +21,18 @@ struct Services;
 class frmWelcome : public Screen, public CoursePages, public UserDataScreen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmWelcome.data();
+    static constexpr const char* kName = screens::frmWelcome.data();
     Holds holds() const override { return Holds::Details; }
 
     frmWelcome(Forms& forms, Services& services);
 
     // Makes webshow visible and sends it to `target`: a course path as the program forms it
     // (AppPath & "\Courses\index.htm") or a web address. Loads the screen first if needed.
-    void ShowPage(const QString& target) override;
+    void showPage(const QString& target) override;
     // The offline flag of webshow; it is cleared before a web address is shown.
-    void SetOffline(bool offline);
+    void setOffline(bool offline);
     // The maker's credits page in webshow, with the home screen in front.
-    void ShowCredits() override;
+    void showCredits() override;
 
     // The browser of webshow; nullptr when the screen is not loaded or no browser can be had.
     Browser* webshow() const { return webshow_; }

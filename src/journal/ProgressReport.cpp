@@ -38,8 +38,9 @@ private:
 QString fullName(UserStore& users, const QString& userName)
 {
     const std::optional<UserRecord> user = users.user(userName);
-    const QString name =
-        user ? QStringLiteral("%1 %2").arg(user->firstName, user->lastName).simplified() : QString();
+    const QString name = user
+        ? QStringLiteral("%1 %2").arg(user->firstName, user->lastName).simplified()
+        : QString();
     return name.isEmpty() ? userName : name;
 }
 
@@ -49,12 +50,12 @@ std::pair<QStringList, QStringList> prescription(UserStore& users, const QString
     QStringList allowed;
     QStringList barred;
     if (const std::optional<StoredProgram> program = users.program(userName)) {
-        for (int k = 1; k <= TechniqueCount; ++k) {
+        for (int k = 1; k <= kTechniqueCount; ++k) {
             const int level = program->levels[static_cast<size_t>(k - 1)];
             if (level == 100) {
-                barred << AsanaName(k);
+                barred << asanaName(k);
             } else if (level >= 200 && level <= 400) {
-                allowed << AsanaName(k);
+                allowed << asanaName(k);
             }
         }
     }
@@ -77,8 +78,8 @@ Rows reportRows(const ProgressFigures& figures, UserStore& users)
 {
     Rows report;
     const PracticeCalendar& calendar = figures.calendar;
-    report.add({QStringLiteral("Practice report of %1").arg(fullName(users, figures.userName))},
-        true);
+    report.add(
+        {QStringLiteral("Practice report of %1").arg(fullName(users, figures.userName))}, true);
     report.add({QStringLiteral("User name"), figures.userName});
     report.add({QStringLiteral("Period"),
         QStringLiteral("%1 to %2 (the last %3 weeks)")
@@ -135,8 +136,8 @@ Rows reportRows(const ProgressFigures& figures, UserStore& users)
         true);
     for (const JournalEntry& entry : figures.latest) {
         if (entry.kind != JournalEntry::Kind::Technique) {
-            report.add({startedText(entry.startedAt), practiceName(entry),
-                heardText(entry.seconds), outcomeText(entry.outcome)});
+            report.add({startedText(entry.startedAt), practiceName(entry), heardText(entry.seconds),
+                outcomeText(entry.outcome)});
         }
     }
     return report;

@@ -117,7 +117,7 @@ const QString kShowStreak = QStringLiteral("ShowStreak");
 } // namespace
 
 frmProgress::frmProgress(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(Name)), services_(services)
+    : Screen(forms, QString::fromLatin1(kName)), services_(services)
 {
 }
 

@@ -23,7 +23,7 @@ struct Services;
 class frmProgress : public Screen, public UserDataScreen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmProgress.data();
+    static constexpr const char* kName = screens::frmProgress.data();
     Holds holds() const override { return Holds::Program; }
     static constexpr int kLatest = 20;
     static constexpr int kTrendPairs = 10; // before-and-after ratings in the trend

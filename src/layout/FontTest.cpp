@@ -4,12 +4,12 @@
 
 #include "controls/DisplayMetrics.h"
 
-int SystemFontHeight(double fontDpi)
+int systemFontHeight(double fontDpi)
 {
     return static_cast<int>(std::lround(16.0 * fontDpi / 96.0));
 }
 
 bool IsSmallFonts(const DisplayMetrics& display)
 {
-    return SystemFontHeight(display.fontDpi()) <= 16;
+    return systemFontHeight(display.fontDpi()) <= 16;
 }

@@ -10,5 +10,5 @@ class DisplayMetrics;
 // fonts), and any dpi from 99 up counts as large. That dpi is the display's font dpi: a desktop
 // that scales the program (a device pixel ratio of 1.25 at a logical 96 dpi) has large fonts as
 // one that reports 120 dpi does, while the display's size in twips is the same either way.
-int SystemFontHeight(double fontDpi);
+int systemFontHeight(double fontDpi);
 bool IsSmallFonts(const DisplayMetrics& display);

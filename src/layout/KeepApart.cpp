@@ -26,7 +26,7 @@ bool columnsMeet(const QRectF& a, const QRectF& b)
 }
 } // namespace
 
-void KeepApart(ControlSet& controls)
+void keepApart(ControlSet& controls)
 {
     const QStringList names = controls.names();
     for (const QString& name : names) {

@@ -8,4 +8,4 @@ class ControlSet;
 // of its frame or screen, is made narrower (or lower) to end short of it, so that no two controls
 // cover each other. No control moves. Background pictures (`Image1`) and lines are left as they
 // are; a hover button pair keeps one size for both pictures.
-void KeepApart(ControlSet& controls);
+void keepApart(ControlSet& controls);

@@ -61,5 +61,5 @@ void adaptScreen(const QString& screen, QWidget* window, const DesignedControls&
 {
     ScreenControls screenControls(window, controls, display);
     adaptScreen(screen, screenControls, display);
-    KeepApart(screenControls);
+    keepApart(screenControls);
 }

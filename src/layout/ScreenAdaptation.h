@@ -16,6 +16,6 @@ class QWidget;
 void adaptScreen(const QString& screen, ControlSet& controls, const DisplayMetrics& display);
 
 // The same for a loaded screen's window and the controls built from its design table; then
-// controls that the rules brought together are kept apart (see KeepApart).
+// controls that the rules brought together are kept apart (see keepApart).
 void adaptScreen(const QString& screen, QWidget* window, const DesignedControls& controls,
     const DisplayMetrics& display);

@@ -2,24 +2,24 @@
 
 #include "app/Session.h"
 
-static_assert(decltype(Session::AsanaNames)::first == 1 &&
-        decltype(Session::AsanaNames)::last == TechniqueCount,
+static_assert(decltype(Session::AsanaNames)::kFirst == 1 &&
+        decltype(Session::AsanaNames)::kLast == kTechniqueCount,
     "AsanaNames holds one name per technique, numbered from 1");
 
 namespace {
 bool inCatalogue(int k)
 {
-    return k >= 1 && k <= TechniqueCount;
+    return k >= 1 && k <= kTechniqueCount;
 }
 } // namespace
 
-QString AsanaName(int k)
+QString asanaName(int k)
 {
-    return inCatalogue(k) ? QString::fromLatin1(TechniqueCatalogue[k - 1].catalogueName)
+    return inCatalogue(k) ? QString::fromLatin1(kTechniqueCatalogue[k - 1].catalogueName)
                           : QString();
 }
 
-QString UserAsanaColumn(int k)
+QString userAsanaColumn(int k)
 {
     return inCatalogue(k) ? QString::fromLatin1(kTechniqueColumns[static_cast<size_t>(k - 1)])
                           : QString();
@@ -27,7 +27,7 @@ QString UserAsanaColumn(int k)
 
 void LoadAsanaNames(Session& session)
 {
-    for (int k = 1; k <= TechniqueCount; ++k) {
-        session.AsanaNames[k] = AsanaName(k);
+    for (int k = 1; k <= kTechniqueCount; ++k) {
+        session.AsanaNames[k] = asanaName(k);
     }
 }

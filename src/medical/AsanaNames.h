@@ -9,12 +9,12 @@
 struct Session;
 
 // The catalogue of the nineteen techniques (module mdlAsana). Technique k (1..19) is rule-table
-// technique index k - 1, store column UserAsanaColumn(k) of table UserAsana and slot 2 + k of
+// technique index k - 1, store column userAsanaColumn(k) of table UserAsana and slot 2 + k of
 // UserAsanaRow and ProgramRecord. Wherever the program speaks of "technique k", it means entry k
 // of this list.
 
-inline constexpr int TechniqueCount = 19;
-static_assert(kTechniqueColumns.size() == TechniqueCount, "the store keeps a level per technique");
+inline constexpr int kTechniqueCount = 19;
+static_assert(kTechniqueColumns.size() == kTechniqueCount, "the store keeps a level per technique");
 
 // Catalogue positions by name, for code that needs one technique ("slot 13 is Trikonasana").
 namespace Technique {
@@ -40,14 +40,14 @@ enum : int {
     Vajrasana,
 };
 } // namespace Technique
-static_assert(Technique::Vajrasana == TechniqueCount);
+static_assert(Technique::Vajrasana == kTechniqueCount);
 
 struct CatalogueEntry {
     const char* catalogueName; // the system's reference name, as AsanaNames holds it
 };
 
 // Entry k - 1 is technique k.
-inline constexpr std::array<CatalogueEntry, TechniqueCount> TechniqueCatalogue{{
+inline constexpr std::array<CatalogueEntry, kTechniqueCount> kTechniqueCatalogue{{
     {"Relaxation"},
     {"Shavasana"},
     {"Yoga - Nidra"},
@@ -70,11 +70,11 @@ inline constexpr std::array<CatalogueEntry, TechniqueCount> TechniqueCatalogue{{
 }};
 
 // Catalogue name and UserAsana column of technique k; empty outside 1..19.
-QString AsanaName(int k);
-QString UserAsanaColumn(int k);
+QString asanaName(int k);
+QString userAsanaColumn(int k);
 
 // Slot of technique k in UserAsanaRow and ProgramRecord.
-constexpr int UserAsanaSlot(int k)
+constexpr int userAsanaSlot(int k)
 {
     return 2 + k;
 }

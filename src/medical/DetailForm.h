@@ -36,7 +36,7 @@ public:
 
     const DetailAnswer& answer() const { return answer_; }
     // Forgets the grade kept from earlier openings: the next person starts with none.
-    void ForgetAnswer() override { answer_ = DetailAnswer(); }
+    void forgetAnswer() override { answer_ = DetailAnswer(); }
     Holds holds() const override { return Holds::Program; }
 
 protected:

@@ -13,7 +13,7 @@ enum class Practice { Repetitions, Seconds };
 
 // The text of a level code for a technique practised as `practice`; empty for a code that has
 // none.
-inline QString LevelText(int code, Practice practice)
+inline QString levelText(int code, Practice practice)
 {
     const bool seconds = practice == Practice::Seconds;
     switch (code) {

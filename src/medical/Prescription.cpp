@@ -39,7 +39,7 @@ void AnswerRecorder::fillTechniqueValues(int column, int question)
     if (!session_.QuestionAnswered.contains(question)) {
         return;
     }
-    for (int k = 1; k <= TechniqueCount; ++k) {
+    for (int k = 1; k <= kTechniqueCount; ++k) {
         // value() gives nothing for a column outside the table as for a cell that is no number.
         if (const std::optional<qint16> level = table_.value(column, k - 1)) {
             session_.TechniqueAnswerValues[k][question] = *level;
@@ -49,7 +49,7 @@ void AnswerRecorder::fillTechniqueValues(int column, int question)
 
 bool AllQuestionsAnswered(const Session& session, Dialogs& dialogs, QWidget* owner)
 {
-    for (int q = 1; q <= QuestionCount; ++q) {
+    for (int q = 1; q <= kQuestionCount; ++q) {
         if (session.QuestionAnswered[q] == 0) {
             dialogs.tell(QStringLiteral("please enter the option for your question no ") +
                     QString::number(q),
@@ -60,13 +60,13 @@ bool AllQuestionsAnswered(const Session& session, Dialogs& dialogs, QWidget* own
     return true;
 }
 
-TechniqueLevels MinimumLevels(const Session& session)
+TechniqueLevels minimumLevels(const Session& session)
 {
     TechniqueLevels levels;
-    for (int k = 1; k <= TechniqueCount; ++k) {
+    for (int k = 1; k <= kTechniqueCount; ++k) {
         const auto& values = session.TechniqueAnswerValues[k];
         qint16 smallest = values[1];
-        for (int q = 2; q <= QuestionCount; ++q) {
+        for (int q = 2; q <= kQuestionCount; ++q) {
             smallest = std::min(smallest, values[q]);
         }
         levels[k] = smallest;
@@ -74,16 +74,16 @@ TechniqueLevels MinimumLevels(const Session& session)
     return levels;
 }
 
-void FillPrescriptionRows(Session& session, const TechniqueLevels& levels, const QDate& today)
+void fillPrescriptionRows(Session& session, const TechniqueLevels& levels, const QDate& today)
 {
     session.UserAsanaRow[0] = 0;
     session.UserAsanaRow[1] = 0;
     session.UserAsanaRow[2] = today;
-    for (int k = 1; k <= TechniqueCount; ++k) {
-        session.UserAsanaRow[UserAsanaSlot(k)] = QVariant::fromValue(levels[k]);
+    for (int k = 1; k <= kTechniqueCount; ++k) {
+        session.UserAsanaRow[userAsanaSlot(k)] = QVariant::fromValue(levels[k]);
     }
     session.QuestionIndexRow[0] = 0;
-    for (int q = 1; q <= QuestionCount; ++q) {
+    for (int q = 1; q <= kQuestionCount; ++q) {
         session.QuestionIndexRow[q] = QVariant::fromValue(session.AnswerColumn[q]);
     }
 }

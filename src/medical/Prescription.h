@@ -13,7 +13,7 @@ class RuleTable;
 struct Session;
 
 // The questions of the medical questionnaire, numbered 1..16.
-inline constexpr int QuestionCount = 16;
+inline constexpr int kQuestionCount = 16;
 
 // Records the answers of the medical questionnaire into the session's answer state: the column of
 // each question's latest answer and the level every technique gets from the rule table for it.
@@ -51,9 +51,9 @@ private:
 bool AllQuestionsAnswered(const Session& session, Dialogs& dialogs, QWidget* owner = nullptr);
 
 // The level of every technique: the smallest of its sixteen recorded values, as signed numbers.
-using TechniqueLevels = OneBased<qint16, TechniqueCount>;
-TechniqueLevels MinimumLevels(const Session& session);
+using TechniqueLevels = OneBased<qint16, kTechniqueCount>;
+TechniqueLevels minimumLevels(const Session& session);
 
 // The prescription row (dated `today`, the levels in catalogue order) and the answers row of
 // the current user. Slot 22 of UserAsanaRow and slot 17 of QuestionIndexRow are left alone.
-void FillPrescriptionRows(Session& session, const TechniqueLevels& levels, const QDate& today);
+void fillPrescriptionRows(Session& session, const TechniqueLevels& levels, const QDate& today);

@@ -139,7 +139,7 @@ void RuleTable::clear()
 void RuleTable::store(QByteArrayView line, bool whole)
 {
     Cell& c = cells_[static_cast<std::size_t>(linesRead_)];
-    c.text = QString::fromLatin1(line.first(std::min<qsizetype>(line.size(), TextCap)));
+    c.text = QString::fromLatin1(line.first(std::min<qsizetype>(line.size(), kTextCap)));
     c.value = whole ? levelCodeOf(line) : std::nullopt;
     c.reached = true;
     ++linesRead_;
@@ -148,11 +148,11 @@ void RuleTable::store(QByteArrayView line, bool whole)
 void RuleTable::parse(QByteArrayView bytes)
 {
     clear();
-    const bool goesOn = bytes.size() > ByteBudget;
-    bytes = bytes.first(std::min<qsizetype>(bytes.size(), ByteBudget));
+    const bool goesOn = bytes.size() > kByteBudget;
+    bytes = bytes.first(std::min<qsizetype>(bytes.size(), kByteBudget));
     const char lineEnd = bytes.contains('\r') ? '\r' : '\n';
     qsizetype start = 0;
-    while (start < bytes.size() && linesRead_ < Cells) {
+    while (start < bytes.size() && linesRead_ < kCells) {
         const qsizetype stop = bytes.indexOf(lineEnd, start);
         if (stop < 0) {
             // The last line counts when the file ends with it, but not where the budget stopped
@@ -177,9 +177,9 @@ void RuleTable::load(QIODevice& device)
     // The budget and one byte more, which tells whether the file goes on beyond it.
     QByteArray bytes;
     char buffer[8192];
-    while (bytes.size() <= ByteBudget) {
+    while (bytes.size() <= kByteBudget) {
         const qint64 got =
-            device.read(buffer, std::min<qint64>(sizeof buffer, ByteBudget + 1 - bytes.size()));
+            device.read(buffer, std::min<qint64>(sizeof buffer, kByteBudget + 1 - bytes.size()));
         if (got <= 0) {
             break; // end, error, or a device with nothing more to give
         }
@@ -188,7 +188,7 @@ void RuleTable::load(QIODevice& device)
     parse(bytes);
 }
 
-QString RuleTablePath(const QString& appPath)
+QString ruleTablePath(const QString& appPath)
 {
     // The program folder loses only a trailing backslash, as every course path forms it.
     // CourseFiles takes a program folder that ends in "/" with the backslash path after it as well.
@@ -203,7 +203,7 @@ QString RuleTablePath(const QString& appPath)
 bool LoadRuleTable(RuleTable& table, const CourseFiles& files)
 {
     table.clear();
-    const std::optional<QString> found = files.resolve(RuleTablePath(files.appPath()));
+    const std::optional<QString> found = files.resolve(ruleTablePath(files.appPath()));
     // Only a regular file: a folder or a pipe of that name is no rule table (and a pipe
     // would block the questionnaire's load).
     if (!found || !QFileInfo(*found).isFile()) {

@@ -16,16 +16,16 @@ class QIODevice;
 // reach. The questionnaire loads it each time it opens and looks cells up as level codes.
 class RuleTable {
 public:
-    static constexpr int Columns = 50;
-    static constexpr int Techniques = 19;
-    static constexpr int Cells = Columns * Techniques; // 950 lines fill every cell
+    static constexpr int kColumns = 50;
+    static constexpr int kTechniques = 19;
+    static constexpr int kCells = kColumns * kTechniques; // 950 lines fill every cell
 
-    // A cell keeps at most TextCap characters of its line as text, while its level code is read
+    // A cell keeps at most kTextCap characters of its line as text, while its level code is read
     // from the whole line, so blanks around a number may be of any length.
-    // The reader looks at no more than ByteBudget bytes, so a damaged or hostile file costs
+    // The reader looks at no more than kByteBudget bytes, so a damaged or hostile file costs
     // bounded time and memory; a course file of 950 short lines is a few kilobytes.
-    static constexpr int TextCap = 256;
-    static constexpr qint64 ByteBudget = qint64{4} << 20;
+    static constexpr int kTextCap = 256;
+    static constexpr qint64 kByteBudget = qint64{4} << 20;
 
     // All cells empty (not reached).
     RuleTable() = default;
@@ -39,7 +39,7 @@ public:
     //   table give nothing: the caller keeps its value.
     std::optional<qint16> value(int column, int technique) const;
 
-    // The text of a cell (Latin-1, without its line end, its first TextCap characters); nothing
+    // The text of a cell (Latin-1, without its line end, its first kTextCap characters); nothing
     // when the file did not reach it or the indexes lie outside the table.
     std::optional<QString> text(int column, int technique) const;
 
@@ -54,7 +54,7 @@ public:
     // Line ends: in a file that holds a CR anywhere (within the bytes the reader looks at), CR LF
     // and a lone CR end a line, and a lone LF is part of the line; a file without any CR (as
     // written on Linux) has its lines ended by LF. A last line without an end counts when the
-    // file ends there. Only the first ByteBudget bytes are read; bytes beyond them mean that the
+    // file ends there. Only the first kByteBudget bytes are read; bytes beyond them mean that the
     // file goes on, so a line the budget ends in is stored without a value and reading stops.
     void parse(QByteArrayView bytes);
 
@@ -72,14 +72,14 @@ private:
     void store(QByteArrayView line, bool whole);
     static bool contains(int column, int technique)
     {
-        return column >= 0 && column < Columns && technique >= 0 && technique < Techniques;
+        return column >= 0 && column < kColumns && technique >= 0 && technique < kTechniques;
     }
     const Cell& cell(int column, int technique) const
     {
-        return cells_[static_cast<std::size_t>(column * Techniques + technique)];
+        return cells_[static_cast<std::size_t>(column * kTechniques + technique)];
     }
 
-    std::array<Cell, Cells> cells_{};
+    std::array<Cell, kCells> cells_{};
     int linesRead_ = 0;
 };
 
@@ -89,7 +89,7 @@ std::optional<qint16> ParseLevelCode(QStringView text);
 
 // The course path of the rule table file: the program folder without a trailing backslash
 // followed by "\Courses\WinSys007.dll".
-QString RuleTablePath(const QString& appPath);
+QString ruleTablePath(const QString& appPath);
 
 // LoadRuleTable: clears the table and fills it from WinSys007.dll in the course
 // folder. Never shows a message: a missing or unreadable file leaves the table cleared (every

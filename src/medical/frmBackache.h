@@ -7,7 +7,7 @@
 class frmBackache : public DetailForm {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmBackache.data();
+    static constexpr const char* kName = screens::frmBackache.data();
 
     frmBackache(Forms& forms, Services& services);
 

@@ -57,7 +57,7 @@ constexpr DetailFormRules kRules{
 } // namespace
 
 frmHeadache::frmHeadache(Forms& forms, Services& services)
-    : DetailForm(forms, services, Name, kDesign, kRules)
+    : DetailForm(forms, services, kName, kDesign, kRules)
 {
 }
 

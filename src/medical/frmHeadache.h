@@ -7,7 +7,7 @@
 class frmHeadache : public DetailForm {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmHeadache.data();
+    static constexpr const char* kName = screens::frmHeadache.data();
 
     frmHeadache(Forms& forms, Services& services);
 

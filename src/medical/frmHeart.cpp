@@ -69,7 +69,7 @@ constexpr DetailFormRules kRules{
 } // namespace
 
 frmHeart::frmHeart(Forms& forms, Services& services)
-    : DetailForm(forms, services, Name, kDesign, kRules)
+    : DetailForm(forms, services, kName, kDesign, kRules)
 {
 }
 

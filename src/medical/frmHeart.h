@@ -7,7 +7,7 @@
 class frmHeart : public DetailForm {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmHeart.data();
+    static constexpr const char* kName = screens::frmHeart.data();
 
     frmHeart(Forms& forms, Services& services);
 

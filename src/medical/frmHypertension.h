@@ -7,7 +7,7 @@
 class frmHypertension : public DetailForm {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmHypertension.data();
+    static constexpr const char* kName = screens::frmHypertension.data();
 
     frmHypertension(Forms& forms, Services& services);
 

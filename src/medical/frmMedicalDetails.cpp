@@ -280,7 +280,7 @@ const std::vector<ControlDesign>& design()
 } // namespace
 
 frmMedicalDetails::frmMedicalDetails(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(Name)), services_(services),
+    : Screen(forms, QString::fromLatin1(kName)), services_(services),
       answers_(services.session, ruleTable_)
 {
 }
@@ -364,8 +364,8 @@ void frmMedicalDetails::Form_Load()
 void frmMedicalDetails::Form_Unload()
 {
     // The detail forms answer this questionnaire and close with it.
-    for (const char* form : {frmSleep::Name, frmBackache::Name, frmHeadache::Name,
-             frmHypertension::Name, frmHeart::Name}) {
+    for (const char* form : {frmSleep::kName, frmBackache::kName, frmHeadache::kName,
+             frmHypertension::kName, frmHeart::kName}) {
         forms().unloadIfLoaded(QString::fromLatin1(form));
     }
 }
@@ -411,10 +411,10 @@ void frmMedicalDetails::imgSaveOvr_Click()
         return;
     }
     forms().show(screens::frmWelcome);
-    FillPrescriptionRows(session, MinimumLevels(session), services_.clock.today());
+    fillPrescriptionRows(session, minimumLevels(session), services_.clock.today());
     // The user's program is kept, so a returning user gets it back.
     if (PrescriptionKeeper* keeper = forms().find<PrescriptionKeeper>()) {
-        keeper->SavePrescription();
+        keeper->savePrescription();
     }
     if (!session.BgMusicOn) {
         if (MediaPlayer* music = services_.media.backgroundIfMade()) {
@@ -448,7 +448,7 @@ void frmMedicalDetails::imgHelpOvr_Click()
 void frmMedicalDetails::imgCreditsOvr_Click()
 {
     if (CoursePages* pages = forms().find<CoursePages>()) {
-        pages->ShowCredits();
+        pages->showCredits();
     }
 }
 

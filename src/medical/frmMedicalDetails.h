@@ -20,7 +20,7 @@ struct Services;
 class frmMedicalDetails : public Screen, public UserDataScreen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmMedicalDetails.data();
+    static constexpr const char* kName = screens::frmMedicalDetails.data();
     Holds holds() const override { return Holds::Program; }
 
     frmMedicalDetails(Forms& forms, Services& services);

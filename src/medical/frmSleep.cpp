@@ -64,7 +64,7 @@ constexpr DetailFormRules kRules{
 } // namespace
 
 frmSleep::frmSleep(Forms& forms, Services& services)
-    : DetailForm(forms, services, Name, kDesign, kRules)
+    : DetailForm(forms, services, kName, kDesign, kRules)
 {
 }
 

@@ -7,7 +7,7 @@
 class frmSleep : public DetailForm {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmSleep.data();
+    static constexpr const char* kName = screens::frmSleep.data();
 
     frmSleep(Forms& forms, Services& services);
 

@@ -10,8 +10,8 @@ class Grid;
 // its instruction page.
 namespace sessionGrid {
 
-constexpr int rows = 12;
-constexpr int cols = 6;
+constexpr int kRows = 12;
+constexpr int kCols = 6;
 
 // Fills the grid: the title, "Day 1" to "Day 6" and the practice of each day.
 void BuildSessionGrid(Grid& grid);

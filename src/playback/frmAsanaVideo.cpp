@@ -153,7 +153,7 @@ QString clockText(qint64 milliseconds)
 } // namespace
 
 frmAsanaVideo::frmAsanaVideo(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(Name)), services_(services), walk_(services.session),
+    : Screen(forms, QString::fromLatin1(kName)), services_(services), walk_(services.session),
       journal_(services.users, [] { return QDateTime::currentDateTime(); })
 {
     journalRetry_.setInterval(kJournalRetryMs);
@@ -415,7 +415,7 @@ void frmAsanaVideo::openPlayback(bool program)
         walk_.followSession();
     }
     if (CoursePages* pages = forms().find<CoursePages>()) {
-        pages->ShowPage(services_.session.AppPath + QStringLiteral("\\Courses\\index.htm"));
+        pages->showPage(services_.session.AppPath + QStringLiteral("\\Courses\\index.htm"));
     }
     setFocus();
     if (MediaPlayer* music = services_.media.background()) {
@@ -699,8 +699,10 @@ void frmAsanaVideo::showPart()
         const QStringList parts = sessionCatalogue::parts(*playing_);
         const int part = walk_.currentItem() + 1;
         if (parts.size() > 1 && part <= parts.size()) {
-            text = QStringLiteral("Part %1 of %2: %3").arg(part).arg(parts.size()).arg(
-                parts[part - 1]);
+            text = QStringLiteral("Part %1 of %2: %3")
+                       .arg(part)
+                       .arg(parts.size())
+                       .arg(parts[part - 1]);
         }
     }
     setCaption(ui_.lblPart, text);
@@ -716,8 +718,8 @@ void frmAsanaVideo::arrangeHeading()
     const bool part = !asking && !ui_.lblPart->text().isEmpty();
     ui_.lblPart->setVisible(part);
     QWidget* right = asking ? static_cast<QWidget*>(ui_.feelingChoices)
-        : part             ? ui_.lblPart
-                           : nullptr;
+        : part              ? ui_.lblPart
+                            : nullptr;
     int width = captionWidth_;
     if (right) {
         const int columnWidth = asking ? ui_.feelingChoices->sizeHint().width()
@@ -742,8 +744,7 @@ void frmAsanaVideo::askAfterClosing(qint64 practice)
         return;
     }
     // A window of its own over the home screen, closed with it; nothing waits for it.
-    auto* choices =
-        new FeelingChoices(forms().screen(home).window(), FeelingChoices::Room::Window);
+    auto* choices = new FeelingChoices(forms().screen(home).window(), FeelingChoices::Room::Window);
     choices->setWindowFlag(Qt::Dialog);
     choices->setWindowTitle(QStringLiteral("How do you feel?"));
     choices->setAttribute(Qt::WA_DeleteOnClose);

@@ -31,7 +31,7 @@ class frmAsanaVideo : public Screen,
                       public UserDataScreen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmAsanaVideo.data();
+    static constexpr const char* kName = screens::frmAsanaVideo.data();
     Holds holds() const override { return Holds::Program; }
 
     frmAsanaVideo(Forms& forms, Services& services);

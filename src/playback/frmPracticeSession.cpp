@@ -133,7 +133,7 @@ constexpr QRectF kFigure(360, 5160, 2520, 2280);
 } // namespace
 
 frmPracticeSession::frmPracticeSession(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(Name)), services_(services)
+    : Screen(forms, QString::fromLatin1(kName)), services_(services)
 {
 }
 
@@ -205,7 +205,7 @@ void frmPracticeSession::createControls(QWidget* window)
         ui_.items.append(item);
     }
 
-    auto* flex = new CellGrid(sessionGrid::rows, sessionGrid::cols,
+    auto* flex = new CellGrid(sessionGrid::kRows, sessionGrid::kCols,
         QFont(QStringLiteral("Arial"), 8), services_.display, window);
     flex->setObjectName(QStringLiteral("flex"));
     flex->setAccessibleName(QStringLiteral("Learning Schedule"));
@@ -268,7 +268,7 @@ void frmPracticeSession::openMenu(int first, int last)
     for (int i = first; i <= last; ++i) {
         ui_.items[i].picture->show();
     }
-    ui_.Timer1->start(titleHoverMs);
+    ui_.Timer1->start(kTitleHoverMs);
 }
 
 void frmPracticeSession::menuItem_MouseMove(int item)
@@ -281,7 +281,7 @@ void frmPracticeSession::menuItem_MouseMove(int item)
         }
     }
     ui_.Timer1->stop();
-    ui_.Timer1->start(itemHoverMs);
+    ui_.Timer1->start(kItemHoverMs);
 }
 
 void frmPracticeSession::Timer1_Timer()
@@ -328,7 +328,7 @@ void frmPracticeSession::flex_Click()
     const sessionGrid::Click click = sessionGrid::clickOn(ui_.flex->text());
     if (click.page) {
         if (CoursePages* pages = forms().find<CoursePages>()) {
-            pages->ShowPage(services_.session.AppPath + *click.page);
+            pages->showPage(services_.session.AppPath + *click.page);
         }
     }
     if (click.closes) {

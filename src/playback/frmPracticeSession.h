@@ -21,12 +21,12 @@ struct Services;
 class frmPracticeSession : public Screen, public UserDataScreen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmPracticeSession.data();
+    static constexpr const char* kName = screens::frmPracticeSession.data();
     Holds holds() const override { return Holds::Program; }
 
     // The menu timer's intervals: after a menu title is hovered, and after an item is.
-    static constexpr int titleHoverMs = 4000;
-    static constexpr int itemHoverMs = 5000;
+    static constexpr int kTitleHoverMs = 4000;
+    static constexpr int kItemHoverMs = 5000;
 
     frmPracticeSession(Forms& forms, Services& services);
 

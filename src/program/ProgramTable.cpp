@@ -8,7 +8,7 @@
 namespace {
 constexpr BgrColor kBlack = 0x000000;
 constexpr BgrColor kBlue = 0xFF0000;
-const QString NamePad = QStringLiteral("       ");
+const QString kNamePad = QStringLiteral("       ");
 
 struct TextSource {
     int slot; // of ProgramRecord
@@ -98,7 +98,7 @@ ProgramGroups PProgram(Session& session)
         bool read = false;
         const int code = session.ProgramRecord[source.slot].toInt(&read);
         const QString text =
-            read && code >= -32768 && code <= 32767 ? LevelText(code, source.practice) : QString();
+            read && code >= -32768 && code <= 32767 ? levelText(code, source.practice) : QString();
         if (!text.isEmpty()) {
             session.PrescriptionTexts[i] = text;
         }
@@ -157,7 +157,7 @@ int ProgramTable::roundedMinutes(int seconds)
 void ProgramTable::writeTechnique(int row, const ProgramItem& item)
 {
     using P = Grid::Property;
-    flex_.setCell(P::Text, row, 1, NamePad + QString::fromUtf8(item.name));
+    flex_.setCell(P::Text, row, 1, kNamePad + QString::fromUtf8(item.name));
     flex_.setCell(P::Alignment, row, 1, QVariant::fromValue(CellAlign::Left));
     flex_.setCell(P::Text, row, static_cast<int>(TimeColumn), QString::fromUtf8(item.time));
     // The playlist has nineteen places; a program never needs more than fifteen.

@@ -134,7 +134,7 @@ QFont gridFont()
 } // namespace
 
 frmPProgram::frmPProgram(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(Name)), services_(services)
+    : Screen(forms, QString::fromLatin1(kName)), services_(services)
 {
 }
 
@@ -234,7 +234,7 @@ void frmPProgram::imgPlayOvr_Click()
     services_.session.PlaylistCaptions = shownCaptions_;
     if (TechniquePlayer* player = forms().find<TechniquePlayer>()) {
         player->PlayAsana();
-        forms().showModal(QString::fromLatin1(TechniquePlayer::Name));
+        forms().showModal(QString::fromLatin1(TechniquePlayer::kName));
     }
 }
 
@@ -289,7 +289,7 @@ void frmPProgram::flexSchedule_Click()
     const QString page = schedulePage(text);
     if (!page.isEmpty()) {
         if (CoursePages* pages = forms().find<CoursePages>()) {
-            pages->ShowPage(services_.session.AppPath + page);
+            pages->showPage(services_.session.AppPath + page);
         }
         forms().show(screens::frmWelcome);
     }

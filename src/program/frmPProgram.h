@@ -19,7 +19,7 @@ struct Services;
 class frmPProgram : public Screen, public UserDataScreen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmPProgram.data();
+    static constexpr const char* kName = screens::frmPProgram.data();
     Holds holds() const override { return Holds::Program; }
 
     frmPProgram(Forms& forms, Services& services);

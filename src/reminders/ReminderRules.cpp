@@ -103,8 +103,8 @@ QString dueToday(UserStore& users, const QString& userName, QDate today)
     ScheduleProgress schedule;
     if (const std::optional<StoredProgram> program = users.program(userName)) {
         Session session;
-        for (int k = 1; k <= TechniqueCount; ++k) {
-            session.UserAsanaRow[UserAsanaSlot(k)] = program->levels[static_cast<size_t>(k - 1)];
+        for (int k = 1; k <= kTechniqueCount; ++k) {
+            session.UserAsanaRow[userAsanaSlot(k)] = program->levels[static_cast<size_t>(k - 1)];
         }
         schedule = scheduleReached(session, users, userName);
     }

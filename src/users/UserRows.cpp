@@ -101,8 +101,8 @@ StoredProgram programOf(const Session& session)
 {
     StoredProgram program;
     program.createdOn = createdOnText(session.UserAsanaRow[2]);
-    for (int k = 1; k <= TechniqueCount; ++k) {
-        program.levels[static_cast<size_t>(k - 1)] = session.UserAsanaRow[UserAsanaSlot(k)].toInt();
+    for (int k = 1; k <= kTechniqueCount; ++k) {
+        program.levels[static_cast<size_t>(k - 1)] = session.UserAsanaRow[userAsanaSlot(k)].toInt();
     }
     for (int q = 1; q <= kQuestions; ++q) {
         program.answers[static_cast<size_t>(q - 1)] = session.QuestionIndexRow[q].toInt();
@@ -137,8 +137,8 @@ void restoreUser(Session& session, const UserRecord& user, const QString& passwo
     session.UserAsanaRow[1] = user.userName;
     session.QuestionIndexRow[0] = user.userName;
     session.UserAsanaRow[2] = program ? createdOnValue(program->createdOn) : QVariant();
-    for (int k = 1; k <= TechniqueCount; ++k) {
-        session.UserAsanaRow[UserAsanaSlot(k)] =
+    for (int k = 1; k <= kTechniqueCount; ++k) {
+        session.UserAsanaRow[userAsanaSlot(k)] =
             program ? QVariant(program->levels[static_cast<size_t>(k - 1)]) : QVariant();
     }
     for (int q = 1; q <= kQuestions; ++q) {

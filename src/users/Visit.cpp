@@ -17,7 +17,7 @@ void closeScreens(Forms& forms, UserDataScreen::Holds part)
     }
 }
 
-void forgetProgram(Session& session)
+void clearProgram(Session& session)
 {
     const Session fresh;
     session.MedicalDetailsSaved = fresh.MedicalDetailsSaved;
@@ -34,7 +34,7 @@ void forgetProgram(Session& session)
 }
 } // namespace
 
-void ForgetUser(Session& session)
+void forgetUser(Session& session)
 {
     const Session fresh;
     session.CurrentUserName = fresh.CurrentUserName;
@@ -43,20 +43,20 @@ void ForgetUser(Session& session)
     session.BgMusicOn = fresh.BgMusicOn;
     session.CurrentBgMusicClip = fresh.CurrentBgMusicClip;
     session.UsersRow = fresh.UsersRow;
-    forgetProgram(session);
+    clearProgram(session);
 }
 
-void ForgetProgram(Services& services)
+void forgetProgram(Services& services)
 {
     closeScreens(services.forms, UserDataScreen::Holds::Program);
     // The detail forms keep their grade from one opening to the next.
     for (AnswerForm* answers : services.forms.made<AnswerForm>()) {
-        answers->ForgetAnswer();
+        answers->forgetAnswer();
     }
-    forgetProgram(services.session);
+    clearProgram(services.session);
 }
 
-void EndVisit(Services& services)
+void endVisit(Services& services)
 {
     // Only music that plays is stopped: the media components load on first use, not for this.
     if (services.session.BgMusicOn) {
@@ -64,12 +64,12 @@ void EndVisit(Services& services)
             music->Stop();
         }
     }
-    ForgetProgram(services);
+    forgetProgram(services);
     closeScreens(services.forms, UserDataScreen::Holds::Details);
-    ForgetUser(services.session);
+    forgetUser(services.session);
 }
 
-void StartUserMusic(Services& services)
+void startUserMusic(Services& services)
 {
     // As the home screen's music switch plays it: a music clip or the spoken clip of a page.
     Session& session = services.session;

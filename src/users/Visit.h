@@ -10,16 +10,16 @@ struct Session;
 // Forgets the current user in the session: their name, rows, answers, program and music, and
 // whether they saved the medical questionnaire. The program folder, the technique names and the
 // tour flags belong to the run and stay.
-void ForgetUser(Session& session);
+void forgetUser(Session& session);
 
 // Forgets the current user's medical answers and program, and whether they saved the
 // questionnaire, and closes the screens that show them: a new person registers with none.
-void ForgetProgram(Services& services);
+void forgetProgram(Services& services);
 
 // Ends the current visit: the background music stops, every screen that shows or holds a user's
 // data closes, and the session forgets the user. The login screen calls it whenever it is shown.
-void EndVisit(Services& services);
+void endVisit(Services& services);
 
 // Starts the current user's background music, CurrentBgMusicClip, as a login does for a user
 // whose settings have it on. Without a clip nothing plays and the music stays off.
-void StartUserMusic(Services& services);
+void startUserMusic(Services& services);

@@ -43,7 +43,7 @@ constexpr int kSmallDisplaySide = 7200;
 } // namespace
 
 frmDisclaimer::frmDisclaimer(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(Name)), services_(services)
+    : Screen(forms, QString::fromLatin1(kName)), services_(services)
 {
 }
 

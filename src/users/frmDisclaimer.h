@@ -11,7 +11,7 @@ struct Services;
 class frmDisclaimer : public Screen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmDisclaimer.data();
+    static constexpr const char* kName = screens::frmDisclaimer.data();
 
     frmDisclaimer(Forms& forms, Services& services);
 

@@ -543,7 +543,7 @@ QString helpText()
 } // namespace
 
 frmGeneralDetails::frmGeneralDetails(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(Name)), services_(services)
+    : Screen(forms, QString::fromLatin1(kName)), services_(services)
 {
 }
 
@@ -720,14 +720,14 @@ void frmGeneralDetails::ResetFields()
     renaming_ = false;
 }
 
-bool frmGeneralDetails::SavePrescription()
+bool frmGeneralDetails::savePrescription()
 {
     const Session& session = services_.session;
     return !session.CurrentUserName.isEmpty() &&
         services_.users.saveProgram(session.CurrentUserName, programOf(session));
 }
 
-void frmGeneralDetails::EditUser(const UserRecord& user, const QString& password)
+void frmGeneralDetails::editUser(const UserRecord& user, const QString& password)
 {
     // The login has just told whether this user saved their medical answers; loading the screen
     // would forget it.
@@ -836,7 +836,7 @@ void frmGeneralDetails::imgNextOvr_Click()
         services_.session.TooYoungUser = true;
         unload();
         if (CoursePages* pages = forms().find<CoursePages>()) {
-            pages->ShowPage(services_.session.AppPath + QStringLiteral("\\Courses\\index.htm"));
+            pages->showPage(services_.session.AppPath + QStringLiteral("\\Courses\\index.htm"));
         }
         forms().show(screens::frmWelcome);
         return;
@@ -866,7 +866,7 @@ void frmGeneralDetails::registerUser(const PersonalDetails& entries)
     const bool newUser = target.isEmpty();
     if (newUser) {
         // A new person starts with no medical answers and no program.
-        ForgetProgram(services_);
+        forgetProgram(services_);
     }
     if (!SaveUserDetails(services_.session, entries, answers_, today, newUser)) {
         return;
@@ -880,7 +880,7 @@ void frmGeneralDetails::registerUser(const PersonalDetails& entries)
         Session& session = services_.session;
         session.CurrentBgMusicClip = session.UsersRow[16].toString();
         if (session.UsersRow[14].toBool()) {
-            StartUserMusic(services_);
+            startUserMusic(services_);
         }
     }
     if (outcome == UserStore::Outcome::Saved) {
@@ -926,7 +926,7 @@ void frmGeneralDetails::imgHomeOvr_Click()
 void frmGeneralDetails::imgCreditsOvr_Click()
 {
     if (CoursePages* pages = forms().find<CoursePages>()) {
-        pages->ShowCredits();
+        pages->showCredits();
     }
 }
 

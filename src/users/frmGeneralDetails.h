@@ -23,7 +23,7 @@ struct Services;
 class frmGeneralDetails : public Screen, public PrescriptionKeeper, public UserDataScreen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmGeneralDetails.data();
+    static constexpr const char* kName = screens::frmGeneralDetails.data();
     Holds holds() const override { return Holds::Details; }
 
     frmGeneralDetails(Forms& forms, Services& services);
@@ -32,10 +32,10 @@ public:
     void ResetFields();
     // Keeps the current user's prescription and answers, as the medical questionnaire's save
     // has just put them in the session, in the user store. False when nothing was written.
-    bool SavePrescription() override;
+    bool savePrescription() override;
 
     // Opens the screen afresh on a registered user's details; Next saves to that user.
-    void EditUser(const UserRecord& user, const QString& password);
+    void editUser(const UserRecord& user, const QString& password);
 
 protected:
     void createControls(QWidget* window) override;

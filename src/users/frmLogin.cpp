@@ -130,7 +130,7 @@ constexpr ControlDesign kDesign[] = {
 } // namespace
 
 frmLogin::frmLogin(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(Name)), services_(services)
+    : Screen(forms, QString::fromLatin1(kName)), services_(services)
 {
 }
 
@@ -215,7 +215,7 @@ void frmLogin::createControls(QWidget* window)
 void frmLogin::Form_Load()
 {
     // Whoever used the program before is gone: the login screen starts every visit afresh.
-    EndVisit(services_);
+    endVisit(services_);
     services_.session.TooYoungUser = false;
     QComboBox* courses = ui_.cmbRegCourse;
     courses->addItems(courseEntries());
@@ -279,7 +279,7 @@ bool frmLogin::storeFree()
     return true;
 }
 
-void frmLogin::ChooseUser(const QString& userName)
+void frmLogin::chooseUser(const QString& userName)
 {
     chosenUser_ = userName;
     // On the screen now: chosen at once.
@@ -384,7 +384,7 @@ void frmLogin::imgOK1_Click()
         return;
     }
     if (entry->musicOn) {
-        StartUserMusic(services_);
+        startUserMusic(services_);
     }
     forms().show(screens::frmWelcome);
     unload();
@@ -397,7 +397,7 @@ void frmLogin::imgEdit1_Click()
         return;
     }
     auto& details = forms().get<frmGeneralDetails>();
-    details.EditUser(entry->user, ui_.txtPassWord1->text());
+    details.editUser(entry->user, ui_.txtPassWord1->text());
     details.show();
     unload();
 }
@@ -422,9 +422,9 @@ void frmLogin::imgPlay1_Click()
     } else {
         player->playCourse1(course->minutes, home);
     }
-    forms().showModal(QString::fromLatin1(SessionPlayer::Name));
+    forms().showModal(QString::fromLatin1(SessionPlayer::kName));
     // Nobody has logged in: the screens the player went on to close, and the login stays.
-    EndVisit(services_);
+    endVisit(services_);
     show();
 }
 
@@ -446,9 +446,8 @@ void frmLogin::imgQuickTour1_Click()
 
 void frmLogin::cmdImport1_Click()
 {
-    const QString added =
-        userTransfer::importUser(
-            services_.users, services_.dialogs, window(), namesRefused, services_.reminders);
+    const QString added = userTransfer::importUser(
+        services_.users, services_.dialogs, window(), namesRefused, services_.reminders);
     if (added.isEmpty()) {
         return;
     }

@@ -19,7 +19,7 @@ struct Services;
 class frmLogin : public Screen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmLogin.data();
+    static constexpr const char* kName = screens::frmLogin.data();
 
     frmLogin(Forms& forms, Services& services);
 
@@ -37,7 +37,7 @@ public:
     // Chooses this user in the user list, now when the screen shows, or else when the list is
     // next filled, once: a reminder starts the program for its user. The password is still
     // asked; a name not stored chooses nobody.
-    void ChooseUser(const QString& userName);
+    void chooseUser(const QString& userName);
 
     // The screen's controls as designed, and its size in twips.
     static std::span<const ControlDesign> design();

@@ -47,7 +47,7 @@ constexpr ControlDesign kDesign[] = {
 } // namespace
 
 frmPTour1::frmPTour1(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(Name)), services_(services)
+    : Screen(forms, QString::fromLatin1(kName)), services_(services)
 {
 }
 

@@ -12,7 +12,7 @@ struct Services;
 class frmPTour1 : public Screen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmPTour1.data();
+    static constexpr const char* kName = screens::frmPTour1.data();
 
     frmPTour1(Forms& forms, Services& services);
 

@@ -44,7 +44,7 @@ constexpr ControlDesign kDesign[] = {
 } // namespace
 
 frmQTRequest::frmQTRequest(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(Name)), services_(services)
+    : Screen(forms, QString::fromLatin1(kName)), services_(services)
 {
 }
 

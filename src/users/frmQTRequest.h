@@ -11,7 +11,7 @@ struct Services;
 class frmQTRequest : public Screen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = screens::frmQTRequest.data();
+    static constexpr const char* kName = screens::frmQTRequest.data();
 
     frmQTRequest(Forms& forms, Services& services);
 

@@ -12,7 +12,7 @@ namespace {
 // What another subsystem asks of the probe, as the program's screens ask things of each other.
 class EntryForm {
 public:
-    static constexpr const char* Name = "frmProbe";
+    static constexpr const char* kName = "frmProbe";
     virtual void setEntry(const QString& text) = 0;
 
 protected:
@@ -22,7 +22,7 @@ protected:
 // Something asked of the probe's name that the probe does not do.
 class Counter {
 public:
-    static constexpr const char* Name = "frmProbe";
+    static constexpr const char* kName = "frmProbe";
     virtual void count() = 0;
 
 protected:
@@ -33,8 +33,8 @@ protected:
 class Probe : public Screen, public EntryForm {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmProbe";
-    Probe(Forms& forms, Services&, const char* name = Name)
+    static constexpr const char* kName = "frmProbe";
+    Probe(Forms& forms, Services&, const char* name = kName)
         : Screen(forms, QString::fromLatin1(name))
     {
     }
@@ -72,8 +72,8 @@ protected:
 
 class Other : public Probe {
 public:
-    static constexpr const char* Name = "frmOther";
-    Other(Forms& forms, Services& services) : Probe(forms, services, Name) { }
+    static constexpr const char* kName = "frmOther";
+    Other(Forms& forms, Services& services) : Probe(forms, services, kName) { }
 };
 
 // A screen that, like the screens with players and browsers, follows its window's end.
@@ -228,10 +228,10 @@ TEST_F(FormsTest, ClosingOneScreenAndShowingTheNextKeepsTheRunGoing)
 TEST_F(FormsTest, UnloadIfLoadedLeavesAScreenNeverUsedAlone)
 {
     rig.addScreen<Other>();
-    rig.forms.unloadIfLoaded(QString::fromLatin1(Other::Name));
-    EXPECT_FALSE(rig.forms.isLoaded(QString::fromLatin1(Other::Name)));
+    rig.forms.unloadIfLoaded(QString::fromLatin1(Other::kName));
+    EXPECT_FALSE(rig.forms.isLoaded(QString::fromLatin1(Other::kName)));
     probe().show();
-    rig.forms.unloadIfLoaded(QString::fromLatin1(Probe::Name));
+    rig.forms.unloadIfLoaded(QString::fromLatin1(Probe::kName));
     EXPECT_EQ(probe().unloadHandlings, 1);
 }
 
@@ -264,7 +264,7 @@ TEST_F(FormsTest, ScreensOfOtherSubsystemsAreFoundByWhatTheyDo)
 
     // By its own name, a screen that is one of several of a kind.
     rig.addScreen<Other>();
-    EXPECT_EQ(rig.forms.find<EntryForm>(QString::fromLatin1(Other::Name)),
+    EXPECT_EQ(rig.forms.find<EntryForm>(QString::fromLatin1(Other::kName)),
         static_cast<EntryForm*>(&rig.forms.get<Other>()));
 }
 

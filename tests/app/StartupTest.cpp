@@ -56,9 +56,9 @@ TEST(ScreenCheck, PassesOnlyAboveBothThresholds)
 // the start-up go on by hiding itself.
 class LoginProbe : public Screen {
 public:
-    static constexpr const char* Name = "frmLogin";
+    static constexpr const char* kName = "frmLogin";
     LoginProbe(Forms& forms, Services& services)
-        : Screen(forms, QString::fromLatin1(Name)), services_(services)
+        : Screen(forms, QString::fromLatin1(kName)), services_(services)
     {
     }
     int messagesBeforeLoad = -1;
@@ -72,7 +72,7 @@ protected:
     {
         auto& rig = static_cast<ScriptedDialogs&>(services_.dialogs);
         messagesBeforeLoad = rig.shown.size();
-        splashLoadedAtLoad = services_.forms.isLoaded(QString::fromLatin1(frmSplash::Name));
+        splashLoadedAtLoad = services_.forms.isLoaded(QString::fromLatin1(frmSplash::kName));
         appPathAtLoad = services_.session.AppPath;
         QTimer::singleShot(0, this, [this] {
             shownModal = window()->isModal();

@@ -56,7 +56,7 @@ class AboutBox : public ::testing::Test {
 protected:
     AboutBox()
     {
-        rig.forms.add(QString::fromLatin1(frmAbout::Name), [this](Forms& forms) {
+        rig.forms.add(QString::fromLatin1(frmAbout::kName), [this](Forms& forms) {
             return std::make_unique<frmAbout>(forms, rig.services, registry, starter);
         });
     }

@@ -86,7 +86,7 @@ protected:
               rig.media, rig.printing, rig.users, help}
     {
         rig.session.AppPath = folder.path();
-        rig.forms.add(QString::fromLatin1(frmWelcome::Name),
+        rig.forms.add(QString::fromLatin1(frmWelcome::kName),
             [this](Forms& f) { return std::make_unique<frmWelcome>(f, services); });
     }
     ~BadHelpTest() override { processEvents(); }
@@ -140,7 +140,7 @@ TEST(HelpReader, AFileThatTripsChmlibCostsOnlyTheReader)
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(HelpArchive::open(kCorpus + QString::fromLatin1(name), reader()), nullptr);
-        EXPECT_LT(clock.elapsed(), HelpArchive::ReaderTimeoutMs + 1000);
+        EXPECT_LT(clock.elapsed(), HelpArchive::kReaderTimeoutMs + 1000);
     }
     RecordProperty("reader_crashes", crashed);
     std::printf("the help reader fell over on %d of %d damaged files\n", crashed,

@@ -59,7 +59,7 @@ protected:
 
     template <typename T> void add()
     {
-        rig.forms.add(QString::fromLatin1(T::Name),
+        rig.forms.add(QString::fromLatin1(T::kName),
             [this](Forms& f) { return std::make_unique<T>(f, services); });
     }
     QString course(const QString& name) const

@@ -31,7 +31,7 @@ TEST(HelpContents, ListsTheTopicsInOrderWithTheirDepth)
 <LI><OBJECT type="text/sitemap"><param name="Local" value="nameless.htm"></OBJECT>
 <LI><OBJECT type="text/sitemap"><param name="Name" value="Music"><param name="Local" value="music.htm"></OBJECT>
 </UL></BODY></HTML>)";
-    EXPECT_EQ(described(ReadHelpContents(sitemap)),
+    EXPECT_EQ(described(readHelpContents(sitemap)),
         QStringList({"Getting started -> /getting_started.htm", " First -> /folder/first.htm#part",
             " A heading without a page -> ", "  Q & A <1> -> /qa.htm", "Music -> /music.htm"}));
 }
@@ -40,29 +40,29 @@ TEST(HelpContents, WhatIsNoTopicListGivesNothingAndAFloodIsCut)
 {
     for (const QByteArray& junk : {QByteArray(), QByteArray("</UL></UL></OBJECT><param name"),
              QByteArray(100000, '<'), QByteArray("<OBJECT><param name=\"Name\" value=\"open")}) {
-        EXPECT_TRUE(ReadHelpContents(junk).isEmpty()) << junk.left(40).toStdString();
+        EXPECT_TRUE(readHelpContents(junk).isEmpty()) << junk.left(40).toStdString();
     }
     // Stray list ends leave the depth at the top.
-    EXPECT_EQ(described(ReadHelpContents("</UL></UL><OBJECT><param name=Name value=Top></OBJECT>")),
+    EXPECT_EQ(described(readHelpContents("</UL></UL><OBJECT><param name=Name value=Top></OBJECT>")),
         QStringList{"Top -> "});
 
     QByteArray flood;
-    for (int i = 0; i < MaxHelpTopics + 10; ++i) {
+    for (int i = 0; i < kMaxHelpTopics + 10; ++i) {
         flood += "<UL><OBJECT><param name=Name value=T></OBJECT>";
     }
-    const QList<HelpTopic> topics = ReadHelpContents(flood);
-    EXPECT_EQ(topics.size(), MaxHelpTopics);
-    EXPECT_EQ(topics.last().depth, MaxHelpTopics - 1);
+    const QList<HelpTopic> topics = readHelpContents(flood);
+    EXPECT_EQ(topics.size(), kMaxHelpTopics);
+    EXPECT_EQ(topics.last().depth, kMaxHelpTopics - 1);
 }
 
 TEST(HelpContents, NamesEndAndBlanksAreAsAsciiHasThem)
 {
     // Latin-1 markup (not UTF-8): a letter beyond ASCII ends a tag's name, and a no-break space
     // is no blank before an attribute.
-    EXPECT_EQ(described(ReadHelpContents("<OBJECT\xD6><param name=Name value=Top></OBJECT>")),
+    EXPECT_EQ(described(readHelpContents("<OBJECT\xD6><param name=Name value=Top></OBJECT>")),
         QStringList{"Top -> "});
-    EXPECT_TRUE(ReadHelpContents("<OBJECT><param\xA0name=Name value=Top></OBJECT>\xD6").isEmpty());
-    EXPECT_TRUE(ReadHelpContents("<OBJECTS><param name=Name value=Top></OBJECTS>").isEmpty());
+    EXPECT_TRUE(readHelpContents("<OBJECT><param\xA0name=Name value=Top></OBJECT>\xD6").isEmpty());
+    EXPECT_TRUE(readHelpContents("<OBJECTS><param name=Name value=Top></OBJECTS>").isEmpty());
 }
 
 } // namespace

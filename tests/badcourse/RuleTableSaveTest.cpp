@@ -49,7 +49,7 @@ std::vector<int> expectedLevels(const QByteArray& file)
     static const QRegularExpression number(QStringLiteral("^[ \t]*([+-]?[0-9]+)[ \t]*\\z"));
     const QStringList lines = QString::fromLatin1(file).split(file.contains('\r') ? crEnd : lfEnd);
     std::vector<int> levels;
-    for (int t = 0; t < TechniqueCount; ++t) {
+    for (int t = 0; t < kTechniqueCount; ++t) {
         int level = 32767;
         for (const auto& answer : kAnswers) {
             const int line = 19 * answer.column + t;
@@ -140,9 +140,9 @@ protected:
         EXPECT_FALSE(rig.forms.isLoaded(QStringLiteral("frmMedicalDetails")));
         EXPECT_TRUE(rig.forms.screen(QStringLiteral("frmWelcome")).isVisible());
         EXPECT_TRUE(rig.forms.screen(QStringLiteral("frmPProgram")).isVisible());
-        for (int k = 1; k <= TechniqueCount; ++k) {
-            EXPECT_EQ(rig.session.UserAsanaRow[UserAsanaSlot(k)].toInt(), levels[k - 1])
-                << AsanaName(k).toStdString();
+        for (int k = 1; k <= kTechniqueCount; ++k) {
+            EXPECT_EQ(rig.session.UserAsanaRow[userAsanaSlot(k)].toInt(), levels[k - 1])
+                << asanaName(k).toStdString();
         }
         for (int q = 1; q <= 16; ++q) {
             EXPECT_EQ(rig.session.QuestionIndexRow[q].toInt(), kAnswers[q - 1].column) << q;
@@ -162,7 +162,7 @@ TEST_F(RuleTableSaveTest, WithoutACourseFolderEveryLevelIsZero)
 {
     ASSERT_FALSE(QDir(folder.filePath(QStringLiteral("Courses"))).exists());
     answerAndSave();
-    expectSavedSilently(std::vector<int>(TechniqueCount, 0));
+    expectSavedSilently(std::vector<int>(kTechniqueCount, 0));
 }
 
 // The answer state lives for the whole run, so each table gets a run of its own.
@@ -200,7 +200,7 @@ TEST_F(RuleTableSaveTest, ATwoGigabyteTableIsReadOnlyAsFarAsItsFirstLineAndSaves
     RecordProperty("open_answer_save_ms", static_cast<int>(ms));
     EXPECT_LT(ms, 3000);
     // One line of NUL bytes, no level code; nothing else reached: every level is 0.
-    expectSavedSilently(std::vector<int>(TechniqueCount, 0));
+    expectSavedSilently(std::vector<int>(kTechniqueCount, 0));
 }
 
 } // namespace

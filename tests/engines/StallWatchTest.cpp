@@ -39,12 +39,12 @@ TEST(StallWatch, AMovingOrPausedPlayerIsLeftAlone)
 
 TEST(StallWatch, AFileStuckShortOfItsEndIsOpenedAgainTwiceThenGivenUp)
 {
-    std::vector<Tick> stuck(3 * StallWatch::stillSeconds + 1, Tick{true, 75});
+    std::vector<Tick> stuck(3 * StallWatch::kStillSeconds + 1, Tick{true, 75});
     const std::vector<Action> said = answers(stuck);
     std::vector<Action> expected(said.size(), Action::Wait);
-    expected[StallWatch::stillSeconds] = Action::Reopen;
-    expected[2 * StallWatch::stillSeconds] = Action::Reopen;
-    expected[3 * StallWatch::stillSeconds] = Action::GiveUp;
+    expected[StallWatch::kStillSeconds] = Action::Reopen;
+    expected[2 * StallWatch::kStillSeconds] = Action::Reopen;
+    expected[3 * StallWatch::kStillSeconds] = Action::GiveUp;
     EXPECT_EQ(said, expected);
 }
 
@@ -58,18 +58,18 @@ TEST(StallWatch, AFileStuckAtItsEndHasEnded)
     for (const Case& c : {Case{1000, 1000, Action::Ended}, Case{800, 1000, Action::Ended},
              Case{700, 1000, Action::Reopen}, Case{0, 0, Action::Reopen}}) {
         SCOPED_TRACE(c.position);
-        const std::vector<Tick> stuck(StallWatch::stillSeconds + 1, Tick{true, c.position});
+        const std::vector<Tick> stuck(StallWatch::kStillSeconds + 1, Tick{true, c.position});
         EXPECT_EQ(answers(stuck, c.duration).back(), c.said);
     }
 }
 
 TEST(StallWatch, AFileThatMovesAfterReopeningMustStandStillAgainBeforeItIsReopenedAgain)
 {
-    std::vector<Tick> run(StallWatch::stillSeconds + 1, Tick{true, 75});
+    std::vector<Tick> run(StallWatch::kStillSeconds + 1, Tick{true, 75});
     run.push_back({true, 1075});
-    run.insert(run.end(), StallWatch::stillSeconds, Tick{true, 1075});
+    run.insert(run.end(), StallWatch::kStillSeconds, Tick{true, 1075});
     const std::vector<Action> said = answers(run);
-    EXPECT_EQ(said[StallWatch::stillSeconds], Action::Reopen);
+    EXPECT_EQ(said[StallWatch::kStillSeconds], Action::Reopen);
     EXPECT_EQ(said.back(), Action::Reopen);
     EXPECT_EQ(std::count(said.begin(), said.end(), Action::GiveUp), 0);
 }

@@ -44,7 +44,7 @@ QMap<QString, JournalEntry> storedJournal(SqliteUserStore& store)
     QMap<QString, JournalEntry> byItem;
     const QDateTime now = QDateTime::currentDateTime();
     for (const JournalEntry& entry :
-        store.journal(storework::practisingUser, now.addDays(-1), now.addDays(1))) {
+        store.journal(storeWork::practisingUser, now.addDays(-1), now.addDays(1))) {
         EXPECT_FALSE(byItem.contains(entry.item)) << "twice: " << entry.item.toStdString();
         byItem[entry.item] = entry;
     }

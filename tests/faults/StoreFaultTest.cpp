@@ -54,7 +54,7 @@ int saveNumber(const StoredProgram& stored, const StoredProgram& defaults)
         return 0;
     }
     const int save = stored.levels[0] / 1000;
-    return save > 0 && stored == storework::programOf(save) ? save : -1;
+    return save > 0 && stored == storeWork::programOf(save) ? save : -1;
 }
 
 TEST(StoreFaultTest, UsersAndProgramsKilledMidWriteAreWholeOrAbsent)
@@ -67,7 +67,7 @@ TEST(StoreFaultTest, UsersAndProgramsKilledMidWriteAreWholeOrAbsent)
     StoredProgram defaults;
     {
         SqliteUserStore reference(temp.filePath(QStringLiteral("reference.sqlite")));
-        ASSERT_EQ(reference.addUser(storework::userOf("X", 0), "x", storework::registrationDate),
+        ASSERT_EQ(reference.addUser(storeWork::userOf("X", 0), "x", storeWork::registrationDate),
             UserStore::Outcome::Saved);
         defaults = *reference.program("X");
     }
@@ -113,8 +113,8 @@ TEST(StoreFaultTest, UsersAndProgramsKilledMidWriteAreWholeOrAbsent)
         SCOPED_TRACE(name.toStdString());
         const std::optional<UserRecord> user = reader.user(name);
         ASSERT_TRUE(user);
-        EXPECT_EQ(*user, storework::userOf(name, name.section(u'U', 1).toLongLong()));
-        EXPECT_TRUE(reader.checkPassword(name, storework::passwordOf(name)));
+        EXPECT_EQ(*user, storeWork::userOf(name, name.section(u'U', 1).toLongLong()));
+        EXPECT_TRUE(reader.checkPassword(name, storeWork::passwordOf(name)));
         const std::optional<StoredProgram> program = reader.program(name);
         ASSERT_TRUE(program) << "a user without program rows";
         const int save = saveNumber(*program, defaults);
@@ -137,7 +137,7 @@ TEST(StoreFaultTest, AStoreCutShortIsKeptAsideWithAPlainMessage)
     {
         SqliteUserStore writer(store);
         for (const char* name : {"ASHA", "RAVI", "MEERA"}) {
-            ASSERT_EQ(writer.addUser(storework::userOf(name, 1), "pw", storework::registrationDate),
+            ASSERT_EQ(writer.addUser(storeWork::userOf(name, 1), "pw", storeWork::registrationDate),
                 UserStore::Outcome::Saved);
         }
     }
@@ -232,8 +232,8 @@ TEST_F(ReadOnlyDataFolderTest, AStoreThatCannotBeChangedStillLetsItsUsersLogIn)
         QFile::remove(store());
         {
             SqliteUserStore writer(store());
-            ASSERT_EQ(writer.addUser(storework::userOf("ASHA", 1), storework::passwordOf("ASHA"),
-                          storework::registrationDate),
+            ASSERT_EQ(writer.addUser(storeWork::userOf("ASHA", 1), storeWork::passwordOf("ASHA"),
+                          storeWork::registrationDate),
                 UserStore::Outcome::Saved);
         }
         QFile::setPermissions(data_,

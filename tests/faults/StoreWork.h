@@ -5,7 +5,7 @@
 // What the store writer writes, so that a reader can tell a whole user from a half-written one:
 // every detail, the password and each saved program follow from the user's name and the save's
 // number.
-namespace storework {
+namespace storeWork {
 
 inline const QString registrationDate = QStringLiteral("12/13/2026");
 
@@ -50,4 +50,4 @@ inline StoredProgram programOf(int save)
     return program;
 }
 
-} // namespace storework
+} // namespace storeWork

@@ -8,9 +8,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QList<HelpTopic> topics = ReadHelpContents(
+    const QList<HelpTopic> topics = readHelpContents(
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
-    if (topics.size() > MaxHelpTopics) {
+    if (topics.size() > kMaxHelpTopics) {
         std::abort();
     }
     for (const HelpTopic& topic : topics) {

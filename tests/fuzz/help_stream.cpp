@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString page = topic->left(topic->indexOf(u'#'));
     const std::optional<QByteArray> bytes = archive->read(page);
     require(bytes.has_value() == archive->contains(page));
-    require(!bytes || bytes->size() <= qsizetype{helpstream::LargestObject});
+    require(!bytes || bytes->size() <= qsizetype{helpStream::kLargestObject});
     // The case of ASCII letters does not matter; other letters are matched as written, as the
     // help file's own lookup does.
     require(archive->read(asciiCase(page, true)).has_value() ==

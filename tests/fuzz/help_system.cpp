@@ -9,9 +9,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view system(reinterpret_cast<const char*>(data), size);
-    for (const helpfile::SystemCode code :
-        {helpfile::SystemCode::DefaultTopic, helpfile::SystemCode::Title}) {
-        const std::optional<std::string> text = helpfile::systemText(system, code);
+    for (const helpFile::SystemCode code :
+        {helpFile::SystemCode::DefaultTopic, helpFile::SystemCode::Title}) {
+        const std::optional<std::string> text = helpFile::systemText(system, code);
         if (text &&
             (text->empty() || text->size() > 0xFFFF || text->find('\0') != std::string::npos ||
                 system.find(*text, 4) == std::string_view::npos)) {

@@ -28,11 +28,11 @@ struct Line {
 // memory under the address sanitizer, which holds freed memory back for a while.
 void plainLines(std::string_view bytes, std::vector<Line>& lines)
 {
-    const std::size_t end = std::min<std::size_t>(bytes.size(), RuleTable::ByteBudget);
+    const std::size_t end = std::min<std::size_t>(bytes.size(), RuleTable::kByteBudget);
     const bool crEnds = bytes.find('\r') < end;
     lines.clear();
     std::size_t start = 0;
-    for (std::size_t i = 0; i < end && lines.size() < RuleTable::Cells; ++i) {
+    for (std::size_t i = 0; i < end && lines.size() < RuleTable::kCells; ++i) {
         const char b = bytes[i];
         if (crEnds ? b == '\r' : b == '\n') {
             lines.push_back({bytes.substr(start, i - start)});
@@ -42,7 +42,7 @@ void plainLines(std::string_view bytes, std::vector<Line>& lines)
             start = i + 1;
         }
     }
-    if (start < end && lines.size() < RuleTable::Cells) {
+    if (start < end && lines.size() < RuleTable::kCells) {
         lines.push_back({bytes.substr(start, end - start), bytes.size() > end});
     }
 }
@@ -96,10 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(table.linesRead() == reached);
     for (int n = 0; n < reached; ++n) {
         const Line& line = lines[static_cast<std::size_t>(n)];
-        const int column = n / RuleTable::Techniques;
-        const int technique = n % RuleTable::Techniques;
+        const int column = n / RuleTable::kTechniques;
+        const int technique = n % RuleTable::kTechniques;
         const std::optional<QString> text = table.text(column, technique);
-        const std::string_view kept = line.text.substr(0, RuleTable::TextCap);
+        const std::string_view kept = line.text.substr(0, RuleTable::kTextCap);
         require(
             text && *text == QLatin1StringView(kept.data(), static_cast<qsizetype>(kept.size())));
         require(table.value(column, technique) ==
@@ -108,19 +108,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Looking at every cell the bytes did not reach would cost more than reading them: each input
     // looks at the first and the last of those cells and one more that its size picks, so a run
     // of millions looks at each of them many times.
-    if (reached < RuleTable::Cells) {
-        for (const int n : {reached, RuleTable::Cells - 1,
+    if (reached < RuleTable::kCells) {
+        for (const int n : {reached, RuleTable::kCells - 1,
                  reached +
                      static_cast<int>(
-                         size % static_cast<std::size_t>(RuleTable::Cells - reached))}) {
-            const int column = n / RuleTable::Techniques;
-            const int technique = n % RuleTable::Techniques;
+                         size % static_cast<std::size_t>(RuleTable::kCells - reached))}) {
+            const int column = n / RuleTable::kTechniques;
+            const int technique = n % RuleTable::kTechniques;
             require(!table.text(column, technique) && table.value(column, technique) == qint16{0});
         }
     }
     for (const auto& [column, technique] : {std::pair{-1, 0}, std::pair{0, -1},
-             std::pair{RuleTable::Columns, 0}, std::pair{0, RuleTable::Techniques},
-             std::pair{RuleTable::Columns - 1, RuleTable::Techniques}}) {
+             std::pair{RuleTable::kColumns, 0}, std::pair{0, RuleTable::kTechniques},
+             std::pair{RuleTable::kColumns - 1, RuleTable::kTechniques}}) {
         require(!table.value(column, technique) && !table.text(column, technique));
     }
     // The next input's parse would empty the table as well; emptied here, the input frees all it

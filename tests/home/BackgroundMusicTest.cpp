@@ -23,7 +23,7 @@ TEST(BackgroundMusic, EveryClipIsAFileOfTheSampleCourse)
 {
     const QString app = QStringLiteral(PRAVANTA_BINARY_DIR);
     const CourseFiles files(app);
-    for (const music::ClipRow& row : music::clipTable) {
+    for (const music::ClipRow& row : music::kClipTable) {
         const QString file = music::clipFile(app, QString::fromLatin1(row.clip));
         EXPECT_TRUE(files.resolve(file).has_value()) << file.toStdString();
     }

@@ -35,7 +35,7 @@ TEST(FurtherProgram, EveryTechniqueWithWhatItsLevelAllows)
     for (const auto& c : cases) {
         session.UserAsanaRow[2 + c.technique] = c.code;
     }
-    const QList<FurtherProgramRow> rows = FurtherProgram(session);
+    const QList<FurtherProgramRow> rows = furtherProgram(session);
     ASSERT_EQ(rows.size(), 19);
     for (const auto& c : cases) {
         const FurtherProgramRow& row = rows[c.technique - 1];

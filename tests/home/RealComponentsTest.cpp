@@ -32,7 +32,7 @@ protected:
 
 TEST_F(RealComponentsTest, AFollowedLinkOfTheCourseIndexPicksItsClip)
 {
-    rig.forms.add(QString::fromLatin1(frmWelcome::Name),
+    rig.forms.add(QString::fromLatin1(frmWelcome::kName),
         [this](Forms& f) { return std::make_unique<frmWelcome>(f, services); });
     rig.session.AppPath = program;
     rig.session.BgMusicOn = true;

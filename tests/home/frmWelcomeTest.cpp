@@ -115,12 +115,12 @@ TEST_F(WelcomeTest, TheBrowserAndTheMusicComeOnceTheScreensShownWithItAreDrawn)
 
 TEST_F(WelcomeTest, ShowPageLoadsTheScreenFirstAndNavigates)
 {
-    home().ShowPage(QStringLiteral("/opt/pravanta\\Courses\\credits.htm"));
+    home().showPage(QStringLiteral("/opt/pravanta\\Courses\\credits.htm"));
     ASSERT_EQ(rig.browsers.made.size(), 1);
     EXPECT_EQ(rig.browsers.made[0]->navigations,
         (QStringList{QStringLiteral("/opt/pravanta\\Courses\\index.htm"),
             QStringLiteral("/opt/pravanta\\Courses\\credits.htm")}));
-    home().SetOffline(false);
+    home().setOffline(false);
     EXPECT_FALSE(rig.browsers.made[0]->offline());
 }
 
@@ -131,7 +131,7 @@ TEST_F(WelcomeTest, WithoutABrowserItSaysSoAndKeepsWorking)
     auto* notice = home().control<QLabel>(QStringLiteral("webshow"));
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->text().contains(QStringLiteral("browser")));
-    home().ShowPage(QStringLiteral("/opt/pravanta\\Courses\\index.htm"));
+    home().showPage(QStringLiteral("/opt/pravanta\\Courses\\index.htm"));
     EXPECT_EQ(home().webshow(), nullptr);
 }
 
@@ -210,7 +210,7 @@ TEST_F(WelcomeTest, AnEscapeThatClosedABoxInFrontAsksNothingWhenReleasedHere)
 
 TEST_F(WelcomeTest, YogaReturnsToTheIndex)
 {
-    home().ShowPage(QStringLiteral("/opt/pravanta\\Courses\\credits.htm"));
+    home().showPage(QStringLiteral("/opt/pravanta\\Courses\\credits.htm"));
     button("imgYogaOvr")->click();
     EXPECT_EQ(rig.browsers.made[0]->navigations.last(),
         QStringLiteral("/opt/pravanta\\Courses\\index.htm"));
@@ -220,7 +220,7 @@ TEST_F(WelcomeTest, AnUnloadedHomeScreenMakesANewBrowserWhenShownAgain)
 {
     showHome();
     home().unload();
-    home().ShowPage(QStringLiteral("/opt/pravanta\\Courses\\index.htm"));
+    home().showPage(QStringLiteral("/opt/pravanta\\Courses\\index.htm"));
     showHome();
     processEvents();
     ASSERT_EQ(rig.browsers.made.size(), 2);
@@ -243,12 +243,12 @@ protected:
 
 TEST_F(MusicTest, APageWithAKeywordSwitchesTheMusicOnceAndNotAgain)
 {
-    home().ShowPage(QStringLiteral("/opt/pravanta\\Courses\\Course7\\meditation\\index.htm"));
+    home().showPage(QStringLiteral("/opt/pravanta\\Courses\\Course7\\meditation\\index.htm"));
     EXPECT_EQ(rig.session.CurrentBgMusicClip, QStringLiteral("\\MediBgMusic.wav"));
     EXPECT_EQ(music().opened,
         QStringList{QStringLiteral("/opt/pravanta\\Courses\\WaveFiles\\\\MediBgMusic.wav")});
 
-    home().ShowPage(QStringLiteral("/opt/pravanta\\Courses\\Course7\\meditation\\med2.htm"));
+    home().showPage(QStringLiteral("/opt/pravanta\\Courses\\Course7\\meditation\\med2.htm"));
     EXPECT_EQ(music().opened.size(), 1);
     EXPECT_EQ(music().stops, 0);
     // Whatever the music does, the page is shown.
@@ -258,7 +258,7 @@ TEST_F(MusicTest, APageWithAKeywordSwitchesTheMusicOnceAndNotAgain)
 
 TEST_F(MusicTest, SpokenClipsAreOpenedFromTheirCoursePath)
 {
-    home().ShowPage(QStringLiteral("file:///opt/pravanta/Courses/Course6/symptoms/index.htm"));
+    home().showPage(QStringLiteral("file:///opt/pravanta/Courses/Course6/symptoms/index.htm"));
     EXPECT_EQ(rig.session.CurrentBgMusicClip,
         QStringLiteral("\\Courses\\Course6\\symptoms\\stress5.wav"));
     EXPECT_EQ(music().opened,
@@ -283,7 +283,7 @@ TEST_F(MusicTest, KeywordsMatchExactlyAndInTableOrder)
     for (const auto& c : cases) {
         music().opened.clear();
         rig.session.CurrentBgMusicClip = QStringLiteral("\\YoganidraBgMusic.wav");
-        home().ShowPage(QString::fromLatin1(c.address));
+        home().showPage(QString::fromLatin1(c.address));
         EXPECT_EQ(music().opened, c.opened) << c.address;
         EXPECT_EQ(rig.session.CurrentBgMusicClip, QString::fromLatin1(c.clip)) << c.address;
     }
@@ -293,7 +293,7 @@ TEST_F(MusicTest, WithMusicOffPagesChangeNothing)
 {
     button("imgMusicOn")->click();
     const int stops = music().stops;
-    home().ShowPage(QStringLiteral("/opt/pravanta\\Courses\\Course7\\meditation\\index.htm"));
+    home().showPage(QStringLiteral("/opt/pravanta\\Courses\\Course7\\meditation\\index.htm"));
     EXPECT_EQ(rig.session.CurrentBgMusicClip, QStringLiteral("\\YoganidraBgMusic.wav"));
     EXPECT_TRUE(music().opened.isEmpty());
     EXPECT_EQ(music().stops, stops);
@@ -325,7 +325,7 @@ TEST_F(MusicTest, TheSwitchTurnsMusicOffAndOnAndKeepsItForTheUser)
 
 TEST_F(MusicTest, TurnedOnAgainAfterASpokenClipTheClipPlaysAgain)
 {
-    home().ShowPage(QStringLiteral("/opt/pravanta\\Courses\\Course6\\types\\index.htm"));
+    home().showPage(QStringLiteral("/opt/pravanta\\Courses\\Course6\\types\\index.htm"));
     button("imgMusicOn")->click();
     music().opened.clear();
     button("imgMusicOff")->click();
@@ -349,7 +349,7 @@ TEST_F(MusicTest, TheSwitchBeforeAnyClipPlaysNothingUntilAPageChoosesOne)
     EXPECT_TRUE(music().opened.isEmpty());
     EXPECT_TRUE(shows("imgMusicOn"));
 
-    home().ShowPage(QStringLiteral("/opt/pravanta\\Courses\\Course7\\yogasana\\ses2_1.htm"));
+    home().showPage(QStringLiteral("/opt/pravanta\\Courses\\Course7\\yogasana\\ses2_1.htm"));
     EXPECT_EQ(music().opened,
         QStringList{QStringLiteral("/opt/pravanta\\Courses\\WaveFiles\\\\YogaBgMusic.wav")});
 }
@@ -514,7 +514,7 @@ TEST_F(WelcomeTest, TheMakersPagesAreTheCourseFoldersOwnUnlessSetOtherwise)
     EXPECT_EQ(webshow().navigations.last(), QStringLiteral("https://pravanta.example/"));
     CoursePages* pages = rig.forms.find<CoursePages>();
     ASSERT_NE(pages, nullptr);
-    pages->ShowCredits();
+    pages->showCredits();
     EXPECT_EQ(webshow().navigations.last(), QStringLiteral("https://pravanta.example/credits.htm"));
 }
 

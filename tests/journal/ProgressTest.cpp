@@ -21,7 +21,7 @@ JournalEntry practice(Kind kind, const QDateTime& startedAt, int seconds, const 
 }
 
 // Sunday 13 December 2026; its week began on Monday the 7th.
-const QDate today(2026, 12, 13);
+const QDate kToday(2026, 12, 13);
 
 TEST(PracticeCalendarTest, APracticeCountsWholeOnTheDayItStarted)
 {
@@ -36,7 +36,7 @@ TEST(PracticeCalendarTest, APracticeCountsWholeOnTheDayItStarted)
         practice(Kind::Relief, QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 50),
         practice(Kind::Relief, QDateTime(QDate(2026, 12, 13), QTime(8, 0)), 50),
     };
-    const PracticeCalendar calendar(today, entries);
+    const PracticeCalendar calendar(kToday, entries);
     EXPECT_EQ(calendar.minutes(QDate(2026, 12, 11)), 120);
     EXPECT_EQ(calendar.minutes(QDate(2026, 12, 12)), 10);
     EXPECT_EQ(calendar.minutes(QDate(2026, 12, 13)), 2);
@@ -46,7 +46,7 @@ TEST(PracticeCalendarTest, APracticeCountsWholeOnTheDayItStarted)
 
 TEST(PracticeCalendarTest, TwelveWeeksEndingWithThisWeekAndItsTotals)
 {
-    const PracticeCalendar calendar(today,
+    const PracticeCalendar calendar(kToday,
         {
             practice(Kind::Relief, QDateTime(QDate(2026, 9, 20), QTime(9, 0)), 600), // too early
             practice(Kind::Relief, QDateTime(QDate(2026, 9, 21), QTime(9, 0)), 600), // first day
@@ -87,14 +87,14 @@ TEST(PracticeCalendarTest, UnderAMinuteShowsItsSecondsAndOneMinuteIsSingular)
 
     // A session stopped after 25 seconds is this week's only practice.
     const PracticeCalendar calendar(
-        today, {practice(Kind::Relief, QDateTime(QDate(2026, 12, 8), QTime(9, 0)), 25)});
+        kToday, {practice(Kind::Relief, QDateTime(QDate(2026, 12, 8), QTime(9, 0)), 25)});
     EXPECT_EQ(totalsText(calendar.week(0)), "25 sec in 1 session");
     EXPECT_EQ(calendar.describe().split(u'\n').last(),
         "Week of 7 Dec 2026: 25 seconds; Tue 8 Dec 25 sec");
     const PracticeCalendar oneMinute(
-        today, {practice(Kind::Relief, QDateTime(QDate(2026, 12, 8), QTime(9, 0)), 65)});
-    EXPECT_EQ(oneMinute.describe().split(u'\n').last(),
-        "Week of 7 Dec 2026: 1 minute; Tue 8 Dec 1 min");
+        kToday, {practice(Kind::Relief, QDateTime(QDate(2026, 12, 8), QTime(9, 0)), 65)});
+    EXPECT_EQ(
+        oneMinute.describe().split(u'\n').last(), "Week of 7 Dec 2026: 1 minute; Tue 8 Dec 1 min");
 }
 
 TEST(PracticeCalendarTest, TheStreakCountsDaysInARowUpToTodayOrYesterday)
@@ -115,9 +115,9 @@ TEST(PracticeCalendarTest, TheStreakCountsDaysInARowUpToTodayOrYesterday)
         SCOPED_TRACE(c.what);
         QList<JournalEntry> entries;
         for (int ago : c.daysAgo) {
-            entries << practice(Kind::Relief, QDateTime(today.addDays(-ago), QTime(9, 0)), 60);
+            entries << practice(Kind::Relief, QDateTime(kToday.addDays(-ago), QTime(9, 0)), 60);
         }
-        EXPECT_EQ(PracticeCalendar(today, entries).streak(), c.streak);
+        EXPECT_EQ(PracticeCalendar(kToday, entries).streak(), c.streak);
     }
 }
 
@@ -171,11 +171,10 @@ TEST_F(ScheduleProgressTest, ADayIsLearntByItsTechniquesPlayedToTheEndOnADayOfIt
             false},
         // The heavier type counts for the lighter ones, but one day teaches one schedule day.
         {"the whole program played once", program, 1, "Day 2 of 6", chakrasana, false},
-        {"the whole program on five days", program, 5, "Day 6 of 6", {"Vajrasana (Chain)"},
-            false},
+        {"the whole program on five days", program, 5, "Day 6 of 6", {"Vajrasana (Chain)"}, false},
         {"the whole program on six days", program, 6, "Day 6 of 6", {}, true},
-        {"a lighter type does not teach a heavier one", {"Janusanchalana Type I"}, 3,
-            "Day 1 of 6", {"Janu Sanchalana Type II", "Janu Sanchalana Type III"}, false},
+        {"a lighter type does not teach a heavier one", {"Janusanchalana Type I"}, 3, "Day 1 of 6",
+            {"Janu Sanchalana Type II", "Janu Sanchalana Type III"}, false},
         {"later days do not fill an earlier one", {"Tadasana", "Vajrasana (Chain)"}, 2,
             "Day 1 of 6",
             {"Janu Sanchalana Type I", "Janu Sanchalana Type II", "Janu Sanchalana Type III"},

@@ -20,7 +20,7 @@ TEST(FontTest, ReadsTheSystemFontHeightFromTheDpi)
         {144, 24, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SystemFontHeight(c.dpi), c.fontHeight) << c.dpi;
+        EXPECT_EQ(systemFontHeight(c.dpi), c.fontHeight) << c.dpi;
         EXPECT_EQ(IsSmallFonts(FixedMetrics(12000, 9000, c.dpi)), c.small) << c.dpi;
     }
 }

@@ -6,7 +6,7 @@
 namespace {
 using Kind = ControlSet::Kind;
 
-// Controls that a rearranging rule left running into each other, and what KeepApart makes of
+// Controls that a rearranging rule left running into each other, and what keepApart makes of
 // them: the one that starts first ends short of its neighbour, and nothing moves.
 TEST(KeepApart, NarrowsOrLowersWhatRunsIntoANeighbourAndMovesNothing)
 {
@@ -27,7 +27,7 @@ TEST(KeepApart, NarrowsOrLowersWhatRunsIntoANeighbourAndMovesNothing)
     screen.setVisible("Hidden", false);
     screen.setVisible("imgHelpOvr", false);
 
-    KeepApart(screen);
+    keepApart(screen);
 
     const struct {
         const char* name;
@@ -56,7 +56,7 @@ TEST(KeepApart, AHoverPairKeepsOneSizeForBothPictures)
     screen.addPair("imgHome", "imgHomeOvr", {100, 100, 1200, 375})
         .addPair("imghelp", "imgHelpOvr", {1000, 100, 1200, 375});
 
-    KeepApart(screen);
+    keepApart(screen);
 
     EXPECT_EQ(screen["imgHome"].place, QRectF(100, 100, 885, 375));
     EXPECT_EQ(screen["imgHomeOvr"].place, QRectF(100, 100, 885, 375));

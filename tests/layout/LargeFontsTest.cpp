@@ -113,7 +113,7 @@ TEST(LargeFonts, HomeScreenAdditionsLeaveTheDesignedButtonsWhole)
         MemoryControls screen = homeScreen();
         adaptScreen("frmWelcome", screen, display);
         const MemoryControls placed = screen;
-        KeepApart(screen);
+        keepApart(screen);
         // The left column, designed buttons and additions alike.
         for (const QString& name : screen.names()) {
             if (placed.geometry(name).right() < 2000) {

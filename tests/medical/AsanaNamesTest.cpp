@@ -59,29 +59,29 @@ TEST(AsanaNames, NamesColumnsAndSlotsOfEveryTechnique)
 {
     for (const CatalogueRow& row : kCatalogue) {
         SCOPED_TRACE(row.k);
-        EXPECT_EQ(AsanaName(row.k), QString::fromLatin1(row.name));
-        EXPECT_EQ(UserAsanaColumn(row.k), QString::fromLatin1(row.column));
-        EXPECT_EQ(UserAsanaSlot(row.k), row.slot);
+        EXPECT_EQ(asanaName(row.k), QString::fromLatin1(row.name));
+        EXPECT_EQ(userAsanaColumn(row.k), QString::fromLatin1(row.column));
+        EXPECT_EQ(userAsanaSlot(row.k), row.slot);
     }
 }
 
 TEST(AsanaNames, NoNameOutsideTheCatalogue)
 {
-    EXPECT_TRUE(AsanaName(0).isEmpty());
-    EXPECT_TRUE(AsanaName(20).isEmpty());
-    EXPECT_TRUE(UserAsanaColumn(-1).isEmpty());
-    EXPECT_TRUE(UserAsanaColumn(20).isEmpty());
+    EXPECT_TRUE(asanaName(0).isEmpty());
+    EXPECT_TRUE(asanaName(20).isEmpty());
+    EXPECT_TRUE(userAsanaColumn(-1).isEmpty());
+    EXPECT_TRUE(userAsanaColumn(20).isEmpty());
 }
 
 TEST(AsanaNames, PositionsByNameMatchTheCatalogue)
 {
     // The personal program looks techniques up by position: slot 13 is Trikonasana, 14 Veerasana.
-    EXPECT_EQ(UserAsanaSlot(Technique::Trikonasana), 13);
-    EXPECT_EQ(UserAsanaSlot(Technique::Veerasana), 14);
-    EXPECT_EQ(AsanaName(Technique::YogaNidra), "Yoga - Nidra");
-    EXPECT_EQ(AsanaName(Technique::JanusanchalanaI), "Janusanchalana - I");
-    EXPECT_EQ(AsanaName(Technique::ChakrasanaIII), "Chakrasana - III");
-    EXPECT_EQ(UserAsanaColumn(Technique::Vajrasana), "Vajrasana");
+    EXPECT_EQ(userAsanaSlot(Technique::Trikonasana), 13);
+    EXPECT_EQ(userAsanaSlot(Technique::Veerasana), 14);
+    EXPECT_EQ(asanaName(Technique::YogaNidra), "Yoga - Nidra");
+    EXPECT_EQ(asanaName(Technique::JanusanchalanaI), "Janusanchalana - I");
+    EXPECT_EQ(asanaName(Technique::ChakrasanaIII), "Chakrasana - III");
+    EXPECT_EQ(userAsanaColumn(Technique::Vajrasana), "Vajrasana");
 }
 
 } // namespace

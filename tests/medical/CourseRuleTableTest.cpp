@@ -17,7 +17,7 @@
 
 namespace {
 
-using Levels = std::array<std::array<int, RuleTable::Techniques>, RuleTable::Columns>;
+using Levels = std::array<std::array<int, RuleTable::kTechniques>, RuleTable::kColumns>;
 
 const QString kBinaryDir = QStringLiteral(PRAVANTA_BINARY_DIR);
 const QString kScript = QStringLiteral(PRAVANTA_SOURCE_DIR "/course/rules/build_rule_table.py");
@@ -56,23 +56,23 @@ ScriptRun runScript(const QStringList& arguments)
 std::optional<Levels> parseDump(const QByteArray& dump)
 {
     Levels levels{};
-    std::array<bool, RuleTable::Columns> seen{};
+    std::array<bool, RuleTable::kColumns> seen{};
     for (QByteArray line : dump.split('\n')) {
         line = line.left(line.indexOf('#') < 0 ? line.size() : line.indexOf('#')).trimmed();
         if (line.isEmpty()) {
             continue;
         }
         const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() != 1 + RuleTable::Techniques) {
+        if (fields.size() != 1 + RuleTable::kTechniques) {
             return std::nullopt;
         }
         bool ok = false;
         const int c = fields[0].toInt(&ok);
-        if (!ok || c < 0 || c >= RuleTable::Columns || seen[c]) {
+        if (!ok || c < 0 || c >= RuleTable::kColumns || seen[c]) {
             return std::nullopt;
         }
         seen[c] = true;
-        for (int t = 0; t < RuleTable::Techniques; ++t) {
+        for (int t = 0; t < RuleTable::kTechniques; ++t) {
             levels[c][t] = fields[1 + t].toInt(&ok);
             if (!ok) {
                 return std::nullopt;
@@ -94,7 +94,7 @@ protected:
         ASSERT_TRUE(QFile::exists(builtTablePath()))
             << builtTablePath().toStdString() << " is missing: build the target 'course'";
         ASSERT_TRUE(LoadRuleTable(table, CourseFiles(kBinaryDir)));
-        ASSERT_EQ(table.linesRead(), RuleTable::Cells);
+        ASSERT_EQ(table.linesRead(), RuleTable::kCells);
     }
 
     // The level of catalogue technique k for answer column c; every cell must be a number.
@@ -127,8 +127,8 @@ TEST_F(CourseRuleTable, ReadsBackToTheTableOfItsSource)
     ASSERT_TRUE(run.finished && run.exitCode == 0) << run.err.toStdString();
     const std::optional<Levels> dumped = parseDump(run.out);
     ASSERT_TRUE(dumped.has_value()) << "unreadable dump:\n" << run.out.toStdString();
-    for (int c = 0; c < RuleTable::Columns; ++c) {
-        for (int t = 0; t < RuleTable::Techniques; ++t) {
+    for (int c = 0; c < RuleTable::kColumns; ++c) {
+        for (int t = 0; t < RuleTable::kTechniques; ++t) {
             EXPECT_EQ(table.value(c, t), (*dumped)[c][t])
                 << "column " << c << ", technique " << t + 1;
         }
@@ -151,8 +151,8 @@ TEST_F(CourseRuleTable, BuiltFileIsWhatTheScriptWritesNow)
 
 TEST_F(CourseRuleTable, UsesOnlyTheCodesTheProgramUnderstands)
 {
-    for (int c = 0; c < RuleTable::Columns; ++c) {
-        for (int k = 1; k <= TechniqueCount; ++k) {
+    for (int c = 0; c < RuleTable::kColumns; ++c) {
+        for (int k = 1; k <= kTechniqueCount; ++k) {
             const int v = level(c, k);
             EXPECT_TRUE(v == 100 || v == 200 || v == 300 || v == 400)
                 << "column " << c << ", technique " << k << ": " << v;
@@ -162,9 +162,9 @@ TEST_F(CourseRuleTable, UsesOnlyTheCodesTheProgramUnderstands)
 
 TEST_F(CourseRuleTable, RelaxationBreathingAndMeditationStayOpen)
 {
-    for (int c = 0; c < RuleTable::Columns; ++c) {
+    for (int c = 0; c < RuleTable::kColumns; ++c) {
         for (int k = Technique::Relaxation; k <= Technique::Meditation; ++k) {
-            EXPECT_FALSE(barred(c, k)) << "column " << c << " bars " << AsanaName(k).toStdString();
+            EXPECT_FALSE(barred(c, k)) << "column " << c << " bars " << asanaName(k).toStdString();
         }
     }
 }
@@ -172,7 +172,7 @@ TEST_F(CourseRuleTable, RelaxationBreathingAndMeditationStayOpen)
 TEST_F(CourseRuleTable, UnansweredColumnsBarNothing)
 {
     for (int c : {0, 1}) {
-        for (int k = 1; k <= TechniqueCount; ++k) {
+        for (int k = 1; k <= kTechniqueCount; ++k) {
             EXPECT_FALSE(barred(c, k)) << "column " << c << ", technique " << k;
         }
     }
@@ -209,7 +209,7 @@ TEST_F(CourseRuleTable, SevereBackacheBarsTheHarderLegWork)
     const int c = 34; // 11.3 backache: severe
     for (int k : {Technique::JanusanchalanaII, Technique::JanusanchalanaIII,
              Technique::ChakrasanaII, Technique::ChakrasanaIII, Technique::Hastapadasana}) {
-        EXPECT_TRUE(barred(c, k)) << AsanaName(k).toStdString();
+        EXPECT_TRUE(barred(c, k)) << asanaName(k).toStdString();
     }
     EXPECT_FALSE(barred(c, Technique::JanusanchalanaI));
     EXPECT_FALSE(barred(c, Technique::ChakrasanaI));
@@ -220,13 +220,13 @@ TEST_F(CourseRuleTable, GroupTwoAlwaysHasATypeItCanShow)
     // The program shows the hardest allowed type, counted from type III down; a
     // column that bars an easier type but not a harder one would drop the family altogether.
     // Such columns nest, so the prescription's minimum over answers keeps the shape too.
-    for (int c = 0; c < RuleTable::Columns; ++c) {
+    for (int c = 0; c < RuleTable::kColumns; ++c) {
         for (int first : {Technique::JanusanchalanaI, Technique::ChakrasanaI}) {
             const bool i = barred(c, first);
             const bool ii = barred(c, first + 1);
             const bool iii = barred(c, first + 2);
             EXPECT_TRUE((!i || ii) && (!ii || iii))
-                << "column " << c << " bars " << AsanaName(first).toStdString() << " types " << i
+                << "column " << c << " bars " << asanaName(first).toStdString() << " types " << i
                 << ii << iii;
         }
     }

@@ -13,7 +13,7 @@ protected:
     std::vector<int> valuesOf(int question) const
     {
         std::vector<int> values;
-        for (int k = 1; k <= TechniqueCount; ++k) {
+        for (int k = 1; k <= kTechniqueCount; ++k) {
             values.push_back(session.TechniqueAnswerValues[k][question]);
         }
         return values;
@@ -21,7 +21,7 @@ protected:
     static std::vector<int> columnLevels(int column)
     {
         std::vector<int> values;
-        for (int t = 0; t < TechniqueCount; ++t) {
+        for (int t = 0; t < kTechniqueCount; ++t) {
             values.push_back(fixtureLevel(column, t));
         }
         return values;
@@ -40,7 +40,7 @@ TEST_F(Recording, AnOptionRecordsItsColumnItsMarkerAndTheLevelsOfItsColumn)
     EXPECT_EQ(session.AnswerColumn[3], 9);
     EXPECT_EQ(session.QuestionAnswered[3], 3);
     EXPECT_EQ(valuesOf(3), columnLevels(9));
-    EXPECT_EQ(valuesOf(2), std::vector<int>(TechniqueCount, 0));
+    EXPECT_EQ(valuesOf(2), std::vector<int>(kTechniqueCount, 0));
     EXPECT_EQ(session.QuestionAnswered[2], 0);
 }
 
@@ -68,7 +68,7 @@ TEST_F(Recording, EachTechniqueStandsAlone)
         }
         return defaultCell(c, t);
     });
-    for (int k = 1; k <= TechniqueCount; ++k) {
+    for (int k = 1; k <= kTechniqueCount; ++k) {
         session.TechniqueAnswerValues[k][2] = -7;
     }
     answers.recordOption(QStringLiteral("5"), 2);
@@ -82,7 +82,7 @@ TEST_F(Recording, AMissingRuleTableRecordsZeros)
     table.clear();
     session.TechniqueAnswerValues[1][4] = 300;
     answers.recordOption(QStringLiteral("11"), 4);
-    EXPECT_EQ(valuesOf(4), std::vector<int>(TechniqueCount, 0));
+    EXPECT_EQ(valuesOf(4), std::vector<int>(kTechniqueCount, 0));
 }
 
 TEST_F(Recording, ADetailFormsAnswerLeavesTheMarkerTagAndCurrentQuestionAlone)
@@ -128,8 +128,8 @@ TEST_F(Recording, ADetailFormsAnswerOutsideTheTableChangesOnlyWhatItMay)
     for (const Case& c : cases) {
         Session fresh;
         AnswerRecorder recorder(fresh, table);
-        for (int k = 1; k <= TechniqueCount; ++k) {
-            for (int q = 1; q <= QuestionCount; ++q) {
+        for (int k = 1; k <= kTechniqueCount; ++k) {
+            for (int q = 1; q <= kQuestionCount; ++q) {
                 fresh.TechniqueAnswerValues[k][q] = -5;
             }
         }
@@ -138,8 +138,8 @@ TEST_F(Recording, ADetailFormsAnswerOutsideTheTableChangesOnlyWhatItMay)
         if (fresh.AnswerColumn.contains(c.question)) {
             EXPECT_EQ(fresh.AnswerColumn[c.question], c.columnKept ? c.column : 0);
         }
-        for (int q = 1; q <= QuestionCount; ++q) {
-            for (int k = 1; k <= TechniqueCount; ++k) {
+        for (int q = 1; q <= kQuestionCount; ++q) {
+            for (int k = 1; k <= kTechniqueCount; ++k) {
                 const int expected =
                     c.valuesSet && q == c.question ? fixtureLevel(c.column, k - 1) : -5;
                 ASSERT_EQ(fresh.TechniqueAnswerValues[k][q], expected) << "technique " << k;
@@ -156,7 +156,7 @@ TEST(AllQuestionsAnswered, ReportsTheFirstUnansweredQuestionOnly)
         int reported; // 0: all answered
     };
     std::vector<int> allBut9;
-    for (int q = 1; q <= QuestionCount; ++q) {
+    for (int q = 1; q <= kQuestionCount; ++q) {
         if (q != 9) {
             allBut9.push_back(q);
         }
@@ -195,8 +195,8 @@ TEST(AllQuestionsAnswered, ReportsTheFirstUnansweredQuestionOnly)
 TEST(MinimumLevels, TakesTheSmallestOfTheSixteenAsSignedNumbers)
 {
     Session session;
-    for (int k = 1; k <= TechniqueCount; ++k) {
-        for (int q = 1; q <= QuestionCount; ++q) {
+    for (int k = 1; k <= kTechniqueCount; ++k) {
+        for (int q = 1; q <= kQuestionCount; ++q) {
             session.TechniqueAnswerValues[k][q] = 200;
         }
     }
@@ -207,7 +207,7 @@ TEST(MinimumLevels, TakesTheSmallestOfTheSixteenAsSignedNumbers)
     session.TechniqueAnswerValues[4][5] = -32768;
     session.TechniqueAnswerValues[4][6] = 32767;
     session.TechniqueAnswerValues[5][9] = 300; // larger values never raise the level
-    const TechniqueLevels levels = MinimumLevels(session);
+    const TechniqueLevels levels = minimumLevels(session);
     EXPECT_EQ(levels[1], 100);
     EXPECT_EQ(levels[2], 0);
     EXPECT_EQ(levels[3], -1);
@@ -224,26 +224,26 @@ TEST(FillPrescriptionRows, WritesBothRowsAndLeavesTheirLastSlotsAlone)
     session.UserAsanaRow[22] = QStringLiteral("kept");
     session.QuestionIndexRow[0] = QStringLiteral("asha");
     session.QuestionIndexRow[17] = QStringLiteral("kept too");
-    for (int q = 1; q <= QuestionCount; ++q) {
+    for (int q = 1; q <= kQuestionCount; ++q) {
         session.AnswerColumn[q] = static_cast<qint16>(3 * q - 1);
     }
     TechniqueLevels levels;
-    for (int k = 1; k <= TechniqueCount; ++k) {
+    for (int k = 1; k <= kTechniqueCount; ++k) {
         levels[k] = static_cast<qint16>(k % 2 ? 100 : 300);
     }
-    FillPrescriptionRows(session, levels, QDate(2026, 3, 4));
+    fillPrescriptionRows(session, levels, QDate(2026, 3, 4));
 
     EXPECT_EQ(session.UserAsanaRow[0], QVariant(0));
     EXPECT_EQ(session.UserAsanaRow[1], QVariant(0));
     EXPECT_EQ(session.UserAsanaRow[2], QVariant(QDate(2026, 3, 4)));
-    for (int k = 1; k <= TechniqueCount; ++k) {
+    for (int k = 1; k <= kTechniqueCount; ++k) {
         const QVariant slot = session.UserAsanaRow[2 + k];
         EXPECT_EQ(slot.metaType(), QMetaType::fromType<qint16>()) << k;
         EXPECT_EQ(slot.toInt(), k % 2 ? 100 : 300) << k;
     }
     EXPECT_EQ(session.UserAsanaRow[22], QVariant(QStringLiteral("kept")));
     EXPECT_EQ(session.QuestionIndexRow[0], QVariant(0));
-    for (int q = 1; q <= QuestionCount; ++q) {
+    for (int q = 1; q <= kQuestionCount; ++q) {
         EXPECT_EQ(session.QuestionIndexRow[q].metaType(), QMetaType::fromType<qint16>());
         EXPECT_EQ(session.QuestionIndexRow[q].toInt(), 3 * q - 1);
     }

@@ -28,8 +28,8 @@ inline QString defaultCell(int column, int technique)
 inline QByteArray ruleFileBytes(const CellText& cell = defaultCell)
 {
     QByteArray bytes;
-    for (int c = 0; c < RuleTable::Columns; ++c) {
-        for (int t = 0; t < RuleTable::Techniques; ++t) {
+    for (int c = 0; c < RuleTable::kColumns; ++c) {
+        for (int t = 0; t < RuleTable::kTechniques; ++t) {
             bytes += cell(c, t).toLatin1() + "\r\n";
         }
     }

@@ -79,18 +79,18 @@ QStringList referenceLines(const QByteArray& bytes)
     if (lines.last().isEmpty()) {
         lines.removeLast(); // after the last line end, or an empty file
     }
-    return lines.mid(0, RuleTable::Cells);
+    return lines.mid(0, RuleTable::kCells);
 }
 
 void expectTableHoldsLines(const RuleTable& table, const QStringList& lines)
 {
     ASSERT_EQ(table.linesRead(), lines.size());
-    for (int n = 0; n < RuleTable::Cells; ++n) {
-        const int c = n / RuleTable::Techniques;
-        const int t = n % RuleTable::Techniques;
+    for (int n = 0; n < RuleTable::kCells; ++n) {
+        const int c = n / RuleTable::kTechniques;
+        const int t = n % RuleTable::kTechniques;
         if (n < lines.size()) {
             const QString& line = lines[n];
-            ASSERT_EQ(table.text(c, t), line.left(RuleTable::TextCap)) << "line " << n;
+            ASSERT_EQ(table.text(c, t), line.left(RuleTable::kTextCap)) << "line " << n;
             ASSERT_EQ(table.value(c, t), ParseLevelCode(line)) << "line " << n;
         } else {
             ASSERT_EQ(table.text(c, t), std::nullopt) << "line " << n;
@@ -101,8 +101,8 @@ void expectTableHoldsLines(const RuleTable& table, const QStringList& lines)
 
 void expectEveryLookupZero(const RuleTable& table)
 {
-    for (int c = 0; c < RuleTable::Columns; ++c) {
-        for (int t = 0; t < RuleTable::Techniques; ++t) {
+    for (int c = 0; c < RuleTable::kColumns; ++c) {
+        for (int t = 0; t < RuleTable::kTechniques; ++t) {
             ASSERT_EQ(table.value(c, t), 0) << c << "," << t;
             ASSERT_EQ(table.text(c, t), std::nullopt) << c << "," << t;
         }
@@ -135,8 +135,8 @@ TEST(RuleTable, ExactlyNineHundredFiftyLinesFillEveryCellColumnMajor)
 {
     const RuleTable table = tableFrom(numberedLines(950));
     EXPECT_EQ(table.linesRead(), 950);
-    for (int c = 0; c < RuleTable::Columns; ++c) {
-        for (int t = 0; t < RuleTable::Techniques; ++t) {
+    for (int c = 0; c < RuleTable::kColumns; ++c) {
+        for (int t = 0; t < RuleTable::kTechniques; ++t) {
             // Line 19c + t + 1 holds column c, technique t + 1.
             ASSERT_EQ(table.value(c, t), 19 * c + t + 1) << c << "," << t;
         }
@@ -167,8 +167,8 @@ TEST(RuleTable, LinesAfterTheNineHundredFiftiethAreNotUsed)
              numberedLines(2000).mid(numberedLines(950).size())}) {
         const RuleTable longer = tableFrom(numberedLines(950) + extra);
         EXPECT_EQ(longer.linesRead(), 950);
-        for (int c = 0; c < RuleTable::Columns; ++c) {
-            for (int t = 0; t < RuleTable::Techniques; ++t) {
+        for (int c = 0; c < RuleTable::kColumns; ++c) {
+            for (int t = 0; t < RuleTable::kTechniques; ++t) {
                 ASSERT_EQ(longer.text(c, t), first950.text(c, t));
                 ASSERT_EQ(longer.value(c, t), first950.value(c, t));
             }
@@ -404,10 +404,10 @@ TEST(RuleTable, LongLinesKeepTheirCapAsTextButReadWhole)
         tableFrom(QByteArray(1000, '1') + "\r\n" + "100" + blanks + "\r\n" + blanks + "-200" +
             blanks + "\r\n" + QByteArray(5000, '0') + "300\r\n" + "4" + blanks + "x\r\n");
     ASSERT_TRUE(table.text(0, 0).has_value());
-    EXPECT_EQ(table.text(0, 0)->size(), RuleTable::TextCap);
+    EXPECT_EQ(table.text(0, 0)->size(), RuleTable::kTextCap);
     EXPECT_EQ(table.value(0, 0), std::nullopt); // a thousand digits are no 16-bit number
     EXPECT_EQ(table.value(0, 1), 100);
-    EXPECT_EQ(table.text(0, 1), QString::fromLatin1("100" + blanks.left(RuleTable::TextCap - 3)));
+    EXPECT_EQ(table.text(0, 1), QString::fromLatin1("100" + blanks.left(RuleTable::kTextCap - 3)));
     EXPECT_EQ(table.value(0, 2), -200);
     EXPECT_EQ(table.value(0, 3), 300);
     EXPECT_EQ(table.value(0, 4), std::nullopt); // what lies beyond the cap still counts
@@ -417,7 +417,7 @@ TEST(RuleTable, WhereTheBudgetEndsInALineThatLineGivesNoValue)
 {
     // Line 1 is blanks up to two bytes before the budget's end, so that the budget runs out
     // after the "1" of "100": that is no 1.
-    const QByteArray first(RuleTable::ByteBudget - 3, ' ');
+    const QByteArray first(RuleTable::kByteBudget - 3, ' ');
     const RuleTable cut = tableFrom(first + "\r\n100\r\n200\r\n");
     EXPECT_EQ(cut.linesRead(), 2);
     EXPECT_EQ(cut.value(0, 1), std::nullopt);
@@ -448,9 +448,9 @@ TEST(RuleTable, ReadsNoMoreThanItsBudget)
     buffer.open(QIODevice::ReadOnly);
     RuleTable table;
     table.load(buffer);
-    EXPECT_LE(buffer.pos(), RuleTable::ByteBudget + 1); // and one byte to see that it goes on
-    const int whole = static_cast<int>(RuleTable::ByteBudget / line.size());
-    ASSERT_NE(RuleTable::ByteBudget % line.size(), 0) << "the budget must end inside a line";
+    EXPECT_LE(buffer.pos(), RuleTable::kByteBudget + 1); // and one byte to see that it goes on
+    const int whole = static_cast<int>(RuleTable::kByteBudget / line.size());
+    ASSERT_NE(RuleTable::kByteBudget % line.size(), 0) << "the budget must end inside a line";
     ASSERT_EQ(table.linesRead(), whole + 1);
     for (int n = 0; n < whole; ++n) {
         ASSERT_EQ(table.value(n / 19, n % 19), 7) << n;
@@ -465,7 +465,7 @@ TEST(RuleTable, AFullTableWithLongBlankRunsFitsTheBudget)
     for (int i = 0; i < 950; ++i) {
         bytes += QByteArray(4000, ' ') + "300" + QByteArray(400, '\t') + "\r\n";
     }
-    ASSERT_LT(bytes.size(), RuleTable::ByteBudget);
+    ASSERT_LT(bytes.size(), RuleTable::kByteBudget);
     EXPECT_EQ(tableFrom(bytes).value(49, 18), 300);
 }
 
@@ -485,10 +485,10 @@ TEST(RuleTable, ACrAnywhereMakesLoneLfsPartOfTheirLines)
 
 TEST(LoadRuleTable, PathIsTheProgramFolderAndCoursesWinSys007)
 {
-    EXPECT_EQ(RuleTablePath(QStringLiteral("C:\\Pravanta")),
+    EXPECT_EQ(ruleTablePath(QStringLiteral("C:\\Pravanta")),
         QStringLiteral("C:\\Pravanta\\Courses\\WinSys007.dll"));
-    EXPECT_EQ(RuleTablePath(QStringLiteral("C:\\")), QStringLiteral("C:\\Courses\\WinSys007.dll"));
-    EXPECT_EQ(RuleTablePath(QStringLiteral("/opt/pravanta")),
+    EXPECT_EQ(ruleTablePath(QStringLiteral("C:\\")), QStringLiteral("C:\\Courses\\WinSys007.dll"));
+    EXPECT_EQ(ruleTablePath(QStringLiteral("/opt/pravanta")),
         QStringLiteral("/opt/pravanta\\Courses\\WinSys007.dll"));
 }
 
@@ -581,7 +581,7 @@ TEST(LoadRuleTable, HugeFileWithoutLineBreaksLoadsAtOnceInBoundedMemory)
     // One line of NUL bytes, its text cut at the cap, no level code: reading stopped inside it.
     EXPECT_EQ(table.linesRead(), 1);
     ASSERT_TRUE(table.text(0, 0).has_value());
-    EXPECT_EQ(table.text(0, 0)->size(), RuleTable::TextCap);
+    EXPECT_EQ(table.text(0, 0)->size(), RuleTable::kTextCap);
     EXPECT_EQ(table.value(0, 0), std::nullopt);
     EXPECT_EQ(table.value(0, 1), 0);
     EXPECT_EQ(table.value(49, 18), 0);

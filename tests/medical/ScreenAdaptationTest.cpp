@@ -47,7 +47,7 @@ QList<QWidget*> controlsOf(const Screen& screen)
 }
 
 // Controls that the layout brings up against a neighbour or a frame's edge end short of it
-// (KeepApart).
+// (keepApart).
 TEST(QuestionnaireAdaptation, SmallDisplayLayout)
 {
     TestRig rig(FixedMetrics(9600, 7200, 96));

@@ -10,8 +10,8 @@
 #include "support/Doubles.h"
 
 // Stands in for a screen of another subsystem (home, registration, login, personal program):
-// it records when it loads and when the operations other subsystems call on it (ShowPage,
-// ShowCredits, SavePrescription) are called.
+// it records when it loads and when the operations other subsystems call on it (showPage,
+// showCredits, savePrescription) are called.
 class ScreenProbe : public Screen, public CoursePages, public PrescriptionKeeper {
     Q_OBJECT
 public:
@@ -20,14 +20,14 @@ public:
     {
     }
 
-    void ShowPage(const QString& target) override
+    void showPage(const QString& target) override
     {
-        log_.append(name() + QStringLiteral(".ShowPage ") + target);
+        log_.append(name() + QStringLiteral(".showPage ") + target);
     }
-    void ShowCredits() override { log_.append(name() + QStringLiteral(".ShowCredits")); }
-    bool SavePrescription() override
+    void showCredits() override { log_.append(name() + QStringLiteral(".showCredits")); }
+    bool savePrescription() override
     {
-        log_.append(name() + QStringLiteral(".SavePrescription"));
+        log_.append(name() + QStringLiteral(".savePrescription"));
         return true;
     }
 

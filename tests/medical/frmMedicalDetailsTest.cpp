@@ -133,7 +133,7 @@ protected:
     std::vector<int> valuesOf(int question) const
     {
         std::vector<int> values;
-        for (int k = 1; k <= TechniqueCount; ++k) {
+        for (int k = 1; k <= kTechniqueCount; ++k) {
             values.push_back(rig.session.TechniqueAnswerValues[k][question]);
         }
         return values;
@@ -141,7 +141,7 @@ protected:
     static std::vector<int> columnLevels(int column)
     {
         std::vector<int> values;
-        for (int t = 0; t < TechniqueCount; ++t) {
+        for (int t = 0; t < kTechniqueCount; ++t) {
             values.push_back(fixtureLevel(column, t));
         }
         return values;
@@ -298,7 +298,7 @@ TEST_F(MedicalDetailsTest, ASaveHandsTheFreshPrescriptionToTheProgramScreen)
 
     EXPECT_TRUE(rig.dialogs.shown.isEmpty());
     EXPECT_EQ(
-        log, (QStringList{"frmWelcome", "frmGeneralDetails.SavePrescription", "frmPProgram"}));
+        log, (QStringList{"frmWelcome", "frmGeneralDetails.savePrescription", "frmPProgram"}));
     EXPECT_TRUE(rig.forms.screen(QStringLiteral("frmWelcome")).isVisible());
     EXPECT_TRUE(rig.forms.screen(QStringLiteral("frmPProgram")).isVisible());
     EXPECT_FALSE(questionnaireLoaded);
@@ -309,11 +309,11 @@ TEST_F(MedicalDetailsTest, ASaveHandsTheFreshPrescriptionToTheProgramScreen)
     // The first option of question q is column 3q - 1 (question 9: 28); with the fixture the
     // smallest is the first question's, 200 + t.
     EXPECT_EQ(atProgramLoad.UserAsanaRow[2], QVariant(rig.clock.today()));
-    for (int k = 1; k <= TechniqueCount; ++k) {
+    for (int k = 1; k <= kTechniqueCount; ++k) {
         EXPECT_EQ(atProgramLoad.UserAsanaRow[2 + k].toInt(), fixtureLevel(2, k - 1)) << k;
     }
     EXPECT_EQ(atProgramLoad.UserAsanaRow[22], QVariant(QStringLiteral("untouched")));
-    for (int q = 1; q <= QuestionCount; ++q) {
+    for (int q = 1; q <= kQuestionCount; ++q) {
         EXPECT_EQ(atProgramLoad.QuestionIndexRow[q].toInt(), q == 9 ? 28 : 3 * q - 1) << q;
     }
     processEvents();
@@ -513,24 +513,24 @@ TEST_F(MedicalDetailsTest, AWholeQuestionnaireGivesTheSampleCoursesPrescription)
     click("imgSave");
     ASSERT_TRUE(rig.dialogs.shown.isEmpty()) << rig.dialogs.shown[0].text.toStdString();
 
-    const int columns[QuestionCount] = {
+    const int columns[kQuestionCount] = {
         3, 5, 10, 11, 15, 17, 22, 24, 28, 30, 34, 35, 38, 42, 44, 49};
     RuleTable table;
     ASSERT_TRUE(LoadRuleTable(table, CourseFiles(binaryDir)));
-    for (int q = 1; q <= QuestionCount; ++q) {
+    for (int q = 1; q <= kQuestionCount; ++q) {
         EXPECT_EQ(rig.session.QuestionIndexRow[q].toInt(), columns[q - 1]) << q;
     }
-    for (int k = 1; k <= TechniqueCount; ++k) {
+    for (int k = 1; k <= kTechniqueCount; ++k) {
         int smallest = 32767;
         for (int column : columns) {
             smallest = std::min<int>(smallest, table.value(column, k - 1).value());
         }
-        EXPECT_EQ(rig.session.UserAsanaRow[UserAsanaSlot(k)].toInt(), smallest)
-            << AsanaName(k).toStdString();
+        EXPECT_EQ(rig.session.UserAsanaRow[userAsanaSlot(k)].toInt(), smallest)
+            << asanaName(k).toStdString();
     }
     // Severe backache bars the forward bend; relaxation stays open.
-    EXPECT_EQ(rig.session.UserAsanaRow[UserAsanaSlot(Technique::Hastapadasana)].toInt(), 100);
-    EXPECT_NE(rig.session.UserAsanaRow[UserAsanaSlot(Technique::Relaxation)].toInt(), 100);
+    EXPECT_EQ(rig.session.UserAsanaRow[userAsanaSlot(Technique::Hastapadasana)].toInt(), 100);
+    EXPECT_NE(rig.session.UserAsanaRow[userAsanaSlot(Technique::Relaxation)].toInt(), 100);
     EXPECT_TRUE(rig.session.FreshPrescription);
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 // The stand-in plugin is a label that shows the address it was given to load.
-const QFileInfo testPlugin(QStringLiteral(PRAVANTA_TEST_BROWSER_PLUGIN));
+const QFileInfo kTestPlugin(QStringLiteral(PRAVANTA_TEST_BROWSER_PLUGIN));
 
 class BrowserLoaderTest : public ::testing::Test {
 protected:
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(BrowserLoaderTest, LoadsThePluginWhoseBrowserAnnouncesThenShowsTheCoursePage)
 {
-    BrowserLoader loader(testPlugin.absolutePath(), files());
+    BrowserLoader loader(kTestPlugin.absolutePath(), files());
     Browser* browser = loader.create(&screen_);
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(browser->widget()->parentWidget(), &screen_);
@@ -70,7 +70,7 @@ TEST_F(BrowserLoaderTest, GivesNoBrowserWhenThePluginIsMissing)
 TEST_F(BrowserLoaderTest, GivesNoBrowserWhenTheFileIsNoPlugin)
 {
     QTemporaryDir folder;
-    QFile garbage(folder.filePath(testPlugin.fileName()));
+    QFile garbage(folder.filePath(kTestPlugin.fileName()));
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
     garbage.write(QByteArray(4096, '\x7f'));
     garbage.close();

@@ -37,9 +37,9 @@ protected:
               loader, rig.printing, rig.users, rig.help}
     {
         rig.session.AppPath = folder.path();
-        rig.forms.add(QString::fromLatin1(frmAsanaVideo::Name),
+        rig.forms.add(QString::fromLatin1(frmAsanaVideo::kName),
             [this](Forms& f) { return std::make_unique<frmAsanaVideo>(f, services); });
-        rig.forms.add(QString::fromLatin1(frmWelcome::Name),
+        rig.forms.add(QString::fromLatin1(frmWelcome::kName),
             [this](Forms& f) { return std::make_unique<frmWelcome>(f, services); });
         const QString course = folder.path() + QStringLiteral("/Courses/Course7/");
         writeWav(course + QStringLiteral("relaxation/relax_5min.wav"), 600);

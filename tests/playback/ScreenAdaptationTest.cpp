@@ -24,7 +24,7 @@ TEST(AsanaVideoAdaptation, LargeFontsBringTheEmblemToTheFrontAtItsLargeSize)
             const QPoint overFrame = emblem->geometry().bottomRight() - QPoint(5, 5);
             EXPECT_EQ(player.window()->childAt(overFrame), emblem);
         }
-        rig.forms.unloadIfLoaded(QString::fromLatin1(frmAsanaVideo::Name));
+        rig.forms.unloadIfLoaded(QString::fromLatin1(frmAsanaVideo::kName));
         processEvents();
     }
 }
@@ -45,7 +45,7 @@ TEST(AsanaVideoAdaptation, TheCaptionsBeginBesideTheEmblem)
             EXPECT_FALSE(caption->geometry().intersects(emblem)) << name << " at " << ratio;
             EXPECT_EQ(twips::geometry(caption, rig.display).right(), 9240) << name;
         }
-        rig.forms.unloadIfLoaded(QString::fromLatin1(frmAsanaVideo::Name));
+        rig.forms.unloadIfLoaded(QString::fromLatin1(frmAsanaVideo::kName));
         processEvents();
     }
 }

@@ -8,7 +8,7 @@ using P = Grid::Property;
 
 TEST(SessionGrid, BuildsTheSixDaysOfCorePractice)
 {
-    MemoryGrid grid(sessionGrid::rows, sessionGrid::cols);
+    MemoryGrid grid(sessionGrid::kRows, sessionGrid::kCols);
     sessionGrid::BuildSessionGrid(grid);
 
     EXPECT_EQ(grid.sheetStyles(), 1);
@@ -31,7 +31,7 @@ TEST(SessionGrid, BuildsTheSixDaysOfCorePractice)
             EXPECT_EQ(grid.cell(P::ForeColor, row, col).value<BgrColor>(), 0u);
         }
     }
-    for (int row = 8; row < sessionGrid::rows; ++row) {
+    for (int row = 8; row < sessionGrid::kRows; ++row) {
         EXPECT_EQ(grid.rowTexts(row), QStringList(6, QString())) << row;
     }
 

@@ -16,8 +16,8 @@ namespace {
 // The personal program screen, as far as the player sees it: a screen that may be open.
 class ProgramScreen : public Screen {
 public:
-    static constexpr const char* Name = "frmPProgram";
-    ProgramScreen(Forms& forms, Services&) : Screen(forms, QString::fromLatin1(Name)) { }
+    static constexpr const char* kName = "frmPProgram";
+    ProgramScreen(Forms& forms, Services&) : Screen(forms, QString::fromLatin1(kName)) { }
 
 protected:
     void createControls(QWidget*) override { }

@@ -19,8 +19,8 @@ namespace {
 
 class ProgramScreen : public Screen {
 public:
-    static constexpr const char* Name = "frmPProgram";
-    ProgramScreen(Forms& forms, Services&) : Screen(forms, QString::fromLatin1(Name)) { }
+    static constexpr const char* kName = "frmPProgram";
+    ProgramScreen(Forms& forms, Services&) : Screen(forms, QString::fromLatin1(kName)) { }
 
 protected:
     void createControls(QWidget*) override { }
@@ -129,8 +129,8 @@ TEST_F(PracticeSessionTest, HoveringTheTitlesOpensBothMenusForFourSeconds)
     EXPECT_EQ(visible(kItems), "1111110000");
     EXPECT_TRUE(shown("imgReliefOvr"));
     EXPECT_TRUE(timer()->isActive());
-    EXPECT_EQ(timer()->interval(), frmPracticeSession::titleHoverMs);
-    EXPECT_EQ(frmPracticeSession::titleHoverMs, 4000);
+    EXPECT_EQ(timer()->interval(), frmPracticeSession::kTitleHoverMs);
+    EXPECT_EQ(frmPracticeSession::kTitleHoverMs, 4000);
 
     emit button("imgPrevention")->hovered();
     EXPECT_EQ(visible(kItems), "1111111111");
@@ -146,8 +146,8 @@ TEST_F(PracticeSessionTest, HoveringAnItemHighlightsItAndUnhighlightsOnlyItsNeig
 
     emit button("Image4")->hovered(); // RH-30
     EXPECT_EQ(visible(kTwins), "1010111111");
-    EXPECT_EQ(timer()->interval(), frmPracticeSession::itemHoverMs);
-    EXPECT_EQ(frmPracticeSession::itemHoverMs, 5000);
+    EXPECT_EQ(timer()->interval(), frmPracticeSession::kItemHoverMs);
+    EXPECT_EQ(frmPracticeSession::kItemHoverMs, 5000);
     EXPECT_TRUE(timer()->isActive());
 
     showEveryTwin();
@@ -301,7 +301,7 @@ TEST_F(PracticeSessionTest, TheKeyboardOpensAMenuAndPlaysAnItem)
     QFocusEvent focusIn(QEvent::FocusIn);
     QApplication::sendEvent(button("Image10"), &focusIn);
     EXPECT_TRUE(shown("Image22"));
-    EXPECT_EQ(timer()->interval(), frmPracticeSession::itemHoverMs);
+    EXPECT_EQ(timer()->interval(), frmPracticeSession::kItemHoverMs);
 
     QString heading;
     QTimer::singleShot(0, [&] {

@@ -25,9 +25,9 @@ namespace {
 class PlayerStandIn : public Screen, public TechniquePlayer {
     Q_OBJECT
 public:
-    static constexpr const char* Name = TechniquePlayer::Name;
+    static constexpr const char* kName = TechniquePlayer::kName;
     PlayerStandIn(Forms& forms, Services& services)
-        : Screen(forms, Name), session_(services.session)
+        : Screen(forms, kName), session_(services.session)
     {
     }
 
@@ -55,8 +55,8 @@ private:
 class PracticeStandIn : public Screen {
     Q_OBJECT
 public:
-    static constexpr const char* Name = "frmPracticeSession";
-    PracticeStandIn(Forms& forms, Services&) : Screen(forms, Name) { }
+    static constexpr const char* kName = "frmPracticeSession";
+    PracticeStandIn(Forms& forms, Services&) : Screen(forms, kName) { }
 
 protected:
     void createControls(QWidget*) override { }

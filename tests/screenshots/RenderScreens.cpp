@@ -110,8 +110,8 @@ TEST(RenderScreens, EveryScreenToAPicture)
         addProgramScreens(rig.forms, services);
         Screen& screen = rig.forms.screen(name);
         screen.show();
-        if (screen.name() == QLatin1String(CoursePages::Name)) {
-            rig.forms.find<CoursePages>()->ShowPage(
+        if (screen.name() == QLatin1String(CoursePages::kName)) {
+            rig.forms.find<CoursePages>()->showPage(
                 appPath + QStringLiteral("\\Courses\\index.htm"));
             settle(4000);
         }

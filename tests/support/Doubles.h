@@ -88,7 +88,7 @@ struct TestRig {
 
     template <typename T> void addScreen()
     {
-        forms.add(QString::fromLatin1(T::Name),
+        forms.add(QString::fromLatin1(T::kName),
             [this](Forms& f) { return std::make_unique<T>(f, services); });
     }
 

@@ -25,7 +25,7 @@ const QString kMovie = kAppPath + QStringLiteral("\\Courses\\PV001.swf");
 
 template <typename... Screens> void addScreens(Forms& forms, Services& services)
 {
-    (forms.add(QString::fromLatin1(Screens::Name),
+    (forms.add(QString::fromLatin1(Screens::kName),
          [&services](Forms& f) { return std::make_unique<Screens>(f, services); }),
         ...);
     addPlaceholder(forms, "frmMedicalDetails");
@@ -275,7 +275,7 @@ TEST(EntryOnARealStore, ARegisteredUserLogsInAgainAndFindsTheirProgram)
         }
         PrescriptionKeeper* keeper = rig.forms.find<PrescriptionKeeper>();
         ASSERT_NE(keeper, nullptr);
-        EXPECT_TRUE(keeper->SavePrescription());
+        EXPECT_TRUE(keeper->savePrescription());
     }
 
     TestRig rig;

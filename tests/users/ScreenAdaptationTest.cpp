@@ -98,7 +98,7 @@ void expectRegistration(const frmGeneralDetails& details, std::initializer_list<
 
 // The columns of the registration screen's design are those its layouts move: after either
 // layout no control is left standing in one of them. A control that the layout brought up
-// against its neighbour ends short of it (KeepApart).
+// against its neighbour ends short of it (keepApart).
 TEST(RegistrationAdaptation, SmallDisplayLayoutMovesTheDesignColumns)
 {
     TestRig rig(FixedMetrics(9600, 7200, 96));

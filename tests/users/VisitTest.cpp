@@ -20,7 +20,7 @@ class Holder : public Screen, public UserDataScreen, public AnswerForm {
 public:
     Holder(Forms& forms, const QString& name, Holds part) : Screen(forms, name), part_(part) { }
     Holds holds() const override { return part_; }
-    void ForgetAnswer() override { answer = 0; }
+    void forgetAnswer() override { answer = 0; }
 
     int answer = 7;
 
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(VisitTest, ANewRegistrationClosesTheScreensOfTheProgramAndForgetsTheirAnswers)
 {
-    ForgetProgram(rig.services);
+    forgetProgram(rig.services);
     EXPECT_FALSE(loaded("frmA"));
     EXPECT_TRUE(loaded("frmB"));
     EXPECT_TRUE(loaded("frmC"));
@@ -79,7 +79,7 @@ TEST_F(VisitTest, ANewRegistrationClosesTheScreensOfTheProgramAndForgetsTheirAns
 
 TEST_F(VisitTest, TheVisitsEndClosesEveryScreenThatHoldsTheUsersDataAndNoOther)
 {
-    EndVisit(rig.services);
+    endVisit(rig.services);
     EXPECT_FALSE(loaded("frmA"));
     EXPECT_FALSE(loaded("frmB"));
     EXPECT_TRUE(loaded("frmC"));

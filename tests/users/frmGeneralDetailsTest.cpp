@@ -404,10 +404,10 @@ TEST_F(RegistrationTest, SavePrescriptionKeepsWhatTheQuestionnaireFilledIn)
         session.QuestionIndexRow[q] = static_cast<qint16>(3 * q);
         expected.answers[static_cast<size_t>(q - 1)] = 3 * q;
     }
-    EXPECT_TRUE(details().SavePrescription());
+    EXPECT_TRUE(details().savePrescription());
     EXPECT_EQ(rig.users.entries["ASHA"].program, expected);
     rig.session.CurrentUserName.clear();
-    EXPECT_FALSE(details().SavePrescription());
+    EXPECT_FALSE(details().savePrescription());
 }
 
 TEST_F(RegistrationTest, HomeAndExitGoBackToTheLoginScreen)

@@ -26,8 +26,8 @@ namespace {
 class FakeTechniquePlayer : public Screen, public SessionPlayer {
     Q_OBJECT
 public:
-    static constexpr const char* Name = SessionPlayer::Name;
-    FakeTechniquePlayer(Forms& forms, Services&) : Screen(forms, QString::fromLatin1(Name)) { }
+    static constexpr const char* kName = SessionPlayer::kName;
+    FakeTechniquePlayer(Forms& forms, Services&) : Screen(forms, QString::fromLatin1(kName)) { }
 
     void playCourse(int minutes, const QString& place) override
     {
@@ -313,7 +313,7 @@ TEST_F(LoginTest, AUserChosenFromAReminderIsChosenInTheListOnceAndThePasswordIsA
 {
     login().unload();
     // As the command line gives it, in any case.
-    login().ChooseUser(QStringLiteral("ravi"));
+    login().chooseUser(QStringLiteral("ravi"));
     showLogin();
     EXPECT_EQ(users()->currentText(), "RAVI");
     EXPECT_TRUE(password()->text().isEmpty());
@@ -324,7 +324,7 @@ TEST_F(LoginTest, AUserChosenFromAReminderIsChosenInTheListOnceAndThePasswordIsA
     showLogin();
     EXPECT_EQ(users()->currentText(), "");
     login().unload();
-    login().ChooseUser(QStringLiteral("NOBODY"));
+    login().chooseUser(QStringLiteral("NOBODY"));
     showLogin();
     EXPECT_EQ(users()->currentText(), "");
 }

@@ -47,7 +47,7 @@ WebBrowser::WebBrowser(BrowserPlugin::PageLocator locate, QWidget* parent)
             if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus &&
                 RequestGuard::isWebAddress(info.url())) {
                 waitingFor_ = info.url();
-                answerTimer_.start(answerTimeoutMs);
+                answerTimer_.start(kAnswerTimeoutMs);
             } else if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus) {
                 answerTimer_.stop();
             }

@@ -14,7 +14,7 @@ class RequestGuard;
 class WebBrowser : public QWebEngineView, public Browser {
 public:
     // How long a web address may take to answer before the browser gives up on it.
-    static constexpr int answerTimeoutMs = 5000;
+    static constexpr int kAnswerTimeoutMs = 5000;
 
     WebBrowser(BrowserPlugin::PageLocator locate, QWidget* parent);
     ~WebBrowser() override;

@@ -19,14 +19,14 @@ QString decodeName(const std::string& bytes)
     return utf8.hasError() ? QString::fromLatin1(bytes) : name;
 }
 
-std::optional<QString> systemText(const HelpArchive& archive, helpfile::SystemCode code)
+std::optional<QString> systemText(const HelpArchive& archive, helpFile::SystemCode code)
 {
     const std::optional<QByteArray> system = archive.read(QStringLiteral("/#SYSTEM"));
     if (!system) {
         return std::nullopt;
     }
     const std::optional<std::string> text =
-        helpfile::systemText(std::string_view(system->constData(), system->size()), code);
+        helpFile::systemText(std::string_view(system->constData(), system->size()), code);
     if (!text) {
         return std::nullopt;
     }
@@ -50,7 +50,7 @@ std::optional<QString> pathInside(std::optional<QString> name)
 std::optional<QByteArray> key(const QString& path)
 {
     const QByteArray name = path.toUtf8();
-    if (name.isEmpty() || name.size() > qsizetype{helpstream::MaxName}) {
+    if (name.isEmpty() || name.size() > qsizetype{helpStream::kMaxName}) {
         return std::nullopt;
     }
     return name.toLower(); // ASCII letters only, as the help file's own lookup
@@ -102,7 +102,7 @@ std::unique_ptr<HelpArchive> HelpArchive::open(
     }
     // Whatever the reader does, it gives no more than a whole stream's worth, and in time.
     constexpr qsizetype mostBytes =
-        qsizetype{helpstream::LargestFile} + 8 * qsizetype{helpstream::MostObjects} + 4;
+        qsizetype{helpStream::kLargestFile} + 8 * qsizetype{helpStream::kMostObjects} + 4;
     QByteArray stream;
     while (process.state() != QProcess::NotRunning) {
         if (deadline.hasExpired() || stream.size() > mostBytes) {
@@ -126,7 +126,7 @@ std::unique_ptr<HelpArchive> HelpArchive::fromStream(QByteArrayView stream)
     StreamReader in(stream);
     for (;;) {
         const std::optional<quint32> nameLength = in.number();
-        if (!nameLength || *nameLength > helpstream::MaxName) {
+        if (!nameLength || *nameLength > helpStream::kMaxName) {
             return nullptr;
         }
         if (*nameLength == 0) {
@@ -134,12 +134,12 @@ std::unique_ptr<HelpArchive> HelpArchive::fromStream(QByteArrayView stream)
         }
         const std::optional<QByteArrayView> name = in.run(*nameLength);
         const std::optional<quint32> size = name ? in.number() : std::nullopt;
-        if (!size || *size > helpstream::LargestObject) {
+        if (!size || *size > helpStream::kLargestObject) {
             return nullptr;
         }
         const std::optional<QByteArrayView> content = in.run(*size);
         if (!content || name->front() != '/' ||
-            archive->objects_.size() >= qsizetype{helpstream::MostObjects}) {
+            archive->objects_.size() >= qsizetype{helpStream::kMostObjects}) {
             return nullptr;
         }
         // A name twice: the first one counts, as a lookup in the file would find it.
@@ -175,15 +175,15 @@ bool HelpArchive::contains(const QString& path) const
 
 std::optional<QString> HelpArchive::defaultTopic() const
 {
-    return pathInside(systemText(*this, helpfile::SystemCode::DefaultTopic));
+    return pathInside(systemText(*this, helpFile::SystemCode::DefaultTopic));
 }
 
 std::optional<QString> HelpArchive::contentsFile() const
 {
-    return pathInside(systemText(*this, helpfile::SystemCode::ContentsFile));
+    return pathInside(systemText(*this, helpFile::SystemCode::ContentsFile));
 }
 
 std::optional<QString> HelpArchive::title() const
 {
-    return systemText(*this, helpfile::SystemCode::Title);
+    return systemText(*this, helpFile::SystemCode::Title);
 }

@@ -15,15 +15,15 @@
 class HelpArchive {
 public:
     // The help reader's name, in the plugin's own folder.
-    static constexpr auto readerName = "pravanta_help_reader";
+    static constexpr auto kReaderName = "pravanta_help_reader";
     // How long the reader may take before it is stopped and the file counted as unreadable. The
     // sample help file takes a few milliseconds; the user waits for this at most.
-    static constexpr int ReaderTimeoutMs = 3000;
+    static constexpr int kReaderTimeoutMs = 3000;
 
     // Reads `file` with the help reader `reader`. Nothing when the file cannot be read as a
     // help file, the reader fails, falls over or takes longer than `timeoutMs`, or is not there.
     static std::unique_ptr<HelpArchive> open(
-        const QString& file, const QString& reader, int timeoutMs = ReaderTimeoutMs);
+        const QString& file, const QString& reader, int timeoutMs = kReaderTimeoutMs);
     // The objects the help reader wrote (HelpStream.h); nothing unless the stream is whole and
     // well formed.
     static std::unique_ptr<HelpArchive> fromStream(QByteArrayView stream);

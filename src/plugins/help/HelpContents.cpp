@@ -160,7 +160,7 @@ QString pageOf(QString local)
 }
 } // namespace
 
-QList<HelpTopic> ReadHelpContents(const QByteArray& sitemap)
+QList<HelpTopic> readHelpContents(const QByteArray& sitemap)
 {
     QList<HelpTopic> topics;
     int depth = -1; // inside no list yet
@@ -168,7 +168,7 @@ QList<HelpTopic> ReadHelpContents(const QByteArray& sitemap)
     HelpTopic topic;
     const QString text = decode(sitemap);
     TagReader tags(text);
-    while (topics.size() < MaxHelpTopics) {
+    while (topics.size() < kMaxHelpTopics) {
         const std::optional<TagReader::Tag> tag = tags.next();
         if (!tag) {
             break;

@@ -15,6 +15,6 @@ struct HelpTopic {
 // lists (<UL>) of objects, each with a "Name" parameter and, for a topic with a page, a "Local"
 // one. The bytes come from the help file, so nothing about them is trusted: what does not read as
 // a topic is passed over, and no more than MaxTopics are read.
-QList<HelpTopic> ReadHelpContents(const QByteArray& sitemap);
+QList<HelpTopic> readHelpContents(const QByteArray& sitemap);
 
-inline constexpr int MaxHelpTopics = 4096;
+inline constexpr int kMaxHelpTopics = 4096;

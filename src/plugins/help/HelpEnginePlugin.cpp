@@ -24,7 +24,7 @@ QString readerPath()
     }
     return QFileInfo(QFile::decodeName(info.dli_fname))
         .absoluteDir()
-        .absoluteFilePath(QLatin1String(HelpArchive::readerName));
+        .absoluteFilePath(QLatin1String(HelpArchive::kReaderName));
 }
 } // namespace
 

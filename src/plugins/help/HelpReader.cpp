@@ -86,8 +86,8 @@ int writeObject(chmFile* file, chmUnitInfo* unit, void* context)
     const std::size_t nameLength = strnlen(unit->path, sizeof unit->path);
     // Only the help's own objects ("/page.htm", "/#SYSTEM"), not the container's bookkeeping,
     // and no folders.
-    if (nameLength == 0 || nameLength > helpstream::MaxName || unit->path[0] != '/' ||
-        unit->path[nameLength - 1] == '/' || unit->length > helpstream::LargestObject) {
+    if (nameLength == 0 || nameLength > helpStream::kMaxName || unit->path[0] != '/' ||
+        unit->path[nameLength - 1] == '/' || unit->length > helpStream::kLargestObject) {
         return CHM_ENUMERATOR_CONTINUE;
     }
     std::string content(static_cast<std::size_t>(unit->length), '\0');
@@ -97,7 +97,7 @@ int writeObject(chmFile* file, chmUnitInfo* unit, void* context)
         return CHM_ENUMERATOR_CONTINUE; // an object that cannot be read whole is left out
     }
     reading.total += nameLength + content.size();
-    if (++reading.objects > helpstream::MostObjects || reading.total > helpstream::LargestFile ||
+    if (++reading.objects > helpStream::kMostObjects || reading.total > helpStream::kLargestFile ||
         !writeNumber(static_cast<std::uint32_t>(nameLength)) || !writeAll(unit->path, nameLength) ||
         !writeNumber(static_cast<std::uint32_t>(content.size())) ||
         !writeAll(content.data(), content.size())) {

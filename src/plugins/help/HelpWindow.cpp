@@ -46,13 +46,13 @@ public:
 };
 
 namespace {
-constexpr int PageRole = Qt::UserRole;
+constexpr int kPageRole = Qt::UserRole;
 
 // The address of a page inside the help file: "/page.htm#part" becomes chm:/page.htm#part.
 QUrl pageAddress(const QString& page)
 {
     QUrl address;
-    address.setScheme(QLatin1String(HelpWindow::scheme));
+    address.setScheme(QLatin1String(HelpWindow::kScheme));
     const qsizetype part = page.indexOf(u'#');
     address.setPath(page.left(part));
     if (part >= 0) {
@@ -71,7 +71,7 @@ HelpWindow::HelpWindow(QWidget* owner)
 {
     setObjectName(QStringLiteral("helpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    profile_->installUrlSchemeHandler(scheme, pages_);
+    profile_->installUrlSchemeHandler(kScheme, pages_);
     view_->setObjectName(QStringLiteral("helpPage"));
     view_->setPage(new QWebEnginePage(profile_, view_));
     offerWorkingContextMenu(view_);
@@ -92,7 +92,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     topics_->setHeaderHidden(true);
     topics_->setAccessibleName(QStringLiteral("Topics"));
     connect(topics_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        const QString page = item->data(0, PageRole).toString();
+        const QString page = item->data(0, kPageRole).toString();
         if (!page.isEmpty()) {
             view_->load(pageAddress(page));
         }
@@ -136,7 +136,7 @@ void HelpWindow::fillTopics(const HelpArchive& archive)
     topics_->clear();
     const std::optional<QString> contents = archive.contentsFile();
     const std::optional<QByteArray> sitemap = contents ? archive.read(*contents) : std::nullopt;
-    const QList<HelpTopic> entries = sitemap ? ReadHelpContents(*sitemap) : QList<HelpTopic>();
+    const QList<HelpTopic> entries = sitemap ? readHelpContents(*sitemap) : QList<HelpTopic>();
     // The last item at each depth, to hang deeper ones under.
     QList<QTreeWidgetItem*> parents;
     for (const HelpTopic& entry : entries) {
@@ -145,7 +145,7 @@ void HelpWindow::fillTopics(const HelpArchive& archive)
         auto* item =
             depth == 0 ? new QTreeWidgetItem(topics_) : new QTreeWidgetItem(parents.last());
         item->setText(0, entry.name);
-        item->setData(0, PageRole, entry.page);
+        item->setData(0, kPageRole, entry.page);
         parents.append(item);
     }
     topics_->expandAll();
@@ -160,7 +160,7 @@ void HelpWindow::markTopic(const QUrl& page)
     // The first topic of the page shown, whatever part of it; none when it is no topic.
     QTreeWidgetItem* found = nullptr;
     for (QTreeWidgetItemIterator it(topics_); *it && !found; ++it) {
-        const QString topic = (*it)->data(0, PageRole).toString();
+        const QString topic = (*it)->data(0, kPageRole).toString();
         if (!topic.isEmpty() &&
             pageAddress(topic).path().compare(page.path(), Qt::CaseInsensitive) == 0) {
             found = *it;

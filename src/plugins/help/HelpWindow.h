@@ -17,7 +17,7 @@ class QWebEngineView;
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr auto scheme = "chm";
+    static constexpr auto kScheme = "chm";
 
     explicit HelpWindow(QWidget* owner);
     ~HelpWindow() override;

@@ -8,7 +8,7 @@
 namespace {
 
 // How long the pictures wait for a sound that has not reported its end, past the movie's length.
-constexpr qint64 soundGraceMs = 2000;
+constexpr qint64 kSoundGraceMs = 2000;
 
 } // namespace
 
@@ -110,7 +110,7 @@ void MovieWidget::play()
     const qint64 length = decoder_->durationMs();
     if (now < length) {
         timer_.start(int(length - now));
-    } else if (soundPlaying_ && now < length + soundGraceMs) {
+    } else if (soundPlaying_ && now < length + kSoundGraceMs) {
         timer_.start(50);
     } else {
         playing_ = false;

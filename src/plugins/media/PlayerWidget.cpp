@@ -100,7 +100,7 @@ void PlayerWidget::replace(std::optional<QUrl> file, bool start)
     if (replacing_ || videoPlaying) {
         replacing_ = true;
         player_->pause();
-        QTimer::singleShot(videoSettleMs, this, [this, file, start, generation = generation_] {
+        QTimer::singleShot(kVideoSettleMs, this, [this, file, start, generation = generation_] {
             if (generation == generation_) {
                 replacing_ = false;
                 load(file, start);

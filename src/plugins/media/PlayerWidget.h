@@ -46,7 +46,7 @@ protected:
 
 private:
     // How long a paused video is given to settle before it is replaced.
-    static constexpr int videoSettleMs = 10;
+    static constexpr int kVideoSettleMs = 10;
 
     // Replaces the media with `file` (nothing: stops it), playing it when `start` is set.
     void replace(std::optional<QUrl> file, bool start);

@@ -12,11 +12,11 @@ public:
     enum class Action { Wait, Ended, Reopen, GiveUp };
 
     // Seconds a playing file may stand still before it counts as stuck.
-    static constexpr int stillSeconds = 3;
+    static constexpr int kStillSeconds = 3;
     // How near its end a stuck file counts as over.
-    static constexpr qint64 endMarginMs = 250;
+    static constexpr qint64 kEndMarginMs = 250;
     // Times a stuck file is opened again before it is given up.
-    static constexpr int reopenings = 2;
+    static constexpr int kReopenings = 2;
 
     // A new file begins.
     void restart()
@@ -33,14 +33,14 @@ public:
             still_ = 0;
             return Action::Wait;
         }
-        if (++still_ < stillSeconds) {
+        if (++still_ < kStillSeconds) {
             return Action::Wait;
         }
         still_ = 0;
-        if (duration > 0 && position >= duration - endMarginMs) {
+        if (duration > 0 && position >= duration - kEndMarginMs) {
             return Action::Ended;
         }
-        return reopened_++ < reopenings ? Action::Reopen : Action::GiveUp;
+        return reopened_++ < kReopenings ? Action::Reopen : Action::GiveUp;
     }
 
 private:

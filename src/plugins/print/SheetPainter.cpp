@@ -51,7 +51,7 @@ void drawCell(QPainter& painter, const GridContents& sheet, int row, int col)
         const int end = sheet.spillEnd(row, col, textWidth(sheet, row, col));
         QRectF area(
             box.left(), top, sheet.colLeft(end) + sheet.colWidth(end) - box.left(), box.height());
-        area.adjust(GridContents::textMargin, 0, -GridContents::textMargin, 0);
+        area.adjust(GridContents::kTextMargin, 0, -GridContents::kTextMargin, 0);
         painter.save();
         painter.setClipRect(area);
         if (!cell.picture.isNull()) {
@@ -59,7 +59,7 @@ void drawCell(QPainter& painter, const GridContents& sheet, int row, int col)
                                     .scaled(area.size(), Qt::KeepAspectRatio);
             const QRectF place(QPointF(area.left(), area.center().y() - size.height() / 2), size);
             painter.drawImage(place, cell.picture);
-            area.setLeft(place.right() + GridContents::textMargin);
+            area.setLeft(place.right() + GridContents::kTextMargin);
         }
         painter.setFont(printFont(sheet, row, col));
         painter.setPen(sheet.foreColorOf(row, col));
@@ -94,10 +94,9 @@ bool printSheet(QPagedPaintDevice& device, const GridContents& sheet)
     // Margins every printer can keep: at least 15 mm on each side, more where the printer asks.
     constexpr double kLeastMarginMm = 15;
     const QMarginsF asked = device.pageLayout().margins(QPageLayout::Millimeter);
-    device.setPageMargins(QMarginsF(std::max(asked.left(), kLeastMarginMm),
-                              std::max(asked.top(), kLeastMarginMm),
-                              std::max(asked.right(), kLeastMarginMm),
-                              std::max(asked.bottom(), kLeastMarginMm)),
+    device.setPageMargins(
+        QMarginsF(std::max(asked.left(), kLeastMarginMm), std::max(asked.top(), kLeastMarginMm),
+            std::max(asked.right(), kLeastMarginMm), std::max(asked.bottom(), kLeastMarginMm)),
         QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&device)) {

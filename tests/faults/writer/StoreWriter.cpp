@@ -33,14 +33,14 @@ int write(SqliteUserStore& store, const QString& run)
     constexpr int savesPerUser = 20;
     for (int n = 0;; ++n) {
         const QString name = QStringLiteral("R%1U%2").arg(run).arg(n);
-        if (store.addUser(storework::userOf(name, n), storework::passwordOf(name),
-                storework::registrationDate) != UserStore::Outcome::Saved) {
+        if (store.addUser(storeWork::userOf(name, n), storeWork::passwordOf(name),
+                storeWork::registrationDate) != UserStore::Outcome::Saved) {
             say(QStringLiteral("failed ") + name);
             return 1;
         }
         say(QStringLiteral("user ") + name);
         for (int save = 1; save <= savesPerUser; ++save) {
-            if (!store.saveProgram(name, storework::programOf(save))) {
+            if (!store.saveProgram(name, storeWork::programOf(save))) {
                 say(QStringLiteral("failed ") + name);
                 return 1;
             }
@@ -53,12 +53,12 @@ int probe(SqliteUserStore& store, const QString& name)
 {
     say(QStringLiteral("problem ") + store.problem());
     say(QStringLiteral("users ") + store.userNames().join(u','));
-    say(QStringLiteral("login %1").arg(store.checkPassword(name, storework::passwordOf(name))));
+    say(QStringLiteral("login %1").arg(store.checkPassword(name, storeWork::passwordOf(name))));
     say(QStringLiteral("program %1").arg(store.program(name).has_value()));
     const QString newcomer = name + QStringLiteral(" TOO");
-    say(QStringLiteral("add %1").arg(static_cast<int>(store.addUser(storework::userOf(newcomer, 2),
-        storework::passwordOf(newcomer), storework::registrationDate))));
-    say(QStringLiteral("save %1").arg(store.saveProgram(name, storework::programOf(1))));
+    say(QStringLiteral("add %1").arg(static_cast<int>(store.addUser(storeWork::userOf(newcomer, 2),
+        storeWork::passwordOf(newcomer), storeWork::registrationDate))));
+    say(QStringLiteral("save %1").arg(store.saveProgram(name, storeWork::programOf(1))));
     say(QStringLiteral("music %1").arg(store.setBgMusic(name, false)));
     return 0;
 }
@@ -70,14 +70,14 @@ int practise(SqliteUserStore& store, const QString& run, bool hold)
         return 1;
     }
     // Practice is kept for registered users only; each run finds the one the first registered.
-    if (!store.exists(storework::practisingUser)) {
-        store.addUser(storework::userOf(storework::practisingUser, 1),
-            storework::passwordOf(storework::practisingUser), storework::registrationDate);
+    if (!store.exists(storeWork::practisingUser)) {
+        store.addUser(storeWork::userOf(storeWork::practisingUser, 1),
+            storeWork::passwordOf(storeWork::practisingUser), storeWork::registrationDate);
     }
     PracticeRecorder recorder(store, [] { return QDateTime::currentDateTime(); });
     for (int n = 0;; ++n) {
         const QString item = hold ? run : QStringLiteral("R%1P%2").arg(run).arg(n);
-        recorder.start(storework::practisingUser, JournalEntry::Kind::Relief, item);
+        recorder.start(storeWork::practisingUser, JournalEntry::Kind::Relief, item);
         say(QStringLiteral("started ") + item);
         if (hold) {
             for (;;) {
