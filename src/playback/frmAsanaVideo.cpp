@@ -154,7 +154,7 @@ QString clockText(qint64 milliseconds)
 
 frmAsanaVideo::frmAsanaVideo(Forms& forms, Services& services)
     : Screen(forms, QString::fromLatin1(Name)), services_(services), walk_(services.session),
-      journal_(services.users, [] { return QDateTime::currentDateTime(); })
+      journal_(services.journal, [] { return QDateTime::currentDateTime(); })
 {
     journalRetry_.setInterval(kJournalRetryMs);
     connect(&journalRetry_, &QTimer::timeout, this, [this] {
@@ -457,7 +457,7 @@ int frmAsanaVideo::whereToStart()
     }
     const QDate today = services_.clock.today();
     const int stopped = walk_.resumeItem(
-        stoppedProgram(services_.users.journal(
+        stoppedProgram(services_.journal.journal(
                            user, today.addDays(-1).startOfDay(), today.addDays(1).startOfDay()),
             today));
     // Stopped in the first item, going on is starting again: nothing to ask.
@@ -667,7 +667,7 @@ QString frmAsanaVideo::practisingUser() const
 void frmAsanaVideo::askFeeling(feeling::When when, qint64 practice)
 {
     FeelingChoices* choices = ui_.feelingChoices;
-    if (!choices || practice == 0 || !feeling::asked(services_.users, practisingUser())) {
+    if (!choices || practice == 0 || !feeling::asked(services_.accounts, practisingUser())) {
         return;
     }
     feelingFor_ = practice;
@@ -699,8 +699,10 @@ void frmAsanaVideo::showPart()
         const QStringList parts = sessionCatalogue::parts(*playing_);
         const int part = walk_.currentItem() + 1;
         if (parts.size() > 1 && part <= parts.size()) {
-            text = QStringLiteral("Part %1 of %2: %3").arg(part).arg(parts.size()).arg(
-                parts[part - 1]);
+            text = QStringLiteral("Part %1 of %2: %3")
+                       .arg(part)
+                       .arg(parts.size())
+                       .arg(parts[part - 1]);
         }
     }
     setCaption(ui_.lblPart, text);
@@ -716,8 +718,8 @@ void frmAsanaVideo::arrangeHeading()
     const bool part = !asking && !ui_.lblPart->text().isEmpty();
     ui_.lblPart->setVisible(part);
     QWidget* right = asking ? static_cast<QWidget*>(ui_.feelingChoices)
-        : part             ? ui_.lblPart
-                           : nullptr;
+        : part              ? ui_.lblPart
+                            : nullptr;
     int width = captionWidth_;
     if (right) {
         const int columnWidth = asking ? ui_.feelingChoices->sizeHint().width()
@@ -737,13 +739,12 @@ void frmAsanaVideo::arrangeHeading()
 void frmAsanaVideo::askAfterClosing(qint64 practice)
 {
     const QString home = screens::frmWelcome;
-    if (practice == 0 || !feeling::asked(services_.users, practisingUser()) ||
+    if (practice == 0 || !feeling::asked(services_.accounts, practisingUser()) ||
         !forms().isLoaded(home)) {
         return;
     }
     // A window of its own over the home screen, closed with it; nothing waits for it.
-    auto* choices =
-        new FeelingChoices(forms().screen(home).window(), FeelingChoices::Room::Window);
+    auto* choices = new FeelingChoices(forms().screen(home).window(), FeelingChoices::Room::Window);
     choices->setWindowFlag(Qt::Dialog);
     choices->setWindowTitle(QStringLiteral("How do you feel?"));
     choices->setAttribute(Qt::WA_DeleteOnClose);

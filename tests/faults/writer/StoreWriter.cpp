@@ -14,7 +14,7 @@
 
 #include "StoreWork.h"
 #include "journal/PracticeRecorder.h"
-#include "store/SqliteUserStore.h"
+#include "store/UserStores.h"
 
 namespace {
 
@@ -24,23 +24,23 @@ void say(const QString& line)
     std::fflush(stdout);
 }
 
-int write(SqliteUserStore& store, const QString& run)
+int write(UserStores& store, const QString& run)
 {
-    if (!store.problem().isEmpty()) {
-        say(QStringLiteral("problem ") + store.problem());
+    if (!store.accounts.problem().isEmpty()) {
+        say(QStringLiteral("problem ") + store.accounts.problem());
         return 1;
     }
     constexpr int savesPerUser = 20;
     for (int n = 0;; ++n) {
         const QString name = QStringLiteral("R%1U%2").arg(run).arg(n);
-        if (store.addUser(storework::userOf(name, n), storework::passwordOf(name),
-                storework::registrationDate) != UserStore::Outcome::Saved) {
+        if (store.accounts.addUser(storework::userOf(name, n), storework::passwordOf(name),
+                storework::registrationDate) != SaveOutcome::Saved) {
             say(QStringLiteral("failed ") + name);
             return 1;
         }
         say(QStringLiteral("user ") + name);
         for (int save = 1; save <= savesPerUser; ++save) {
-            if (!store.saveProgram(name, storework::programOf(save))) {
+            if (!store.accounts.saveProgram(name, storework::programOf(save))) {
                 say(QStringLiteral("failed ") + name);
                 return 1;
             }
@@ -49,32 +49,34 @@ int write(SqliteUserStore& store, const QString& run)
     }
 }
 
-int probe(SqliteUserStore& store, const QString& name)
+int probe(UserStores& store, const QString& name)
 {
-    say(QStringLiteral("problem ") + store.problem());
-    say(QStringLiteral("users ") + store.userNames().join(u','));
-    say(QStringLiteral("login %1").arg(store.checkPassword(name, storework::passwordOf(name))));
-    say(QStringLiteral("program %1").arg(store.program(name).has_value()));
+    say(QStringLiteral("problem ") + store.accounts.problem());
+    say(QStringLiteral("users ") + store.accounts.userNames().join(u','));
+    say(QStringLiteral("login %1")
+            .arg(store.accounts.checkPassword(name, storework::passwordOf(name))));
+    say(QStringLiteral("program %1").arg(store.accounts.program(name).has_value()));
     const QString newcomer = name + QStringLiteral(" TOO");
-    say(QStringLiteral("add %1").arg(static_cast<int>(store.addUser(storework::userOf(newcomer, 2),
-        storework::passwordOf(newcomer), storework::registrationDate))));
-    say(QStringLiteral("save %1").arg(store.saveProgram(name, storework::programOf(1))));
-    say(QStringLiteral("music %1").arg(store.setBgMusic(name, false)));
+    say(QStringLiteral("add %1").arg(
+        static_cast<int>(store.accounts.addUser(storework::userOf(newcomer, 2),
+            storework::passwordOf(newcomer), storework::registrationDate))));
+    say(QStringLiteral("save %1").arg(store.accounts.saveProgram(name, storework::programOf(1))));
+    say(QStringLiteral("music %1").arg(store.accounts.setBgMusic(name, false)));
     return 0;
 }
 
-int practise(SqliteUserStore& store, const QString& run, bool hold)
+int practise(UserStores& store, const QString& run, bool hold)
 {
-    if (!store.problem().isEmpty()) {
-        say(QStringLiteral("problem ") + store.problem());
+    if (!store.accounts.problem().isEmpty()) {
+        say(QStringLiteral("problem ") + store.accounts.problem());
         return 1;
     }
     // Practice is kept for registered users only; each run finds the one the first registered.
-    if (!store.exists(storework::practisingUser)) {
-        store.addUser(storework::userOf(storework::practisingUser, 1),
+    if (!store.accounts.exists(storework::practisingUser)) {
+        store.accounts.addUser(storework::userOf(storework::practisingUser, 1),
             storework::passwordOf(storework::practisingUser), storework::registrationDate);
     }
-    PracticeRecorder recorder(store, [] { return QDateTime::currentDateTime(); });
+    PracticeRecorder recorder(store.journal, [] { return QDateTime::currentDateTime(); });
     for (int n = 0;; ++n) {
         const QString item = hold ? run : QStringLiteral("R%1P%2").arg(run).arg(n);
         recorder.start(storework::practisingUser, JournalEntry::Kind::Relief, item);
@@ -104,7 +106,7 @@ int main(int argc, char** argv)
             "usage: %s write|probe|practise|hold <store file> <run, name or item>\n", argv[0]);
         return 2;
     }
-    SqliteUserStore store(args[2]);
+    UserStores store(args[2]);
     if (args[1] == u"write") {
         return write(store, args[3]);
     }
