@@ -141,3 +141,8 @@ bool makeStoreBeforeVersions(const QString& path)
 {
     return makeStoreFromScript(path, QStringLiteral("users-before-versions.sql"));
 }
+
+bool makeStoreOfVersion4(const QString& path)
+{
+    return makeStoreFromScript(path, QStringLiteral("users-version-4.sql"));
+}

@@ -32,6 +32,9 @@ bool runSql(const QString& path, const QStringList& statements);
 bool makeStoreFromScript(const QString& path, const QString& script);
 // A store as the program left it before stores carried a version.
 bool makeStoreBeforeVersions(const QString& path);
+// A store as the program writes it at version 4, with one user (ASHA, password "old store pw")
+// who has a program, a rated practice, a choice and a reminder.
+bool makeStoreOfVersion4(const QString& path);
 // The rows a statement gives on the file, read outside the store; none when it fails.
 QList<QVariantList> rowsOf(const QString& path, const QString& sql);
 int userVersion(const QString& path);

@@ -538,4 +538,139 @@ TEST_F(UserDatabaseTest, AReaderNeverMakesTheStoreAndGivesUpOnALockedOne)
     EXPECT_FALSE(reader.reminderSettings.setReminder("ASHA", ReminderSetting{}));
 }
 
+// Each table's columns as the file declares them, and each index's statement.
+QStringList layoutOf(const QString& path)
+{
+    QStringList layout;
+    for (const QVariantList& table : rowsOf(path,
+             "Select name from sqlite_master where type='table' and name not like 'sqlite_%' "
+             "order by name")) {
+        const QString name = table[0].toString();
+        for (const QVariantList& column :
+            rowsOf(path, QStringLiteral("PRAGMA table_info(%1)").arg(name))) {
+            layout << QStringLiteral("%1.%2 %3 notnull %4 default %5 key %6")
+                          .arg(name, column[1].toString(), column[2].toString(),
+                              column[3].toString(), column[4].toString(), column[5].toString());
+        }
+    }
+    for (const QVariantList& index :
+        rowsOf(path, "Select name,sql from sqlite_master where type='index' order by name")) {
+        layout << index[0].toString() + ": " + index[1].toString();
+    }
+    return layout;
+}
+
+// Every statement the file keeps of its tables and indexes, as written.
+QStringList schemaOf(const QString& path)
+{
+    QStringList schema;
+    for (const QVariantList& row :
+        rowsOf(path, "Select type,name,sql from sqlite_master order by name")) {
+        schema << row[0].toString() + " " + row[1].toString() + ": " + row[2].toString();
+    }
+    return schema;
+}
+
+TEST_F(UserDatabaseTest, AStoreAsThisProgramWritesItOpensUnchangedAndReadsWhole)
+{
+    ASSERT_TRUE(makeStoreOfVersion4(path()));
+    const QByteArray before = contents(path());
+    const QStringList schema = schemaOf(path());
+    ASSERT_EQ(userVersion(path()), 4);
+    for (const UserDatabase::Access access :
+        {UserDatabase::Access::ReadWrite, UserDatabase::Access::Reader}) {
+        SCOPED_TRACE(access == UserDatabase::Access::Reader ? "reader" : "read-write");
+        {
+            UserStores store(path(), access);
+            EXPECT_TRUE(store.accounts.problem().isEmpty())
+                << store.accounts.problem().toStdString();
+            EXPECT_TRUE(store.database.writable() == (access == UserDatabase::Access::ReadWrite));
+            EXPECT_EQ(store.accounts.userNames(), QStringList{"ASHA"});
+            EXPECT_TRUE(store.accounts.checkPassword("ASHA", "old store pw"));
+            const std::optional<StoredProgram> program = store.accounts.program("ASHA");
+            ASSERT_TRUE(program);
+            EXPECT_EQ(program->createdOn, "11/2/2026");
+            EXPECT_EQ(program->levels[18], 200);
+            EXPECT_EQ(program->answers[0], 4);
+            EXPECT_EQ(
+                store.accounts.musicSettings("ASHA")->bgMusicClipName, "\\YoganidraBgMusic.wav");
+            EXPECT_EQ(store.accounts.preference("ASHA", "ShowStreak"), "True");
+            const QList<JournalEntry> rated = store.journal.latestRated("ASHA", 5);
+            ASSERT_EQ(rated.size(), 1);
+            EXPECT_EQ(rated[0].kind, JournalEntry::Kind::Program);
+            EXPECT_EQ(rated[0].startedAt, QDateTime(QDate(2026, 12, 12), QTime(6, 0)));
+            EXPECT_EQ(rated[0].seconds, 1500);
+            EXPECT_EQ(rated[0].outcome, JournalEntry::Outcome::Ended);
+            EXPECT_EQ(rated[0].feelBefore, 4);
+            EXPECT_EQ(rated[0].feelAfter, 2);
+            EXPECT_EQ(store.journal.endedDays("ASHA", JournalEntry::Kind::Program), 1);
+            EXPECT_EQ(store.reminderSettings.reminder("ASHA"), weekdaysAt(QTime(7, 0)));
+            EXPECT_EQ(store.reminderSettings.remindedUsers(),
+                (QList<UserReminder>{{"ASHA", weekdaysAt(QTime(7, 0))}}));
+            EXPECT_TRUE(store.userFiles.archive("ASHA"));
+        }
+        EXPECT_EQ(contents(path()), before);
+        EXPECT_EQ(schemaOf(path()), schema);
+        EXPECT_EQ(userVersion(path()), 4);
+    }
+}
+
+// Step n of the layout, run alone on a store of version n - 1, adds that version's part, and
+// nothing of a later one, and stamps the store n; all the steps together make the layout this
+// program has always written.
+TEST_F(UserDatabaseTest, EachStepAloneBringsTheVersionBeforeItUp)
+{
+    struct Case {
+        int version;
+        QString added; // a column of table.column form that the step makes
+        QString later; // one a later step makes; empty after the last
+    };
+    const QList<Case> cases = {
+        {0, "Users.UserName", "Journal.EntryNo"},
+        {1, "Journal.EntryNo", "Preferences.Value"},
+        {2, "Preferences.Value", "Journal.FeelBefore"},
+        {3, "Journal.FeelAfter", "Reminders.RemindersOn"},
+        {4, "Reminders.RemindersOn", ""},
+    };
+    const auto columns = [](const QString& file) {
+        QStringList names;
+        for (const QString& column : layoutOf(file)) {
+            names << column.section(u' ', 0, 0);
+        }
+        return names;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        const QString file = temp_.filePath(QStringLiteral("step-%1.sqlite").arg(c.version));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "steps");
+            db.setDatabaseName(file);
+            ASSERT_TRUE(db.open());
+            for (int before = 0; before < c.version; ++before) {
+                ASSERT_FALSE(UserDatabase::upgradeStep("steps", before).isValid());
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("steps");
+        EXPECT_EQ(userVersion(file), std::max(c.version - 1, 0));
+        EXPECT_FALSE(columns(file).contains(c.added));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "steps");
+            db.setDatabaseName(file);
+            ASSERT_TRUE(db.open());
+            const QSqlError error = UserDatabase::upgradeStep("steps", c.version);
+            EXPECT_FALSE(error.isValid()) << error.text().toStdString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("steps");
+        EXPECT_EQ(userVersion(file), c.version);
+        EXPECT_TRUE(columns(file).contains(c.added));
+        if (!c.later.isEmpty()) {
+            EXPECT_FALSE(columns(file).contains(c.later));
+        }
+    }
+    ASSERT_TRUE(makeStoreOfVersion4(path()));
+    EXPECT_EQ(layoutOf(temp_.filePath("step-4.sqlite")), layoutOf(path()));
+}
+
 } // namespace
