@@ -61,7 +61,7 @@
 #include "home/frmWelcome.h"
 #include "playback/frmAsanaVideo.h"
 #include "program/LearningSchedule.h"
-#include "store/SqliteUserStore.h"
+#include "store/UserStores.h"
 
 namespace {
 
@@ -124,7 +124,9 @@ struct Program {
         : files(appPathFrom(folder)), browsers(folder, files), media(folder, files),
           printing(folder), help(folder, files), users(store),
           forms([this] { ended = true; }), services{session, forms, dialogs, display, clock,
-                                               browsers, media, printing, users, help}
+                                               browsers, media, printing, users.accounts,
+                                               users.journal, users.reminderSettings,
+                                               users.userFiles, help}
     {
         session.AppPath = appPathFrom(folder);
         addProgramScreens(forms, services);
@@ -159,7 +161,7 @@ struct Program {
     MediaLoader media;
     PrintLoader printing;
     HelpLoader help;
-    SqliteUserStore users;
+    UserStores users;
     Forms forms;
     Services services;
 };

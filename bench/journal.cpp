@@ -28,7 +28,7 @@
 #include "engines/PrintLoader.h"
 #include "journal/UserFile.h"
 #include "journal/frmProgress.h"
-#include "store/SqliteUserStore.h"
+#include "store/UserStores.h"
 
 namespace {
 
@@ -87,10 +87,11 @@ int main(int argc, char** argv)
     QTemporaryDir folder(QDir::currentPath() + QStringLiteral("/bench-journal-XXXXXX"));
     const QString storePath = folder.filePath(QStringLiteral("users.sqlite"));
     {
-        SqliteUserStore store(storePath);
-        if (store.addUser(benchUser(), QStringLiteral("bench"), QStringLiteral("1/1/2026")) !=
-            UserStore::Outcome::Saved) {
-            std::fprintf(stderr, "cannot make the store: %s\n", qPrintable(store.problem()));
+        UserStores store(storePath);
+        if (store.accounts.addUser(benchUser(), QStringLiteral("bench"),
+                QStringLiteral("1/1/2026")) != SaveOutcome::Saved) {
+            std::fprintf(
+                stderr, "cannot make the store: %s\n", qPrintable(store.accounts.problem()));
             return 1;
         }
         std::vector<double> begin;
@@ -101,10 +102,11 @@ int main(int argc, char** argv)
         for (int i = 0; i < writes; ++i) {
             entry.startedAt = QDateTime::currentDateTime();
             Timer::time_point start = Timer::now();
-            const qint64 entryNo = store.beginEntry(QStringLiteral("BENCH"), entry);
+            const qint64 entryNo = store.journal.beginEntry(QStringLiteral("BENCH"), entry);
             begin.push_back(msSince(start));
             start = Timer::now();
-            const bool done = store.completeEntry(entryNo, 600, JournalEntry::Outcome::Ended);
+            const bool done =
+                store.journal.completeEntry(entryNo, 600, JournalEntry::Outcome::Ended);
             complete.push_back(msSince(start));
             if (entryNo == 0 || !done) {
                 std::fprintf(stderr, "a journal write failed\n");
@@ -139,14 +141,14 @@ int main(int argc, char** argv)
     MediaLoader media(session.AppPath, files);
     PrintLoader printing(session.AppPath);
     HelpLoader help(session.AppPath, files);
-    SqliteUserStore users(storePath);
+    UserStores users(storePath);
 
     std::vector<double> opened;
     for (int i = 0; i < openings; ++i) {
         // A run of its own each time: closing the only screen ends a run.
         Forms forms([] {});
-        Services services{
-            session, forms, dialogs, display, clock, browsers, media, printing, users, help};
+        Services services{session, forms, dialogs, display, clock, browsers, media, printing,
+            users.accounts, users.journal, users.reminderSettings, users.userFiles, help};
         addProgramScreens(forms, services);
         Screen& progress = forms.screen(QString::fromLatin1(frmProgress::kName));
         const Timer::time_point start = Timer::now();
@@ -162,21 +164,21 @@ int main(int argc, char** argv)
     std::vector<double> added;
     for (int i = 0; i < openings; ++i) {
         Timer::time_point start = Timer::now();
-        const std::optional<UserArchive> archive = users.archive(QStringLiteral("BENCH"));
+        const std::optional<UserArchive> archive = users.userFiles.archive(QStringLiteral("BENCH"));
         const bool written = archive &&
             wholeFile::write(userFilePath, userFile::write(*archive),
                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         saved.push_back(msSince(start));
         // Another computer's store, open already as the login screen has it.
-        SqliteUserStore there(folder.filePath(QStringLiteral("there-%1.sqlite").arg(i)));
-        there.locked();
+        UserStores there(folder.filePath(QStringLiteral("there-%1.sqlite").arg(i)));
+        there.accounts.locked();
         start = Timer::now();
         QFile file(userFilePath);
         const std::variant<UserArchive, QString> read = file.open(QIODevice::ReadOnly)
             ? userFile::read(file.read(userFile::kLargestFile + 1))
             : std::variant<UserArchive, QString>(QStringLiteral("unreadable"));
         const bool restored = std::holds_alternative<UserArchive>(read) &&
-            there.restore(std::get<UserArchive>(read), false) == UserStore::Outcome::Saved;
+            there.userFiles.restore(std::get<UserArchive>(read), false) == SaveOutcome::Saved;
         added.push_back(msSince(start));
         if (!written || !restored) {
             std::fprintf(stderr, "saving or adding the user file failed\n");

@@ -20,7 +20,7 @@
 #include "engines/HelpLoader.h"
 #include "engines/MediaLoader.h"
 #include "engines/PrintLoader.h"
-#include "store/SqliteUserStore.h"
+#include "store/UserStores.h"
 #include "users/frmLogin.h"
 
 // The program with its windows; the executable (main.cpp) loads this library and calls it with
@@ -56,12 +56,12 @@ extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[], const Co
     PrintLoader printing(programFolder);
     HelpLoader help(programFolder, courseFiles);
     // The registered users live in the user's own data folder; the store opens on first use.
-    SqliteUserStore users(SqliteUserStore::defaultPath());
+    UserStores users(UserDatabase::defaultPath());
     XdgReminderDesktop reminders(QCoreApplication::applicationFilePath());
     Forms forms([] { QCoreApplication::exit(0); });
     forms.setDisplay(&display);
-    Services services{session, forms, dialogs, display, clock, browsers, media, printing, users,
-        help, &reminders};
+    Services services{session, forms, dialogs, display, clock, browsers, media, printing,
+        users.accounts, users.journal, users.reminderSettings, users.userFiles, help, &reminders};
 
     addProgramScreens(forms, services);
     // However the run ends (Exit, a confirmed end, the desktop's logout), the screens keep what

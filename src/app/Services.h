@@ -11,7 +11,10 @@
 #include "engines/HelpViewer.h"
 #include "engines/MediaPlayer.h"
 #include "engines/Printing.h"
-#include "store/UserStore.h"
+#include "store/AccountStore.h"
+#include "store/JournalStore.h"
+#include "store/ReminderStore.h"
+#include "store/UserFileStore.h"
 
 // What a screen may reach: the session state, the other screens, and the outside world through
 // its seams. main() makes the real ones; tests make doubles.
@@ -24,7 +27,11 @@ struct Services {
     Browsers& browsers;
     MediaPlayers& media;
     Printing& printing;
-    UserStore& users;
+    // The registered users, one store per concern.
+    AccountStore& accounts;
+    JournalStore& journal;
+    ReminderStore& reminderSettings;
+    UserFileStore& userFiles;
     HelpViewer& help;
     // The desktop's side of reminders; none where a run has no desktop of its own (tests).
     ReminderDesktop* reminders = nullptr;

@@ -372,7 +372,7 @@ void frmWelcome::cmdMusicOn_Click()
 {
     Session& session = services_.session;
     session.BgMusicOn = true;
-    services_.users.setBgMusic(session.CurrentUserName, true);
+    services_.accounts.setBgMusic(session.CurrentUserName, true);
     playCurrentClip();
     showMusicState(true);
 }
@@ -381,7 +381,7 @@ void frmWelcome::cmdMusicOff_Click()
 {
     Session& session = services_.session;
     session.BgMusicOn = false;
-    services_.users.setBgMusic(session.CurrentUserName, false);
+    services_.accounts.setBgMusic(session.CurrentUserName, false);
     if (MediaPlayer* player = services_.media.background()) {
         player->Stop();
     }
@@ -501,7 +501,7 @@ void frmWelcome::musicSwitchClicked()
     Session& session = services_.session;
     const bool on = !ui_.imgMusicOn->isHidden();
     session.BgMusicOn = !on;
-    services_.users.setBgMusicAndClip(
+    services_.accounts.setBgMusicAndClip(
         session.CurrentUserName, session.BgMusicOn, session.CurrentBgMusicClip);
     if (on) {
         if (MediaPlayer* player = services_.media.background()) {

@@ -17,15 +17,15 @@ const QStringList& tips()
     return tips;
 }
 
-bool asked(UserStore& users, const QString& userName)
+bool asked(AccountStore& accounts, const QString& userName)
 {
     return !userName.isEmpty() &&
-        users.preference(userName, kAskPreference) != QLatin1String("False");
+        accounts.preference(userName, kAskPreference) != QLatin1String("False");
 }
 
-void setAsked(UserStore& users, const QString& userName, bool on)
+void setAsked(AccountStore& accounts, const QString& userName, bool on)
 {
-    users.setPreference(
+    accounts.setPreference(
         userName, kAskPreference, on ? QStringLiteral("True") : QStringLiteral("False"));
 }
 

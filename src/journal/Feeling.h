@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "store/UserStore.h"
+#include "store/AccountStore.h"
 
 // "How do you feel?": before and after a whole program or a ready-made session the user may
 // rate how stressed they feel, 1 (calm) to 5 (very stressed), or let the question pass. A user
@@ -23,8 +23,8 @@ const QStringList& names();
 const QStringList& tips();
 
 // Whether `userName` is asked: somebody practising (not an empty name) who has not turned it off.
-bool asked(UserStore& users, const QString& userName);
-void setAsked(UserStore& users, const QString& userName, bool on);
+bool asked(AccountStore& accounts, const QString& userName);
+void setAsked(AccountStore& accounts, const QString& userName, bool on);
 
 // The practices whose ratings a trend shows: both given, oldest first (from the store's newest
 // first).

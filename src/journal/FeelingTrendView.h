@@ -3,7 +3,7 @@
 #include <QList>
 #include <QWidget>
 
-#include "store/UserStore.h"
+#include "store/UserRecords.h"
 
 // How stressed the user felt before and after their latest rated practices, oldest on the left:
 // for each a pair of bars, before in grey and after in green, the taller the more stressed. A

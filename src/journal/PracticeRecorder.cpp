@@ -2,7 +2,8 @@
 
 #include <QTime>
 
-PracticeRecorder::PracticeRecorder(UserStore& store, Now now) : store_(store), now_(std::move(now))
+PracticeRecorder::PracticeRecorder(JournalStore& store, Now now)
+    : store_(store), now_(std::move(now))
 {
 }
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "store/UserStore.h"
+#include "store/JournalStore.h"
 
 // Keeps the practice journal of what plays in the technique player. Each practice is written to
 // the store as it starts (marked stopped, so a run that dies mid-practice leaves it so) and
@@ -31,7 +31,7 @@ public:
     // How often writes that wait are tried again while the player reports.
     static constexpr qint64 kRetryMs = 1000;
 
-    PracticeRecorder(UserStore& store, Now now);
+    PracticeRecorder(JournalStore& store, Now now);
 
     // Starts a practice inside the ones still open. An empty user name (nobody logged in, or a
     // user too young for the program) records nothing. `feelBefore` is how stressed the user
@@ -79,7 +79,7 @@ private:
     // Makes one write; false when the store is held and it is to be made again later.
     bool made(const Write& write);
 
-    UserStore& store_;
+    JournalStore& store_;
     Now now_;
     QList<Open> open_;
     std::optional<qint64> lastPosition_;

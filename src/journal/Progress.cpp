@@ -185,15 +185,15 @@ ScheduleProgress scheduleProgress(
     return progress;
 }
 
-ScheduleProgress scheduleReached(Session session, UserStore& users, const QString& userName)
+ScheduleProgress scheduleReached(Session session, JournalStore& journal, const QString& userName)
 {
     // The schedule as the program screen builds it, read off screen.
     LoadProgramRecord(session);
     TextOnlyGrid schedule(30, 6);
     BuildScheduleGrid(schedule, PProgram(session));
     return scheduleProgress(scheduleDays(schedule),
-        users.endedItems(userName, JournalEntry::Kind::Technique),
-        users.endedDays(userName, JournalEntry::Kind::Technique));
+        journal.endedItems(userName, JournalEntry::Kind::Technique),
+        journal.endedDays(userName, JournalEntry::Kind::Technique));
 }
 
 QString shortDuration(int seconds)
@@ -205,8 +205,7 @@ QString shortDuration(int seconds)
 QString spokenDuration(int seconds)
 {
     const auto counted = [](int count, const char* one, const char* many) {
-        return QStringLiteral("%1 %2").arg(count).arg(
-            QLatin1String(count == 1 ? one : many));
+        return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
     };
     return seconds > 0 && seconds < 60 ? counted(seconds, "second", "seconds")
                                        : counted(minutesOf(seconds), "minute", "minutes");

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "store/UserStore.h"
+#include "store/JournalStore.h"
 
 class Grid;
 struct Session;
@@ -83,7 +83,7 @@ ScheduleProgress scheduleProgress(
 
 // The day of the learning schedule `userName` has reached: the schedule that the prescription in
 // the session's UserAsanaRow builds, against the techniques the user has played to the end.
-ScheduleProgress scheduleReached(Session session, UserStore& users, const QString& userName);
+ScheduleProgress scheduleReached(Session session, JournalStore& journal, const QString& userName);
 
 // Texts the progress screen and its printed report share.
 QString totalsText(const PracticeCalendar::Totals& totals); // "30 min in 3 sessions"

@@ -35,9 +35,9 @@ private:
     QList<Line> lines_;
 };
 
-QString fullName(UserStore& users, const QString& userName)
+QString fullName(AccountStore& accounts, const QString& userName)
 {
-    const std::optional<UserRecord> user = users.user(userName);
+    const std::optional<UserRecord> user = accounts.user(userName);
     const QString name = user
         ? QStringLiteral("%1 %2").arg(user->firstName, user->lastName).simplified()
         : QString();
@@ -45,11 +45,11 @@ QString fullName(UserStore& users, const QString& userName)
 }
 
 // The techniques a level code allows and those it bars, by their catalogue names.
-std::pair<QStringList, QStringList> prescription(UserStore& users, const QString& userName)
+std::pair<QStringList, QStringList> prescription(AccountStore& accounts, const QString& userName)
 {
     QStringList allowed;
     QStringList barred;
-    if (const std::optional<StoredProgram> program = users.program(userName)) {
+    if (const std::optional<StoredProgram> program = accounts.program(userName)) {
         for (int k = 1; k <= kTechniqueCount; ++k) {
             const int level = program->levels[static_cast<size_t>(k - 1)];
             if (level == 100) {
@@ -74,12 +74,12 @@ void addNames(Rows& report, const QString& what, const QStringList& names)
     }
 }
 
-Rows reportRows(const ProgressFigures& figures, UserStore& users)
+Rows reportRows(const ProgressFigures& figures, AccountStore& accounts, JournalStore& journal)
 {
     Rows report;
     const PracticeCalendar& calendar = figures.calendar;
     report.add(
-        {QStringLiteral("Practice report of %1").arg(fullName(users, figures.userName))}, true);
+        {QStringLiteral("Practice report of %1").arg(fullName(accounts, figures.userName))}, true);
     report.add({QStringLiteral("User name"), figures.userName});
     report.add({QStringLiteral("Period"),
         QStringLiteral("%1 to %2 (the last %3 weeks)")
@@ -115,7 +115,8 @@ Rows reportRows(const ProgressFigures& figures, UserStore& users)
     }
 
     report.heading(QStringLiteral("How stressed, before and after (1 calm to 5 very stressed)"));
-    const QList<JournalEntry> rated = feeling::trend(users.latestRated(figures.userName, kRatings));
+    const QList<JournalEntry> rated =
+        feeling::trend(journal.latestRated(figures.userName, kRatings));
     if (rated.isEmpty()) {
         report.add({QStringLiteral("No ratings yet.")});
     }
@@ -125,7 +126,7 @@ Rows reportRows(const ProgressFigures& figures, UserStore& users)
     }
 
     report.heading(QStringLiteral("The techniques of the personal program"));
-    const auto [allowed, barred] = prescription(users, figures.userName);
+    const auto [allowed, barred] = prescription(accounts, figures.userName);
     addNames(report, QStringLiteral("Allowed"), allowed);
     addNames(report, QStringLiteral("Not allowed"), barred);
 
@@ -144,11 +145,12 @@ Rows reportRows(const ProgressFigures& figures, UserStore& users)
 }
 } // namespace
 
-GridContents progressReport(const ProgressFigures& figures, UserStore& users)
+GridContents progressReport(
+    const ProgressFigures& figures, AccountStore& accounts, JournalStore& journal)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9);
-    const QList<Rows::Line> lines = reportRows(figures, users).lines();
+    const QList<Rows::Line> lines = reportRows(figures, accounts, journal).lines();
     GridContents sheet(static_cast<int>(lines.size()), kCols, font);
     for (int col = 0; col < kCols; ++col) {
         sheet.setColWidth(col, kWidths[col]);

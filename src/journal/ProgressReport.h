@@ -5,6 +5,8 @@
 
 #include "grids/GridContents.h"
 #include "journal/Progress.h"
+#include "store/AccountStore.h"
+#include "store/JournalStore.h"
 
 // Everything the progress screen shows, gathered once when it opens.
 struct ProgressFigures {
@@ -18,5 +20,6 @@ struct ProgressFigures {
 // name and the period, the totals and the schedule day, the minutes of each week as a bar chart,
 // the ratings before and after, the techniques the program allows and bars, and the latest
 // programs and sessions (each once, without their techniques). The name, ratings and program come
-// from `users`.
-GridContents progressReport(const ProgressFigures& figures, UserStore& users);
+// from `accounts` and `journal`.
+GridContents progressReport(
+    const ProgressFigures& figures, AccountStore& accounts, JournalStore& journal);

@@ -146,21 +146,21 @@ ReminderSetting ReminderDialog::setting() const
     return chosen;
 }
 
-QString applyReminder(UserStore& users, ReminderDesktop* desktop, const QString& userName,
+QString applyReminder(ReminderStore& reminders, ReminderDesktop* desktop, const QString& userName,
     const ReminderSetting& setting)
 {
-    if (!users.setReminder(userName, setting)) {
+    if (!reminders.setReminder(userName, setting)) {
         return QStringLiteral("The reminder could not be saved.");
     }
-    return desktopFollowsReminders(users, desktop)
+    return desktopFollowsReminders(reminders, desktop)
         ? QString()
         : QStringLiteral("The reminder is saved, but the desktop could not be set to start "
                          "reminders when you log in.");
 }
 
-bool desktopFollowsReminders(UserStore& users, ReminderDesktop* desktop)
+bool desktopFollowsReminders(ReminderStore& reminders, ReminderDesktop* desktop)
 {
-    const std::optional<QList<UserReminder>> reminded = users.remindedUsers();
+    const std::optional<QList<UserReminder>> reminded = reminders.remindedUsers();
     if (!desktop || !reminded) {
         return true;
     }

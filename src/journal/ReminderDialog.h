@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "store/UserStore.h"
+#include "store/ReminderStore.h"
 
 class ReminderDesktop;
 
@@ -37,8 +37,8 @@ private:
 // Keeps a user's new reminder setting and makes the desktop start the background reminders while
 // any user has them on (`desktop` may be none). Gives what to tell the user; empty when all went
 // well.
-QString applyReminder(UserStore& users, ReminderDesktop* desktop, const QString& userName,
+QString applyReminder(ReminderStore& reminders, ReminderDesktop* desktop, const QString& userName,
     const ReminderSetting& setting);
 // Makes the desktop start the background reminders while any user has them on, and not when
 // nobody has; false when the desktop could not be set (`desktop` may be none: true).
-bool desktopFollowsReminders(UserStore& users, ReminderDesktop* desktop);
+bool desktopFollowsReminders(ReminderStore& reminders, ReminderDesktop* desktop);

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "store/UserStore.h"
+#include "store/UserRecords.h"
 
 // A user file: one user, whole, as JSON, to move to another computer or keep as a backup. It
 // holds the details, the answers and the program, the practice journal, the user's preferences,

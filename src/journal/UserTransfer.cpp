@@ -36,13 +36,13 @@ QString suggestedName(const QString& userName)
 // the questions before it stand alone.
 class AddingProgress {
 public:
-    AddingProgress(UserStore& store, const QString& userName, QWidget* owner) : store_(store)
+    AddingProgress(UserFileStore& store, const QString& userName, QWidget* owner) : store_(store)
     {
         store_.setProgress([this, userName, owner](qint64 done, qint64 total) {
             if (!dialog_) {
                 dialog_ = std::make_unique<QProgressDialog>(
-                    QStringLiteral("Adding the practice journal of %1...").arg(userName),
-                    QString(), 0, 100, owner);
+                    QStringLiteral("Adding the practice journal of %1...").arg(userName), QString(),
+                    0, 100, owner);
                 dialog_->setWindowTitle(QStringLiteral("Add a user from a file"));
                 dialog_->setWindowModality(Qt::WindowModal);
                 dialog_->setCancelButton(nullptr);
@@ -59,14 +59,21 @@ public:
 
 private:
     static constexpr int kShowAfterMs = 400;
-    UserStore& store_;
+    UserFileStore& store_;
     std::unique_ptr<QProgressDialog> dialog_;
 };
 
+// The stores adding a user from a file reads and writes.
+struct Stores {
+    AccountStore& accounts;
+    ReminderStore& reminders;
+    UserFileStore& userFiles;
+};
+
 // The name a user of `userName`, in any case, is registered under.
-QString registeredName(UserStore& store, const QString& userName)
+QString registeredName(AccountStore& accounts, const QString& userName)
 {
-    for (const QString& stored : store.userNames()) {
+    for (const QString& stored : accounts.userNames()) {
         if (stored.compare(userName, Qt::CaseInsensitive) == 0) {
             return stored;
         }
@@ -77,19 +84,19 @@ QString registeredName(UserStore& store, const QString& userName)
 // The file's user has the name of a user registered here. The registered user is replaced only
 // for someone who gives her password; otherwise the file's user may come in under another name,
 // which `archive` then bears. Nothing when the user gives up; the store's outcome otherwise.
-std::optional<UserStore::Outcome> addBesideRegistered(UserStore& store, Dialogs& dialogs,
+std::optional<UserFileStore::Outcome> addBesideRegistered(const Stores& stores, Dialogs& dialogs,
     UserArchive& archive, const std::function<QString(const UserRecord&)>& namesRefused,
     QWidget* owner)
 {
     const QString title = QStringLiteral("Add a user from a file");
-    const QString registered = registeredName(store, archive.user.userName);
+    const QString registered = registeredName(stores.accounts, archive.user.userName);
     QString question =
         QStringLiteral("A user named %1 is already registered here. Replace that user, with all "
                        "of their practice, by the one in the file, or add the one in the file "
                        "under another name?")
             .arg(registered);
     // A user file holds no reminder: replacing ends the one set here.
-    if (store.reminder(registered).on) {
+    if (stores.reminders.reminder(registered).on) {
         question += QStringLiteral(" Replacing also turns off the practice reminder %1 has set.")
                         .arg(registered);
     }
@@ -105,11 +112,11 @@ std::optional<UserStore::Outcome> addBesideRegistered(UserStore& store, Dialogs&
         if (password.isEmpty()) {
             return std::nullopt;
         }
-        if (!store.checkPassword(registered, password)) {
+        if (!stores.accounts.checkPassword(registered, password)) {
             dialogs.tell(QStringLiteral("The Password is not correct. Please try again."), owner);
             return std::nullopt;
         }
-        return store.restore(archive, true);
+        return stores.userFiles.restore(archive, true);
     }
     if (choice != 2) {
         return std::nullopt;
@@ -125,8 +132,8 @@ std::optional<UserStore::Outcome> addBesideRegistered(UserStore& store, Dialogs&
             warn(dialogs, refused, owner);
             continue;
         }
-        const UserStore::Outcome outcome = store.restore(renamed, false);
-        if (outcome != UserStore::Outcome::NameTaken) {
+        const UserFileStore::Outcome outcome = stores.userFiles.restore(renamed, false);
+        if (outcome != UserFileStore::Outcome::NameTaken) {
             archive = renamed;
             return outcome;
         }
@@ -139,9 +146,9 @@ std::optional<UserStore::Outcome> addBesideRegistered(UserStore& store, Dialogs&
 }
 } // namespace
 
-bool exportUser(UserStore& store, Dialogs& dialogs, const QString& userName, QWidget* owner)
+bool exportUser(UserFileStore& userFiles, Dialogs& dialogs, const QString& userName, QWidget* owner)
 {
-    const std::optional<UserArchive> archive = store.archive(userName);
+    const std::optional<UserArchive> archive = userFiles.archive(userName);
     if (!archive) {
         warn(dialogs, QStringLiteral("Your data cannot be read from the list of registered users."),
             owner);
@@ -175,8 +182,9 @@ bool exportUser(UserStore& store, Dialogs& dialogs, const QString& userName, QWi
     return true;
 }
 
-QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner,
-    const std::function<QString(const UserRecord&)>& namesRefused, ReminderDesktop* desktop)
+QString importUser(AccountStore& accounts, ReminderStore& reminders, UserFileStore& userFiles,
+    Dialogs& dialogs, QWidget* owner, const std::function<QString(const UserRecord&)>& namesRefused,
+    ReminderDesktop* desktop)
 {
     const QString path = dialogs.chooseFile(Dialogs::FileUse::Open,
         QStringLiteral("Add a user from a file"), QDir::homePath(), kFilter, owner);
@@ -211,18 +219,18 @@ QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner,
         warn(dialogs, refused, owner);
         return QString();
     }
-    const AddingProgress progress(store, archive.user.userName, owner);
-    UserStore::Outcome outcome = store.restore(archive, false);
-    if (outcome == UserStore::Outcome::NameTaken) {
-        const std::optional<UserStore::Outcome> added =
-            addBesideRegistered(store, dialogs, archive, namesRefused, owner);
+    const AddingProgress progress(userFiles, archive.user.userName, owner);
+    UserFileStore::Outcome outcome = userFiles.restore(archive, false);
+    if (outcome == UserFileStore::Outcome::NameTaken) {
+        const std::optional<UserFileStore::Outcome> added = addBesideRegistered(
+            {accounts, reminders, userFiles}, dialogs, archive, namesRefused, owner);
         if (!added) {
             return QString();
         }
         outcome = *added;
     }
     const QString& name = archive.user.userName;
-    if (outcome != UserStore::Outcome::Saved) {
+    if (outcome != UserFileStore::Outcome::Saved) {
         warn(dialogs,
             QStringLiteral("%1 could not be added: the list of registered users cannot be "
                            "changed.")
@@ -231,7 +239,7 @@ QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner,
         return QString();
     }
     // The user replaced may have been the last with reminders: the desktop stops starting them.
-    desktopFollowsReminders(store, desktop);
+    desktopFollowsReminders(reminders, desktop);
     dialogs.tell(
         QStringLiteral("%1 has been added. Log in with the password of %1.").arg(name), owner);
     return name;

@@ -5,7 +5,9 @@
 #include <QString>
 
 #include "controls/Dialogs.h"
-#include "store/UserStore.h"
+#include "store/AccountStore.h"
+#include "store/ReminderStore.h"
+#include "store/UserFileStore.h"
 
 class QWidget;
 class ReminderDesktop;
@@ -17,7 +19,8 @@ namespace userTransfer {
 inline const QString kFilter = QStringLiteral("Pravanta user files (*.json);;All files (*)");
 
 // Asks where to save, and saves the user there; true when saved.
-bool exportUser(UserStore& store, Dialogs& dialogs, const QString& userName, QWidget* owner);
+bool exportUser(
+    UserFileStore& userFiles, Dialogs& dialogs, const QString& userName, QWidget* owner);
 
 // Asks for a user file and adds its user. A user of the same name registered here is replaced
 // only for someone who gives that user's password; the file's user may instead be added under
@@ -26,8 +29,8 @@ bool exportUser(UserStore& store, Dialogs& dialogs, const QString& userName, QWi
 // loses the reminder set here (the question says so), and when nobody has reminders left the
 // desktop (`desktop`, may be none) stops starting them. The name added, or empty when nothing was
 // added.
-QString importUser(UserStore& store, Dialogs& dialogs, QWidget* owner,
-    const std::function<QString(const UserRecord&)>& namesRefused,
+QString importUser(AccountStore& accounts, ReminderStore& reminders, UserFileStore& userFiles,
+    Dialogs& dialogs, QWidget* owner, const std::function<QString(const UserRecord&)>& namesRefused,
     ReminderDesktop* desktop = nullptr);
 
 } // namespace userTransfer

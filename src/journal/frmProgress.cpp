@@ -164,7 +164,7 @@ void frmProgress::createControls(QWidget* window)
     streak->setObjectName(QStringLiteral("chkStreak"));
     twips::setGeometry(streak, kStreak, services_.display);
     connect(streak, &QCheckBox::toggled, this, [this](bool on) {
-        services_.users.setPreference(services_.session.CurrentUserName, kShowStreak,
+        services_.accounts.setPreference(services_.session.CurrentUserName, kShowStreak,
             on ? QStringLiteral("True") : QStringLiteral("False"));
         chkStreak_Toggled(on);
     });
@@ -181,7 +181,7 @@ void frmProgress::createControls(QWidget* window)
     ask->setToolTip(tr("Before and after a program or a session, ask how stressed I feel."));
     twips::setGeometry(ask, kAskFeeling, services_.display);
     connect(ask, &QCheckBox::toggled, this, [this](bool on) {
-        feeling::setAsked(services_.users, services_.session.CurrentUserName, on);
+        feeling::setAsked(services_.accounts, services_.session.CurrentUserName, on);
     });
     ui_.chkAskFeeling = ask;
 
@@ -210,10 +210,10 @@ void frmProgress::Form_Load()
     const QDate today = services_.clock.today();
     figures_.emplace(ProgressFigures{user,
         PracticeCalendar(today,
-            services_.users.journal(user, QDateTime(PracticeCalendar::firstDay(today), QTime()),
+            services_.journal.journal(user, QDateTime(PracticeCalendar::firstDay(today), QTime()),
                 QDateTime(today.addDays(1), QTime()))),
-        scheduleReached(services_.session, services_.users, user),
-        services_.users.latestEntries(user, kLatest)});
+        scheduleReached(services_.session, services_.journal, user),
+        services_.journal.latestEntries(user, kLatest)});
 
     ui_.lblUser->setText(tr("Practice of %1").arg(user));
     ui_.picCalendar->setCalendar(figures_->calendar);
@@ -229,14 +229,14 @@ void frmProgress::Form_Load()
                           : tr("No learning schedule yet."));
     ui_.lblNext->setWordWrap(true);
     say(ui_.lblNext, scheduleText(schedule));
-    const bool streak = services_.users.preference(user, kShowStreak) == QLatin1String("True");
+    const bool streak = services_.accounts.preference(user, kShowStreak) == QLatin1String("True");
     const QSignalBlocker quiet(ui_.chkStreak);
     ui_.chkStreak->setChecked(streak);
     chkStreak_Toggled(streak);
     showLatest();
-    ui_.picFeelings->setTrend(feeling::trend(services_.users.latestRated(user, kTrendPairs)));
+    ui_.picFeelings->setTrend(feeling::trend(services_.journal.latestRated(user, kTrendPairs)));
     const QSignalBlocker still(ui_.chkAskFeeling);
-    ui_.chkAskFeeling->setChecked(feeling::asked(services_.users, user));
+    ui_.chkAskFeeling->setChecked(feeling::asked(services_.accounts, user));
 }
 
 void frmProgress::Form_KeyUp(int key)
@@ -274,8 +274,8 @@ void frmProgress::showLatest()
 
 void frmProgress::cmdPrint_Click()
 {
-    if (services_.printing.print(progressReport(*figures_, services_.users), window()) ==
-        Printing::Outcome::Failed) {
+    if (services_.printing.print(progressReport(*figures_, services_.accounts, services_.journal),
+            window()) == Printing::Outcome::Failed) {
         services_.dialogs.tell(tr("The progress could not be printed."), window());
     }
 }
@@ -283,17 +283,17 @@ void frmProgress::cmdPrint_Click()
 void frmProgress::cmdExport_Click()
 {
     userTransfer::exportUser(
-        services_.users, services_.dialogs, services_.session.CurrentUserName, window());
+        services_.userFiles, services_.dialogs, services_.session.CurrentUserName, window());
 }
 
 void frmProgress::cmdReminders_Click()
 {
     const QString user = services_.session.CurrentUserName;
-    auto* dialog = new ReminderDialog(services_.users.reminder(user), window());
+    auto* dialog = new ReminderDialog(services_.reminderSettings.reminder(user), window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog, user] {
         const QString problem =
-            applyReminder(services_.users, services_.reminders, user, dialog->setting());
+            applyReminder(services_.reminderSettings, services_.reminders, user, dialog->setting());
         if (!problem.isEmpty()) {
             services_.dialogs.tell(problem, window());
         }

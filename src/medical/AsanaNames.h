@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "store/UserStore.h"
+#include "store/UserRecords.h"
 
 struct Session;
 

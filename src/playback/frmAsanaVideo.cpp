@@ -154,7 +154,7 @@ QString clockText(qint64 milliseconds)
 
 frmAsanaVideo::frmAsanaVideo(Forms& forms, Services& services)
     : Screen(forms, QString::fromLatin1(kName)), services_(services), walk_(services.session),
-      journal_(services.users, [] { return QDateTime::currentDateTime(); })
+      journal_(services.journal, [] { return QDateTime::currentDateTime(); })
 {
     journalRetry_.setInterval(kJournalRetryMs);
     connect(&journalRetry_, &QTimer::timeout, this, [this] {
@@ -457,7 +457,7 @@ int frmAsanaVideo::whereToStart()
     }
     const QDate today = services_.clock.today();
     const int stopped = walk_.resumeItem(
-        stoppedProgram(services_.users.journal(
+        stoppedProgram(services_.journal.journal(
                            user, today.addDays(-1).startOfDay(), today.addDays(1).startOfDay()),
             today));
     // Stopped in the first item, going on is starting again: nothing to ask.
@@ -667,7 +667,7 @@ QString frmAsanaVideo::practisingUser() const
 void frmAsanaVideo::askFeeling(feeling::When when, qint64 practice)
 {
     FeelingChoices* choices = ui_.feelingChoices;
-    if (!choices || practice == 0 || !feeling::asked(services_.users, practisingUser())) {
+    if (!choices || practice == 0 || !feeling::asked(services_.accounts, practisingUser())) {
         return;
     }
     feelingFor_ = practice;
@@ -739,7 +739,7 @@ void frmAsanaVideo::arrangeHeading()
 void frmAsanaVideo::askAfterClosing(qint64 practice)
 {
     const QString home = screens::frmWelcome;
-    if (practice == 0 || !feeling::asked(services_.users, practisingUser()) ||
+    if (practice == 0 || !feeling::asked(services_.accounts, practisingUser()) ||
         !forms().isLoaded(home)) {
         return;
     }

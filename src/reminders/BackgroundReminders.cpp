@@ -9,7 +9,7 @@
 #include "desktop/InstanceLock.h"
 #include "desktop/Notifications.h"
 #include "reminders/ReminderService.h"
-#include "store/SqliteUserStore.h"
+#include "store/UserDatabase.h"
 
 namespace {
 // Long enough for one that is ending to let go of the lock.
@@ -32,16 +32,14 @@ int runReminders(int argc, char* argv[], const CommandLine& command)
         return 0;
     }
 
-    const QString storePath = SqliteUserStore::defaultPath();
+    const QString storePath = UserDatabase::defaultPath();
     DBusNotifications notifications;
-    ReminderService service({storePath,
-        [storePath] {
-            return std::make_unique<SqliteUserStore>(storePath, SqliteUserStore::Access::Reader);
-        },
-        notifications,
-        [program](const QString& userName) {
-            QProcess::startDetached(program, userArguments(userName));
-        }});
+    ReminderService service(
+        {storePath, [storePath] { return std::make_unique<ReminderService::Reading>(storePath); },
+            notifications,
+            [program](const QString& userName) {
+                QProcess::startDetached(program, userArguments(userName));
+            }});
     QObject::connect(&service, &ReminderService::nobodyToRemind, &app, &QCoreApplication::quit);
     QTimer::singleShot(0, &service, &ReminderService::start);
     return QCoreApplication::exec();

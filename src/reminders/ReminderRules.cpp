@@ -98,17 +98,18 @@ QString reminderText(
     return practiceName(relief != latest.cend() ? *relief : firstRelief());
 }
 
-QString dueToday(UserStore& users, const QString& userName, QDate today)
+QString dueToday(
+    AccountStore& accounts, JournalStore& journal, const QString& userName, QDate today)
 {
     ScheduleProgress schedule;
-    if (const std::optional<StoredProgram> program = users.program(userName)) {
+    if (const std::optional<StoredProgram> program = accounts.program(userName)) {
         Session session;
         for (int k = 1; k <= kTechniqueCount; ++k) {
             session.UserAsanaRow[userAsanaSlot(k)] = program->levels[static_cast<size_t>(k - 1)];
         }
-        schedule = scheduleReached(session, users, userName);
+        schedule = scheduleReached(session, journal, userName);
     }
-    return reminderText(schedule, users.latestEntries(userName, kLatest), today);
+    return reminderText(schedule, journal.latestEntries(userName, kLatest), today);
 }
 
 QString reminderTitle(const QString& userName)

@@ -7,7 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "store/UserStore.h"
+#include "store/AccountStore.h"
+#include "store/JournalStore.h"
 
 struct ScheduleProgress;
 
@@ -48,7 +49,8 @@ QString reminderText(
     const ScheduleProgress& schedule, const QList<JournalEntry>& latest, QDate today);
 
 // The text of a reminder due today for `userName`, from the stored program and journal.
-QString dueToday(UserStore& users, const QString& userName, QDate today);
+QString dueToday(
+    AccountStore& accounts, JournalStore& journal, const QString& userName, QDate today);
 
 // The reminder's heading.
 QString reminderTitle(const QString& userName);

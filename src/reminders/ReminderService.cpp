@@ -47,8 +47,8 @@ void ReminderService::read()
 {
     retry_.stop();
     watch();
-    const std::unique_ptr<UserStore> store = parts_.openStore();
-    const std::optional<QList<UserReminder>> reminded = store->remindedUsers();
+    const std::unique_ptr<Reading> store = parts_.openStore();
+    const std::optional<QList<UserReminder>> reminded = store->reminders.remindedUsers();
     if (!reminded) {
         retry_.start(nextRetryMs_);
         nextRetryMs_ = std::min(nextRetryMs_ * 2, kLongestRetryMs);
@@ -61,7 +61,8 @@ void ReminderService::read()
     }
     const QDateTime now = QDateTime::currentDateTime();
     for (const QString& user : plan_.take(*reminded, now)) {
-        parts_.notifications.notify(reminderTitle(user), dueToday(*store, user, now.date()),
+        parts_.notifications.notify(reminderTitle(user),
+            dueToday(store->accounts, store->journal, user, now.date()),
             QStringLiteral("Start Pravanta"), [this, user] { parts_.startProgram(user); });
     }
     wake_.fireAt(plan_.next());

@@ -10,7 +10,10 @@
 #include "desktop/Notifications.h"
 #include "desktop/WallClockTimer.h"
 #include "reminders/ReminderRules.h"
-#include "store/UserStore.h"
+#include "store/SqliteAccountStore.h"
+#include "store/SqliteJournalStore.h"
+#include "store/SqliteReminderStore.h"
+#include "store/UserDatabase.h"
 
 // The background reminders: reads every user's reminder setting from the store, shows each
 // reminder as it comes due, and sleeps until the next. It reads the store afresh at each waking
@@ -20,10 +23,23 @@
 class ReminderService : public QObject {
     Q_OBJECT
 public:
+    // One reading of the store: a reader of the file, and only the stores a reminder reads (the
+    // settings, and the program and journal it is told from).
+    struct Reading {
+        explicit Reading(const QString& storePath)
+            : database(storePath, UserDatabase::Access::Reader)
+        {
+        }
+        UserDatabase database;
+        SqliteReminderStore reminders{database};
+        SqliteAccountStore accounts{database};
+        SqliteJournalStore journal{database};
+    };
+
     struct Parts {
         QString storePath;
         // Opens the store for one reading.
-        std::function<std::unique_ptr<UserStore>()> openStore;
+        std::function<std::unique_ptr<Reading>()> openStore;
         Notifications& notifications;
         // Starts the program with the login showing this user.
         std::function<void(const QString& userName)> startProgram;

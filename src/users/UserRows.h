@@ -5,7 +5,7 @@
 #include <QDate>
 #include <QString>
 
-#include "store/UserStore.h"
+#include "store/UserRecords.h"
 
 struct Session;
 

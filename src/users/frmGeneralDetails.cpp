@@ -724,7 +724,7 @@ bool frmGeneralDetails::savePrescription()
 {
     const Session& session = services_.session;
     return !session.CurrentUserName.isEmpty() &&
-        services_.users.saveProgram(session.CurrentUserName, programOf(session));
+        services_.accounts.saveProgram(session.CurrentUserName, programOf(session));
 }
 
 void frmGeneralDetails::editUser(const UserRecord& user, const QString& password)
@@ -848,7 +848,7 @@ void frmGeneralDetails::imgNextOvr_Click()
 
 void frmGeneralDetails::registerUser(const PersonalDetails& entries)
 {
-    UserStore& users = services_.users;
+    AccountStore& users = services_.accounts;
     // Back from the questionnaire, Next saves to the user registered here before, under the name
     // now typed: the person who registered (or who logged in with their password, Edit) mends
     // their own details. A name another user has is refused; only Reset starts a new person.
@@ -872,7 +872,7 @@ void frmGeneralDetails::registerUser(const PersonalDetails& entries)
         return;
     }
     const UserRecord record = userRecordOf(services_.session);
-    const UserStore::Outcome outcome = newUser
+    const AccountStore::Outcome outcome = newUser
         ? users.addUser(record, entries.password, shortDate(today))
         : users.updateUser(target, record, entries.password);
     if (newUser) {
@@ -883,7 +883,7 @@ void frmGeneralDetails::registerUser(const PersonalDetails& entries)
             startUserMusic(services_);
         }
     }
-    if (outcome == UserStore::Outcome::Saved) {
+    if (outcome == AccountStore::Outcome::Saved) {
         // Coming back from the questionnaire, Next saves to this user again, and may rename them.
         editedUser_ = entries.userName;
         renaming_ = true;

@@ -7,7 +7,7 @@
 #include "app/UserDataScreen.h"
 #include "controls/DesignTable.h"
 #include "core/ScreenNames.h"
-#include "store/UserStore.h"
+#include "store/UserRecords.h"
 #include "users/RegistrationRules.h"
 #include "users/UserRows.h"
 

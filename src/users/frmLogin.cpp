@@ -247,7 +247,7 @@ void frmLogin::fillUserNames()
     // filled afresh.
     const QString typed = users->currentText();
     users->clear();
-    users->addItems(services_.users.userNames());
+    users->addItems(services_.accounts.userNames());
     users->setCurrentIndex(-1);
     users->setEditText(typed);
     const QString chosen = std::exchange(chosenUser_, QString());
@@ -256,7 +256,7 @@ void frmLogin::fillUserNames()
         users->setCurrentIndex(found);
         ui_.txtPassWord1->setFocus();
     }
-    const QString problem = services_.users.problem();
+    const QString problem = services_.accounts.problem();
     if (!problem.isEmpty() && !storeProblemTold_) {
         storeProblemTold_ = true;
         services_.dialogs.tell(problem, window());
@@ -265,7 +265,7 @@ void frmLogin::fillUserNames()
 
 bool frmLogin::storeFree()
 {
-    while (services_.users.locked()) {
+    while (services_.accounts.locked()) {
         Dialogs::Message message{
             QStringLiteral("The list of registered users is in use by another program. Choose "
                            "Retry once that program has finished, or Cancel to quit Pravanta.")};
@@ -339,7 +339,7 @@ std::optional<frmLogin::LoggedIn> frmLogin::logIn()
 {
     QComboBox* names = ui_.UserName;
     QLineEdit* password = ui_.txtPassWord1;
-    UserStore& users = services_.users;
+    AccountStore& users = services_.accounts;
     // The name as it is stored: names that differ only in case are one name, and so do names
     // that differ only in characters capitalsOf drops (a name stored before it dropped them).
     QString name = capitalsOf(names->currentText()).trimmed();
@@ -446,14 +446,14 @@ void frmLogin::imgQuickTour1_Click()
 
 void frmLogin::cmdImport1_Click()
 {
-    const QString added = userTransfer::importUser(
-        services_.users, services_.dialogs, window(), namesRefused, services_.reminders);
+    const QString added = userTransfer::importUser(services_.accounts, services_.reminderSettings,
+        services_.userFiles, services_.dialogs, window(), namesRefused, services_.reminders);
     if (added.isEmpty()) {
         return;
     }
     QComboBox* users = ui_.UserName;
     users->clear();
-    users->addItems(services_.users.userNames());
+    users->addItems(services_.accounts.userNames());
     users->setCurrentText(added);
 }
 

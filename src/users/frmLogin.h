@@ -7,7 +7,7 @@
 #include "app/Forms.h"
 #include "controls/DesignTable.h"
 #include "core/ScreenNames.h"
-#include "store/UserStore.h"
+#include "store/UserRecords.h"
 
 class QAbstractButton;
 class QComboBox;

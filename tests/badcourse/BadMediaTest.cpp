@@ -43,7 +43,8 @@ protected:
     BadMediaTest()
         : loader(QStringLiteral(PRAVANTA_PLUGIN_DIR), CourseFiles(folder.path())),
           services{rig.session, rig.forms, rig.dialogs, rig.display, rig.clock, rig.browsers,
-              loader, rig.printing, rig.users, rig.help}
+              loader, rig.printing, rig.users.accounts, rig.users.journal,
+              rig.users.reminderSettings, rig.users.userFiles, rig.help}
     {
         rig.session.AppPath = folder.path();
         add<frmAsanaVideo>();

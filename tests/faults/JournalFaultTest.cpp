@@ -8,7 +8,7 @@
 #include <QThread>
 
 #include "StoreWork.h"
-#include "store/SqliteUserStore.h"
+#include "store/UserStores.h"
 
 namespace {
 
@@ -39,12 +39,12 @@ QStringList killedWriter(const QString& mode, const QString& store, const QStrin
     return said;
 }
 
-QMap<QString, JournalEntry> storedJournal(SqliteUserStore& store)
+QMap<QString, JournalEntry> storedJournal(UserStores& store)
 {
     QMap<QString, JournalEntry> byItem;
     const QDateTime now = QDateTime::currentDateTime();
     for (const JournalEntry& entry :
-        store.journal(storeWork::practisingUser, now.addDays(-1), now.addDays(1))) {
+        store.journal.journal(storeWork::practisingUser, now.addDays(-1), now.addDays(1))) {
         EXPECT_FALSE(byItem.contains(entry.item)) << "twice: " << entry.item.toStdString();
         byItem[entry.item] = entry;
     }
@@ -60,8 +60,8 @@ TEST(JournalFaultTest, APracticeKilledWhilePlayingIsLeftStoppedInAReadableStore)
         killedWriter(QStringLiteral("hold"), store, QStringLiteral("RH-20"), 1);
     ASSERT_EQ(said, QStringList{"started RH-20"});
 
-    SqliteUserStore reader(store);
-    EXPECT_TRUE(reader.problem().isEmpty()) << reader.problem().toStdString();
+    UserStores reader(store);
+    EXPECT_TRUE(reader.accounts.problem().isEmpty()) << reader.accounts.problem().toStdString();
     const QMap<QString, JournalEntry> journal = storedJournal(reader);
     ASSERT_EQ(journal.keys(), QStringList{"RH-20"});
     EXPECT_EQ(journal["RH-20"].outcome, Outcome::Stopped);
@@ -74,8 +74,8 @@ TEST(JournalFaultTest, PracticesKilledAtRandomMomentsAreWholeStoppedOrEnded)
     ASSERT_TRUE(temp.isValid());
     const QString store = temp.filePath(QStringLiteral("users.sqlite"));
     {
-        SqliteUserStore maker(store); // made once, so that every run finds the tables
-        ASSERT_TRUE(maker.problem().isEmpty());
+        UserStores maker(store); // made once, so that every run finds the tables
+        ASSERT_TRUE(maker.accounts.problem().isEmpty());
     }
     const quint32 seed = QRandomGenerator::global()->generate();
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -100,9 +100,9 @@ TEST(JournalFaultTest, PracticesKilledAtRandomMomentsAreWholeStoppedOrEnded)
     std::printf("%d kills, %lld practices started, %lld ended\n", kills,
         static_cast<long long>(started.size()), static_cast<long long>(ended.size()));
 
-    SqliteUserStore reader(store);
-    EXPECT_TRUE(reader.problem().isEmpty()) << reader.problem().toStdString();
-    EXPECT_TRUE(reader.keptAside().isEmpty());
+    UserStores reader(store);
+    EXPECT_TRUE(reader.accounts.problem().isEmpty()) << reader.accounts.problem().toStdString();
+    EXPECT_TRUE(reader.database.keptAside().isEmpty());
     const QMap<QString, JournalEntry> journal = storedJournal(reader);
     for (const QString& item : std::as_const(started)) {
         EXPECT_TRUE(journal.contains(item)) << "started, then lost: " << item.toStdString();

@@ -13,7 +13,7 @@
 #include <QThread>
 
 #include "StoreWork.h"
-#include "store/SqliteUserStore.h"
+#include "store/UserStores.h"
 
 namespace {
 
@@ -66,10 +66,11 @@ TEST(StoreFaultTest, UsersAndProgramsKilledMidWriteAreWholeOrAbsent)
     // The new-user defaults, as the store itself writes them.
     StoredProgram defaults;
     {
-        SqliteUserStore reference(temp.filePath(QStringLiteral("reference.sqlite")));
-        ASSERT_EQ(reference.addUser(storeWork::userOf("X", 0), "x", storeWork::registrationDate),
-            UserStore::Outcome::Saved);
-        defaults = *reference.program("X");
+        UserStores reference(temp.filePath(QStringLiteral("reference.sqlite")));
+        ASSERT_EQ(
+            reference.accounts.addUser(storeWork::userOf("X", 0), "x", storeWork::registrationDate),
+            SaveOutcome::Saved);
+        defaults = *reference.accounts.program("X");
     }
 
     const quint32 seed = QRandomGenerator::global()->generate();
@@ -101,21 +102,21 @@ TEST(StoreFaultTest, UsersAndProgramsKilledMidWriteAreWholeOrAbsent)
     std::printf("%d kills, %d inside a write transaction, %lld users reported registered\n", kills,
         midTransaction, static_cast<long long>(reported.users.size()));
 
-    SqliteUserStore reader(store);
-    EXPECT_TRUE(reader.problem().isEmpty()) << reader.problem().toStdString();
-    EXPECT_TRUE(reader.keptAside().isEmpty());
-    const QStringList stored = reader.userNames();
+    UserStores reader(store);
+    EXPECT_TRUE(reader.accounts.problem().isEmpty()) << reader.accounts.problem().toStdString();
+    EXPECT_TRUE(reader.database.keptAside().isEmpty());
+    const QStringList stored = reader.accounts.userNames();
     for (const QString& name : std::as_const(reported.users)) {
         EXPECT_TRUE(stored.contains(name)) << "registered, then lost: " << name.toStdString();
     }
     ASSERT_FALSE(stored.isEmpty()) << "no kill came after a registration";
     for (const QString& name : stored) {
         SCOPED_TRACE(name.toStdString());
-        const std::optional<UserRecord> user = reader.user(name);
+        const std::optional<UserRecord> user = reader.accounts.user(name);
         ASSERT_TRUE(user);
         EXPECT_EQ(*user, storeWork::userOf(name, name.section(u'U', 1).toLongLong()));
-        EXPECT_TRUE(reader.checkPassword(name, storeWork::passwordOf(name)));
-        const std::optional<StoredProgram> program = reader.program(name);
+        EXPECT_TRUE(reader.accounts.checkPassword(name, storeWork::passwordOf(name)));
+        const std::optional<StoredProgram> program = reader.accounts.program(name);
         ASSERT_TRUE(program) << "a user without program rows";
         const int save = saveNumber(*program, defaults);
         EXPECT_GE(save, 0) << "a program half saved";
@@ -135,10 +136,11 @@ TEST(StoreFaultTest, AStoreCutShortIsKeptAsideWithAPlainMessage)
     ASSERT_TRUE(temp.isValid());
     const QString store = temp.filePath(QStringLiteral("users.sqlite"));
     {
-        SqliteUserStore writer(store);
+        UserStores writer(store);
         for (const char* name : {"ASHA", "RAVI", "MEERA"}) {
-            ASSERT_EQ(writer.addUser(storeWork::userOf(name, 1), "pw", storeWork::registrationDate),
-                UserStore::Outcome::Saved);
+            ASSERT_EQ(writer.accounts.addUser(
+                          storeWork::userOf(name, 1), "pw", storeWork::registrationDate),
+                SaveOutcome::Saved);
         }
     }
     // A copy that stopped halfway, as from a full disk or a pulled stick.
@@ -151,14 +153,14 @@ TEST(StoreFaultTest, AStoreCutShortIsKeptAsideWithAPlainMessage)
         file.write(cut);
     }
 
-    SqliteUserStore reader(store);
-    ASSERT_FALSE(reader.keptAside().isEmpty() && reader.problem().isEmpty());
-    EXPECT_EQ(reader.problem(),
+    UserStores reader(store);
+    ASSERT_FALSE(reader.database.keptAside().isEmpty() && reader.accounts.problem().isEmpty());
+    EXPECT_EQ(reader.accounts.problem(),
         QStringLiteral("The list of registered users could not be read. It has been kept as %1, "
                        "and a new, empty list has been started.")
-            .arg(QDir::toNativeSeparators(reader.keptAside())));
-    EXPECT_EQ(contents(reader.keptAside()), cut);
-    EXPECT_TRUE(reader.userNames().isEmpty());
+            .arg(QDir::toNativeSeparators(reader.database.keptAside())));
+    EXPECT_EQ(contents(reader.database.keptAside()), cut);
+    EXPECT_TRUE(reader.accounts.userNames().isEmpty());
 }
 
 // The store writer's probe run with a data folder it may not change. As root, permissions do not
@@ -231,10 +233,10 @@ TEST_F(ReadOnlyDataFolderTest, AStoreThatCannotBeChangedStillLetsItsUsersLogIn)
         SCOPED_TRACE(folderToo ? "folder and file read-only" : "file read-only");
         QFile::remove(store());
         {
-            SqliteUserStore writer(store());
-            ASSERT_EQ(writer.addUser(storeWork::userOf("ASHA", 1), storeWork::passwordOf("ASHA"),
-                          storeWork::registrationDate),
-                UserStore::Outcome::Saved);
+            UserStores writer(store());
+            ASSERT_EQ(writer.accounts.addUser(storeWork::userOf("ASHA", 1),
+                          storeWork::passwordOf("ASHA"), storeWork::registrationDate),
+                SaveOutcome::Saved);
         }
         QFile::setPermissions(data_,
             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
@@ -251,8 +253,7 @@ TEST_F(ReadOnlyDataFolderTest, AStoreThatCannotBeChangedStillLetsItsUsersLogIn)
         EXPECT_EQ(answers.value("users"), u"ASHA");
         EXPECT_EQ(answers.value("login"), u"1");
         EXPECT_EQ(answers.value("program"), u"1");
-        EXPECT_EQ(
-            answers.value("add"), QString::number(static_cast<int>(UserStore::Outcome::Failed)));
+        EXPECT_EQ(answers.value("add"), QString::number(static_cast<int>(SaveOutcome::Failed)));
         EXPECT_EQ(answers.value("save"), u"0");
         EXPECT_EQ(answers.value("music"), u"0");
         EXPECT_EQ(contents(store()), before);
@@ -270,7 +271,7 @@ TEST_F(ReadOnlyDataFolderTest, AFolderWhereNoStoreCanBeMadeLeavesTheRunWithoutSt
         << answers.value("problem").toStdString();
     EXPECT_EQ(answers.value("users"), QString());
     EXPECT_EQ(answers.value("login"), u"0");
-    EXPECT_EQ(answers.value("add"), QString::number(static_cast<int>(UserStore::Outcome::Failed)));
+    EXPECT_EQ(answers.value("add"), QString::number(static_cast<int>(SaveOutcome::Failed)));
     EXPECT_EQ(answers.value("save"), u"0");
     EXPECT_TRUE(QDir(data_).isEmpty());
 }

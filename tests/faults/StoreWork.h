@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/UserStore.h"
+#include "store/UserRecords.h"
 
 // What the store writer writes, so that a reader can tell a whole user from a half-written one:
 // every detail, the password and each saved program follow from the user's name and the save's

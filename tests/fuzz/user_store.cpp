@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include "store/SqliteUserStore.h"
+#include "store/UserStores.h"
 
 namespace {
 
@@ -69,27 +69,27 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void readEverything(SqliteUserStore& store)
+void readEverything(UserStores& store)
 {
     const QDateTime from(QDate(1, 1, 1), QTime(0, 0));
     const QDateTime to(QDate(9999, 12, 31), QTime(23, 59, 59));
-    store.locked();
-    for (const QString& name : store.userNames()) {
-        store.exists(name);
-        store.user(name);
-        store.musicSettings(name);
-        store.archive(name); // the details, program, journal and preferences, whole
-        store.journal(name, from, to);
-        store.latestEntries(name, 7);
-        store.latestRated(name, 7);
+    store.accounts.locked();
+    for (const QString& name : store.accounts.userNames()) {
+        store.accounts.exists(name);
+        store.accounts.user(name);
+        store.accounts.musicSettings(name);
+        store.userFiles.archive(name); // the details, program, journal and preferences, whole
+        store.journal.journal(name, from, to);
+        store.journal.latestEntries(name, 7);
+        store.journal.latestRated(name, 7);
         for (const auto kind : {JournalEntry::Kind::Program, JournalEntry::Kind::Technique,
                  JournalEntry::Kind::Relief, JournalEntry::Kind::Prevention}) {
-            store.endedItems(name, kind);
+            store.journal.endedItems(name, kind);
         }
-        store.preference(name, QStringLiteral("ShowStreak"));
-        store.reminder(name);
+        store.accounts.preference(name, QStringLiteral("ShowStreak"));
+        store.reminderSettings.reminder(name);
     }
-    store.remindedUsers();
+    store.reminderSettings.remindedUsers();
 }
 
 } // namespace
@@ -111,9 +111,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static QTemporaryDir folder(
-        QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/pravanta-store-XXXXXX")
-                                                  : QDir::tempPath() + "/pravanta-store-XXXXXX");
+    static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
+            ? QStringLiteral("/dev/shm/pravanta-store-XXXXXX")
+            : QDir::tempPath() + "/pravanta-store-XXXXXX");
     require(folder.isValid());
     QDir dir(folder.path());
     for (const QString& left : dir.entryList(QDir::Files | QDir::Hidden)) {
@@ -128,17 +128,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     {
         // The background reminders only read: they leave whatever they find exactly as it is.
-        SqliteUserStore reader(path, SqliteUserStore::Access::Reader);
+        UserStores reader(path, UserDatabase::Access::Reader);
         readEverything(reader);
     }
     require(contents(path) == bytes);
     QString keptAside;
     bool usable = false;
     {
-        SqliteUserStore store(path);
+        UserStores store(path);
         readEverything(store);
-        keptAside = store.keptAside();
-        usable = store.problem().isEmpty();
+        keptAside = store.database.keptAside();
+        usable = store.accounts.problem().isEmpty();
     }
     if (!keptAside.isEmpty()) {
         require(contents(keptAside) == bytes);

@@ -27,7 +27,8 @@ protected:
     BrowserLoader browsers{program, CourseFiles(program)};
     HelpLoader help{program, CourseFiles(program)};
     Services services{rig.session, rig.forms, rig.dialogs, rig.display, rig.clock, browsers,
-        rig.media, rig.printing, rig.users, help};
+        rig.media, rig.printing, rig.users.accounts, rig.users.journal, rig.users.reminderSettings,
+        rig.users.userFiles, help};
 };
 
 TEST_F(RealComponentsTest, AFollowedLinkOfTheCourseIndexPicksItsClip)

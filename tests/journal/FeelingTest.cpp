@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "journal/Feeling.h"
-#include "support/FakeUserStore.h"
+#include "support/FakeUserStores.h"
 
 namespace {
 
@@ -16,14 +16,14 @@ JournalEntry rated(int day, int before, int after)
 
 TEST(FeelingTest, AskedOfAPractisingUserUntilTheyTurnItOff)
 {
-    FakeUserStore users;
-    EXPECT_FALSE(feeling::asked(users, QString()));
-    EXPECT_TRUE(feeling::asked(users, "ASHA"));
-    feeling::setAsked(users, "ASHA", false);
-    EXPECT_FALSE(feeling::asked(users, "ASHA"));
-    EXPECT_TRUE(feeling::asked(users, "RAVI"));
-    feeling::setAsked(users, "ASHA", true);
-    EXPECT_TRUE(feeling::asked(users, "ASHA"));
+    FakeUserStores users;
+    EXPECT_FALSE(feeling::asked(users.accounts, QString()));
+    EXPECT_TRUE(feeling::asked(users.accounts, "ASHA"));
+    feeling::setAsked(users.accounts, "ASHA", false);
+    EXPECT_FALSE(feeling::asked(users.accounts, "ASHA"));
+    EXPECT_TRUE(feeling::asked(users.accounts, "RAVI"));
+    feeling::setAsked(users.accounts, "ASHA", true);
+    EXPECT_TRUE(feeling::asked(users.accounts, "ASHA"));
 }
 
 TEST(FeelingTest, TheTrendHoldsOnlyWholePairsOldestFirstAndReadsAsText)

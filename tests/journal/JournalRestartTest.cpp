@@ -9,7 +9,7 @@
 #include "journal/PracticeRecorder.h"
 #include "journal/Progress.h"
 #include "program/LearningSchedule.h"
-#include "store/SqliteUserStore.h"
+#include "store/UserStores.h"
 #include "support/MemoryGrid.h"
 
 namespace {
@@ -18,14 +18,14 @@ using Kind = JournalEntry::Kind;
 using Outcome = JournalEntry::Outcome;
 
 // Practice is kept for registered users only: ASHA registers first.
-bool registered(SqliteUserStore& store)
+bool registered(UserStores& store)
 {
     UserRecord asha;
     asha.userName = QStringLiteral("ASHA");
     asha.firstName = QStringLiteral("ASHA");
     asha.lastName = QStringLiteral("RAO");
-    return store.addUser(asha, QStringLiteral("pw"), QStringLiteral("12/1/2026")) ==
-        UserStore::Outcome::Saved;
+    return store.accounts.addUser(asha, QStringLiteral("pw"), QStringLiteral("12/1/2026")) ==
+        SaveOutcome::Saved;
 }
 
 // Each test's store is a real file in a folder of its own.
@@ -49,9 +49,9 @@ TEST_F(JournalRestartTest, ThreeDaysOfPracticeAreThereAfterARestart)
         recorder.mediumEnded(seconds * 1000);
     };
     {
-        SqliteUserStore store(path);
+        UserStores store(path);
         ASSERT_TRUE(registered(store));
-        PracticeRecorder recorder(store, [&now] { return now; });
+        PracticeRecorder recorder(store.journal, [&now] { return now; });
         // Friday: the program's first two techniques, then stopped.
         now = QDateTime(QDate(2026, 12, 11), QTime(7, 0));
         recorder.start("ASHA", Kind::Program, {});
@@ -74,10 +74,10 @@ TEST_F(JournalRestartTest, ThreeDaysOfPracticeAreThereAfterARestart)
         recorder.finishAll(Outcome::Ended);
     }
 
-    SqliteUserStore store(path);
+    UserStores store(path);
     const QDate today(2026, 12, 13);
     const PracticeCalendar calendar(today,
-        store.journal("ASHA", QDateTime(PracticeCalendar::firstDay(today), QTime()),
+        store.journal.journal("ASHA", QDateTime(PracticeCalendar::firstDay(today), QTime()),
             QDateTime(today.addDays(1), QTime())));
     EXPECT_EQ(calendar.minutes(QDate(2026, 12, 11)), 4);
     EXPECT_EQ(calendar.minutes(QDate(2026, 12, 12)), 30);
@@ -92,9 +92,10 @@ TEST_F(JournalRestartTest, ThreeDaysOfPracticeAreThereAfterARestart)
     MemoryGrid schedule(30, 6);
     BuildScheduleGrid(schedule, PProgram(session));
     // Friday's Janu Sanchalana and Sunday's Chakrasana: two days of learning.
-    EXPECT_EQ(store.endedDays("ASHA", Kind::Technique), 2);
-    const ScheduleProgress progress = scheduleProgress(scheduleDays(schedule),
-        store.endedItems("ASHA", Kind::Technique), store.endedDays("ASHA", Kind::Technique));
+    EXPECT_EQ(store.journal.endedDays("ASHA", Kind::Technique), 2);
+    const ScheduleProgress progress =
+        scheduleProgress(scheduleDays(schedule), store.journal.endedItems("ASHA", Kind::Technique),
+            store.journal.endedDays("ASHA", Kind::Technique));
     EXPECT_EQ(progress.text(), "Day 3 of 6");
     EXPECT_EQ(progress.next, QStringList({"Tadasana", "Tiryak Tadasana"}));
 }
@@ -104,10 +105,10 @@ TEST_F(JournalRestartTest, ThreeDaysOfPracticeAreThereAfterARestart)
 TEST_F(JournalRestartTest, WhereYesterdaysProgramStoppedIsThereAfterARestart)
 {
     {
-        SqliteUserStore store(path);
+        UserStores store(path);
         ASSERT_TRUE(registered(store));
         const QDateTime now(QDate(2026, 12, 12), QTime(22, 15));
-        PracticeRecorder recorder(store, [&now] { return now; });
+        PracticeRecorder recorder(store.journal, [&now] { return now; });
         recorder.start("ASHA", Kind::Program, {});
         recorder.start("ASHA", Kind::Technique, "Omkar Chanting");
         recorder.finish(Outcome::Ended);
@@ -116,9 +117,9 @@ TEST_F(JournalRestartTest, WhereYesterdaysProgramStoppedIsThereAfterARestart)
         recorder.start("ASHA", Kind::Technique, "Tiryak Tadasana");
         recorder.finishAll(Outcome::Stopped);
     }
-    SqliteUserStore store(path);
+    UserStores store(path);
     const QDate today(2026, 12, 13);
-    EXPECT_EQ(stoppedProgram(store.journal("ASHA", today.addDays(-1).startOfDay(),
+    EXPECT_EQ(stoppedProgram(store.journal.journal("ASHA", today.addDays(-1).startOfDay(),
                                  today.addDays(1).startOfDay()),
                   today),
         QStringList({"Omkar Chanting", "Tadasana", "Tiryak Tadasana"}));
@@ -128,11 +129,11 @@ TEST_F(JournalRestartTest, WhereYesterdaysProgramStoppedIsThereAfterARestart)
 // the practice is in the journal, whole, once the store frees.
 TEST_F(JournalRestartTest, APracticeWhileAnotherProgramHoldsTheStoreWaitsForNothingAndIsKept)
 {
-    SqliteUserStore store(path);
+    UserStores store(path);
     ASSERT_TRUE(registered(store));
-    ASSERT_FALSE(store.locked());
+    ASSERT_FALSE(store.accounts.locked());
     QDateTime now(QDate(2026, 12, 13), QTime(7, 0));
-    PracticeRecorder recorder(store, [&now] { return now; });
+    PracticeRecorder recorder(store.journal, [&now] { return now; });
 
     {
         QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
@@ -157,7 +158,7 @@ TEST_F(JournalRestartTest, APracticeWhileAnotherProgramHoldsTheStoreWaitsForNoth
 
     recorder.catchUp();
     EXPECT_FALSE(recorder.waiting());
-    const QList<JournalEntry> kept = SqliteUserStore(path).latestEntries("ASHA", 5);
+    const QList<JournalEntry> kept = UserStores(path).journal.latestEntries("ASHA", 5);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept[0].item, "RH-10");
     EXPECT_EQ(kept[0].startedAt, QDateTime(QDate(2026, 12, 13), QTime(7, 0)));

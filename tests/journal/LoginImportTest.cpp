@@ -40,7 +40,7 @@ TEST(LoginImportTest, AUserAddedFromAFileIsOfferedForLogin)
 
     TestRig rig;
     rig.addScreen<frmLogin>();
-    rig.users.entries["ASHA"] = FakeUserStore::Entry{};
+    rig.users.entries["ASHA"] = FakeUserData::Entry{};
     frmLogin& login = rig.forms.get<frmLogin>();
     login.show();
     auto* import = login.control<QAbstractButton>(QStringLiteral("cmdImport"));
@@ -56,7 +56,7 @@ TEST(LoginImportTest, AUserAddedFromAFileIsOfferedForLogin)
     ASSERT_EQ(names->count(), 2);
     EXPECT_EQ(names->itemText(1), "MEERA");
     EXPECT_EQ(names->currentText(), "MEERA");
-    EXPECT_TRUE(rig.users.exists("MEERA"));
+    EXPECT_TRUE(rig.users.accounts.exists("MEERA"));
     processEvents();
 }
 
@@ -74,7 +74,7 @@ TEST(LoginImportTest, AFileCannotTakeOverARegisteredUser)
     UserRecord asha;
     asha.userName = QStringLiteral("ASHA");
     asha.firstName = QStringLiteral("ASHA");
-    rig.users.entries["ASHA"] = FakeUserStore::Entry{asha, QStringLiteral("Om 1"), std::nullopt};
+    rig.users.entries["ASHA"] = FakeUserData::Entry{asha, QStringLiteral("Om 1"), std::nullopt};
     frmLogin& login = rig.forms.get<frmLogin>();
     login.show();
     auto* import = login.control<QAbstractButton>(QStringLiteral("cmdImport"));

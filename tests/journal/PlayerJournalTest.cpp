@@ -278,7 +278,7 @@ TEST_F(PlayerJournalTest, NobodyIsAskedWhoTurnedItOffOrForASingleTechniqueOrAMis
     player().playCourse(45, QStringLiteral("h"));
     EXPECT_FALSE(feelingShown());
     player().unload();
-    rig.users.setPreference(
+    rig.users.accounts.setPreference(
         QStringLiteral("ASHA"), feeling::kAskPreference, QStringLiteral("False"));
     player().playCourse(10, QStringLiteral("h"));
     EXPECT_FALSE(feelingShown());
@@ -345,7 +345,7 @@ TEST_F(PlayerJournalTest, AProgramStoppedPartWayGoesOnWhereItStoppedWhenTheUserC
 {
     // The journal is dated by the real clock.
     rig.clock.set(QDate::currentDate());
-    rig.users.setPreference(
+    rig.users.accounts.setPreference(
         QStringLiteral("ASHA"), feeling::kAskPreference, QStringLiteral("False"));
     const QStringList playlist = {
         rig.session.PlaylistFiles[1], rig.session.PlaylistFiles[2], rig.session.PlaylistFiles[3]};

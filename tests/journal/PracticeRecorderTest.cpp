@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "journal/PracticeRecorder.h"
-#include "support/FakeUserStore.h"
+#include "support/FakeUserStores.h"
 
 namespace {
 
@@ -10,10 +10,10 @@ using Outcome = JournalEntry::Outcome;
 
 class PracticeRecorderTest : public ::testing::Test {
 protected:
-    FakeUserStore store;
+    FakeUserStores store;
     // A quarter second past the second, to show that the start is kept to the second.
     QDateTime now{QDate(2026, 12, 13), QTime(23, 59, 58, 250)};
-    PracticeRecorder recorder{store, [this] { return now; }};
+    PracticeRecorder recorder{store.journal, [this] { return now; }};
 
     const JournalEntry& entry(int n) const { return store.journalEntries.at(n).second; }
 

@@ -7,7 +7,7 @@
 
 #include "journal/Progress.h"
 #include "journal/UserFile.h"
-#include "store/SqliteUserStore.h"
+#include "store/UserStores.h"
 
 namespace {
 
@@ -261,8 +261,8 @@ TEST(UserFileTest, APracticeStartedBeforeTheYearOneIsRefused)
         "This user file is damaged (journal cannot be read). Nothing has been changed.");
     const auto first = userFile::read(changedEntry(1, "startedAt", "0001-01-01T00:00:00"));
     ASSERT_TRUE(std::holds_alternative<UserArchive>(first));
-    EXPECT_EQ(std::get<UserArchive>(first).journal[1].startedAt,
-        QDateTime(QDate(1, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(
+        std::get<UserArchive>(first).journal[1].startedAt, QDateTime(QDate(1, 1, 1), QTime(0, 0)));
 }
 
 class UserMoveTest : public ::testing::Test {
@@ -275,67 +275,68 @@ TEST_F(UserMoveTest, ExportedAndImportedOnAFreshHomeTheUserLogsInAndSeesTheSameP
 {
     QByteArray file;
     {
-        SqliteUserStore here(temp.filePath("here/users.sqlite"));
-        ASSERT_EQ(here.restore(someone(), false), UserStore::Outcome::Saved);
-        const std::optional<UserArchive> archive = here.archive("ASHA O'NEIL");
+        UserStores here(temp.filePath("here/users.sqlite"));
+        ASSERT_EQ(here.userFiles.restore(someone(), false), SaveOutcome::Saved);
+        const std::optional<UserArchive> archive = here.userFiles.archive("ASHA O'NEIL");
         ASSERT_TRUE(archive);
         file = userFile::write(*archive);
     }
-    SqliteUserStore there(temp.filePath("there/users.sqlite"));
+    UserStores there(temp.filePath("there/users.sqlite"));
     const auto read = userFile::read(file);
     ASSERT_TRUE(std::holds_alternative<UserArchive>(read));
-    ASSERT_EQ(there.restore(std::get<UserArchive>(read), false), UserStore::Outcome::Saved);
+    ASSERT_EQ(there.userFiles.restore(std::get<UserArchive>(read), false), SaveOutcome::Saved);
 
-    EXPECT_TRUE(there.checkPassword("ASHA O'NEIL", "old store pw"));
-    std::optional<UserArchive> moved = there.archive("ASHA O'NEIL");
+    EXPECT_TRUE(there.accounts.checkPassword("ASHA O'NEIL", "old store pw"));
+    std::optional<UserArchive> moved = there.userFiles.archive("ASHA O'NEIL");
     ASSERT_TRUE(moved);
     for (JournalEntry& entry : moved->journal) {
         entry.entryNo = 0; // numbered afresh by the new store
     }
     EXPECT_EQ(*moved, someone());
     const QDate today(2026, 12, 13);
-    const auto calendar = [today](UserStore& store) {
+    const auto calendar = [today](UserStores& store) {
         return PracticeCalendar(today,
-            store.journal("ASHA O'NEIL", QDateTime(PracticeCalendar::firstDay(today), QTime()),
+            store.journal.journal("ASHA O'NEIL",
+                QDateTime(PracticeCalendar::firstDay(today), QTime()),
                 QDateTime(today.addDays(1), QTime())))
             .describe();
     };
-    SqliteUserStore here(temp.filePath("here/users.sqlite"));
+    UserStores here(temp.filePath("here/users.sqlite"));
     EXPECT_EQ(calendar(there), calendar(here));
-    EXPECT_EQ(there.endedItems("ASHA O'NEIL", Kind::Technique), QStringList{"Tadasana"});
+    EXPECT_EQ(there.journal.endedItems("ASHA O'NEIL", Kind::Technique), QStringList{"Tadasana"});
 }
 
 TEST_F(UserMoveTest, AUserOfTheSameNameIsReplacedOnlyWhenAskedAndThenWhole)
 {
-    SqliteUserStore store(temp.filePath("users.sqlite"));
+    UserStores store(temp.filePath("users.sqlite"));
     UserArchive first = someone();
-    ASSERT_EQ(store.restore(first, false), UserStore::Outcome::Saved);
+    ASSERT_EQ(store.userFiles.restore(first, false), SaveOutcome::Saved);
     UserArchive second = someone();
     second.user.lastName = QStringLiteral("IYER");
     second.journal.resize(1);
 
-    EXPECT_EQ(store.restore(second, false), UserStore::Outcome::NameTaken);
-    EXPECT_EQ(store.user("ASHA O'NEIL")->lastName, first.user.lastName);
-    EXPECT_EQ(store.archive("ASHA O'NEIL")->journal.size(), 4);
+    EXPECT_EQ(store.userFiles.restore(second, false), SaveOutcome::NameTaken);
+    EXPECT_EQ(store.accounts.user("ASHA O'NEIL")->lastName, first.user.lastName);
+    EXPECT_EQ(store.userFiles.archive("ASHA O'NEIL")->journal.size(), 4);
 
-    EXPECT_EQ(store.restore(second, true), UserStore::Outcome::Saved);
-    EXPECT_EQ(store.user("ASHA O'NEIL")->lastName, "IYER");
-    EXPECT_EQ(store.archive("ASHA O'NEIL")->journal.size(), 1);
-    EXPECT_EQ(store.userNames(), QStringList{"ASHA O'NEIL"});
+    EXPECT_EQ(store.userFiles.restore(second, true), SaveOutcome::Saved);
+    EXPECT_EQ(store.accounts.user("ASHA O'NEIL")->lastName, "IYER");
+    EXPECT_EQ(store.userFiles.archive("ASHA O'NEIL")->journal.size(), 1);
+    EXPECT_EQ(store.accounts.userNames(), QStringList{"ASHA O'NEIL"});
 }
 
 TEST_F(UserMoveTest, ANameThatDiffersOnlyInCaseIsTheSameUser)
 {
-    SqliteUserStore store(temp.filePath("users.sqlite"));
-    ASSERT_EQ(store.restore(someone(), false), UserStore::Outcome::Saved);
+    UserStores store(temp.filePath("users.sqlite"));
+    ASSERT_EQ(store.userFiles.restore(someone(), false), SaveOutcome::Saved);
     UserArchive other = someone();
     other.user.userName = QStringLiteral("Asha O'Neil");
 
-    EXPECT_EQ(store.restore(other, false), UserStore::Outcome::NameTaken);
-    EXPECT_EQ(store.userNames(), QStringList{"ASHA O'NEIL"});
-    EXPECT_EQ(store.restore(other, true), UserStore::Outcome::Saved);
-    EXPECT_EQ(store.userNames(), QStringList{"Asha O'Neil"});
-    EXPECT_EQ(store.archive("Asha O'Neil")->journal.size(), 4);
+    EXPECT_EQ(store.userFiles.restore(other, false), SaveOutcome::NameTaken);
+    EXPECT_EQ(store.accounts.userNames(), QStringList{"ASHA O'NEIL"});
+    EXPECT_EQ(store.userFiles.restore(other, true), SaveOutcome::Saved);
+    EXPECT_EQ(store.accounts.userNames(), QStringList{"Asha O'Neil"});
+    EXPECT_EQ(store.userFiles.archive("Asha O'Neil")->journal.size(), 4);
 }
 
 } // namespace

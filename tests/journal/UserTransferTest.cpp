@@ -30,12 +30,13 @@ protected:
         asha.userName = QStringLiteral("ASHA");
         asha.firstName = QStringLiteral("ASHA");
         asha.lastName = QStringLiteral("RAO");
-        store.entries["ASHA"] = FakeUserStore::Entry{asha, kHash, StoredProgram{}};
+        store.entries["ASHA"] = FakeUserData::Entry{asha, kHash, StoredProgram{}};
         JournalEntry entry;
         entry.kind = JournalEntry::Kind::Relief;
         entry.item = QStringLiteral("RH-10");
         entry.startedAt = QDateTime(QDate(2026, 12, 12), QTime(7, 0));
-        store.completeEntry(store.beginEntry("ASHA", entry), 600, JournalEntry::Outcome::Ended);
+        store.journal.completeEntry(
+            store.journal.beginEntry("ASHA", entry), 600, JournalEntry::Outcome::Ended);
     }
     QString file(const char* name) const { return temp.filePath(QString::fromLatin1(name)); }
     QByteArray contents(const QString& path) const
@@ -45,32 +46,34 @@ protected:
     }
 
     QTemporaryDir temp;
-    FakeUserStore store;
+    FakeUserStores store;
     ScriptedDialogs dialogs;
 };
 
 TEST_F(UserTransferTest, SavedAndAddedBackTheUserIsWhole)
 {
     dialogs.files << file("asha.json");
-    ASSERT_TRUE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
+    ASSERT_TRUE(userTransfer::exportUser(store.userFiles, dialogs, "ASHA", nullptr));
     EXPECT_EQ(dialogs.shown.last().text, "Your data has been saved in " + file("asha.json") + ".");
     // It holds health answers and the password's hash: its owner's alone.
     EXPECT_EQ(QFile::permissions(file("asha.json")) &
             ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
         QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const std::optional<UserArchive> saved = store.archive("ASHA");
+    const std::optional<UserArchive> saved = store.userFiles.archive("ASHA");
 
-    FakeUserStore fresh;
+    FakeUserStores fresh;
     dialogs.files << file("asha.json");
-    EXPECT_EQ(userTransfer::importUser(fresh, dialogs, nullptr, namesRefused), "ASHA");
+    EXPECT_EQ(userTransfer::importUser(fresh.accounts, fresh.reminderSettings, fresh.userFiles,
+                  dialogs, nullptr, namesRefused),
+        "ASHA");
     EXPECT_EQ(dialogs.shown.last().text, "ASHA has been added. Log in with the password of ASHA.");
-    EXPECT_EQ(fresh.archive("ASHA"), saved);
+    EXPECT_EQ(fresh.userFiles.archive("ASHA"), saved);
 }
 
 TEST_F(UserTransferTest, AUserOfTheSameNameIsReplacedOnlyWithHerPassword)
 {
     dialogs.files << file("asha.json");
-    ASSERT_TRUE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
+    ASSERT_TRUE(userTransfer::exportUser(store.userFiles, dialogs, "ASHA", nullptr));
     store.entries["ASHA"].password = "Om 1";
     store.entries["ASHA"].user.lastName = "KEPT";
     const QString notCorrect = "The Password is not correct. Please try again.";
@@ -96,7 +99,9 @@ TEST_F(UserTransferTest, AUserOfTheSameNameIsReplacedOnlyWithHerPassword)
         dialogs.files << file("asha.json");
         dialogs.choices << c.choice;
         dialogs.texts = c.typed;
-        EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), c.added);
+        EXPECT_EQ(userTransfer::importUser(store.accounts, store.reminderSettings, store.userFiles,
+                      dialogs, nullptr, namesRefused),
+            c.added);
         EXPECT_EQ(dialogs.questions,
             QStringList{"A user named ASHA is already registered here. Replace that user, with all "
                         "of their practice, by the one in the file, or add the one in the file "
@@ -114,19 +119,21 @@ TEST_F(UserTransferTest, AUserOfTheSameNameIsReplacedOnlyWithHerPassword)
 TEST_F(UserTransferTest, ReplacingAUserWithAReminderSaysSoAndTheDesktopFollows)
 {
     dialogs.files << file("asha.json");
-    ASSERT_TRUE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
+    ASSERT_TRUE(userTransfer::exportUser(store.userFiles, dialogs, "ASHA", nullptr));
     store.entries["ASHA"].password = "Om 1";
     store.reminders["ASHA"] = ReminderSetting{true, ReminderSetting::kEveryDay, QTime(7, 0)};
     FakeReminderDesktop desktop;
     dialogs.files << file("asha.json");
     dialogs.choices << 1;
     dialogs.texts << "Om 1";
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused, &desktop), "ASHA");
+    EXPECT_EQ(userTransfer::importUser(store.accounts, store.reminderSettings, store.userFiles,
+                  dialogs, nullptr, namesRefused, &desktop),
+        "ASHA");
     EXPECT_EQ(dialogs.questions,
         QStringList{"A user named ASHA is already registered here. Replace that user, with all of "
                     "their practice, by the one in the file, or add the one in the file under "
                     "another name? Replacing also turns off the practice reminder ASHA has set."});
-    EXPECT_FALSE(store.reminder("ASHA").on);
+    EXPECT_FALSE(store.reminderSettings.reminder("ASHA").on);
     EXPECT_EQ(desktop.calls, QStringList{"off"});
 }
 
@@ -135,11 +142,12 @@ TEST_F(UserTransferTest, AddingALongJournalShowsItsProgress)
 {
     dialogs.files << file("asha.json");
     for (int n = 0; n < 3000; ++n) {
-        store.completeEntry(store.beginEntry("ASHA", store.journalEntries[0].second), 60,
+        store.journal.completeEntry(
+            store.journal.beginEntry("ASHA", store.journalEntries[0].second), 60,
             JournalEntry::Outcome::Ended);
     }
-    ASSERT_TRUE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
-    FakeUserStore fresh;
+    ASSERT_TRUE(userTransfer::exportUser(store.userFiles, dialogs, "ASHA", nullptr));
+    FakeUserStores fresh;
     int last = 0;
     // At each entry added: the dialog (shown once the adding has taken a moment) says how far.
     fresh.restoring = [&] {
@@ -153,7 +161,9 @@ TEST_F(UserTransferTest, AddingALongJournalShowsItsProgress)
         }
     };
     dialogs.files << file("asha.json");
-    EXPECT_EQ(userTransfer::importUser(fresh, dialogs, nullptr, namesRefused), "ASHA");
+    EXPECT_EQ(userTransfer::importUser(fresh.accounts, fresh.reminderSettings, fresh.userFiles,
+                  dialogs, nullptr, namesRefused),
+        "ASHA");
     EXPECT_EQ(last, 3001);
     EXPECT_FALSE(fresh.progress); // told no more once added
 }
@@ -167,24 +177,29 @@ TEST_F(UserTransferTest, ABadFileOrACancelChangesNothing)
     const auto before = store.entries.size();
 
     dialogs.files << file("bad.json") << file("missing.json");
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
+    EXPECT_EQ(userTransfer::importUser(store.accounts, store.reminderSettings, store.userFiles,
+                  dialogs, nullptr, namesRefused),
+        QString());
     EXPECT_EQ(dialogs.shown.last().text,
         "This user file was saved by a newer version of Pravanta and cannot be read by this one. "
         "Nothing has been changed.");
     EXPECT_EQ(dialogs.shown.last().icon, Dialogs::Icon::Exclamation);
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
+    EXPECT_EQ(userTransfer::importUser(store.accounts, store.reminderSettings, store.userFiles,
+                  dialogs, nullptr, namesRefused),
+        QString());
     EXPECT_EQ(dialogs.shown.last().text, "The file " + file("missing.json") + " cannot be read.");
 
     const auto shown = dialogs.shown.size();
-    EXPECT_EQ(
-        userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString()); // cancelled
-    EXPECT_FALSE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
+    EXPECT_EQ(userTransfer::importUser(store.accounts, store.reminderSettings, store.userFiles,
+                  dialogs, nullptr, namesRefused),
+        QString()); // cancelled
+    EXPECT_FALSE(userTransfer::exportUser(store.userFiles, dialogs, "ASHA", nullptr));
     EXPECT_EQ(dialogs.shown.size(), shown);
     EXPECT_EQ(store.entries.size(), before);
 
     // A folder that cannot take the file: a message, and no file.
     dialogs.files << file("no folder/asha.json");
-    EXPECT_FALSE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
+    EXPECT_FALSE(userTransfer::exportUser(store.userFiles, dialogs, "ASHA", nullptr));
     EXPECT_EQ(dialogs.shown.last().text,
         "Your data could not be saved in " + file("no folder/asha.json") + ".");
     EXPECT_FALSE(QFile::exists(file("no folder/asha.json")));
@@ -202,7 +217,7 @@ QString fileOf(const QString& path, const UserArchive& archive)
 
 TEST_F(UserTransferTest, NamesRegistrationWouldNotKeepAreRefusedAndNothingChanges)
 {
-    const UserArchive asha = *store.archive("ASHA");
+    const UserArchive asha = *store.userFiles.archive("ASHA");
     struct Case {
         const char* what;
         std::function<void(UserRecord&)> change;
@@ -225,10 +240,12 @@ TEST_F(UserTransferTest, NamesRegistrationWouldNotKeepAreRefusedAndNothingChange
         archive.user.userName = "MEERA";
         c.change(archive.user);
         dialogs.files << fileOf(file("meera.json"), archive);
-        EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
+        EXPECT_EQ(userTransfer::importUser(store.accounts, store.reminderSettings, store.userFiles,
+                      dialogs, nullptr, namesRefused),
+            QString());
         EXPECT_EQ(dialogs.shown.last().text, namesRefused(archive.user));
         EXPECT_FALSE(dialogs.shown.last().text.isEmpty());
-        EXPECT_EQ(store.userNames(), QStringList{"ASHA"});
+        EXPECT_EQ(store.accounts.userNames(), QStringList{"ASHA"});
     }
     // The longest names registration takes come in.
     UserArchive longest = asha;
@@ -236,7 +253,9 @@ TEST_F(UserTransferTest, NamesRegistrationWouldNotKeepAreRefusedAndNothingChange
     longest.user.firstName = QString::fromUtf8("ÉLODIE ") + QString(17, u'E');
     longest.user.lastName = QString(24, u'R');
     dialogs.files << fileOf(file("longest.json"), longest);
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString(12, u'M'));
+    EXPECT_EQ(userTransfer::importUser(store.accounts, store.reminderSettings, store.userFiles,
+                  dialogs, nullptr, namesRefused),
+        QString(12, u'M'));
 }
 
 TEST_F(UserTransferTest, AFileThatNeverEndsIsReadNoFurtherThanTheLargestUserFile)
@@ -244,13 +263,17 @@ TEST_F(UserTransferTest, AFileThatNeverEndsIsReadNoFurtherThanTheLargestUserFile
     // /dev/zero claims no size and never ends; /proc/self/status claims none and ends.
     dialogs.files << "/dev/zero"
                   << "/proc/self/status";
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
+    EXPECT_EQ(userTransfer::importUser(store.accounts, store.reminderSettings, store.userFiles,
+                  dialogs, nullptr, namesRefused),
+        QString());
     EXPECT_EQ(dialogs.shown.last().text,
         "The file /dev/zero is far larger than a Pravanta user file, so it has not been read. "
         "Nothing has been changed.");
-    EXPECT_EQ(userTransfer::importUser(store, dialogs, nullptr, namesRefused), QString());
+    EXPECT_EQ(userTransfer::importUser(store.accounts, store.reminderSettings, store.userFiles,
+                  dialogs, nullptr, namesRefused),
+        QString());
     EXPECT_EQ(dialogs.shown.last().text, "This file is not a Pravanta user file.");
-    EXPECT_EQ(store.userNames(), QStringList{"ASHA"});
+    EXPECT_EQ(store.accounts.userNames(), QStringList{"ASHA"});
 }
 
 // The most practices a person records in ten years: forty a day, every day, leap days too.
@@ -278,29 +301,32 @@ UserArchive practised(UserArchive archive, int count, const QString& item)
 
 TEST_F(UserTransferTest, TenYearsOfPracticeAreSavedAndAddedBackWhole)
 {
-    FakeUserStore here;
+    FakeUserStores here;
     const UserArchive archive =
-        practised(*store.archive("ASHA"), kTenYearsOfPractice, "JanusanchalanaIII");
-    ASSERT_EQ(here.restore(archive, false), UserStore::Outcome::Saved);
+        practised(*store.userFiles.archive("ASHA"), kTenYearsOfPractice, "JanusanchalanaIII");
+    ASSERT_EQ(here.userFiles.restore(archive, false), SaveOutcome::Saved);
     dialogs.files << file("asha.json");
-    ASSERT_TRUE(userTransfer::exportUser(here, dialogs, "ASHA", nullptr));
+    ASSERT_TRUE(userTransfer::exportUser(here.userFiles, dialogs, "ASHA", nullptr));
     EXPECT_LT(QFileInfo(file("asha.json")).size(), userFile::kLargestFile / 3 * 2);
 
-    FakeUserStore there;
+    FakeUserStores there;
     dialogs.files << file("asha.json");
-    EXPECT_EQ(userTransfer::importUser(there, dialogs, nullptr, namesRefused), "ASHA");
-    EXPECT_EQ(there.archive("ASHA"), here.archive("ASHA"));
+    EXPECT_EQ(userTransfer::importUser(there.accounts, there.reminderSettings, there.userFiles,
+                  dialogs, nullptr, namesRefused),
+        "ASHA");
+    EXPECT_EQ(there.userFiles.archive("ASHA"), here.userFiles.archive("ASHA"));
 }
 
 TEST_F(UserTransferTest, AJournalTooLargeToBeReadBackIsNotSaved)
 {
     // Far more than ten years of practice, each with a long item, comes to more than the largest
     // user file.
-    FakeUserStore here;
-    ASSERT_EQ(here.restore(practised(*store.archive("ASHA"), 60'000, QString(1000, u'x')), false),
-        UserStore::Outcome::Saved);
+    FakeUserStores here;
+    ASSERT_EQ(here.userFiles.restore(
+                  practised(*store.userFiles.archive("ASHA"), 60'000, QString(1000, u'x')), false),
+        SaveOutcome::Saved);
     dialogs.files << file("asha.json");
-    EXPECT_FALSE(userTransfer::exportUser(here, dialogs, "ASHA", nullptr));
+    EXPECT_FALSE(userTransfer::exportUser(here.userFiles, dialogs, "ASHA", nullptr));
     EXPECT_EQ(dialogs.shown.last().text,
         "Your data is larger than a user file can hold, so it has not been saved.");
     EXPECT_FALSE(QFile::exists(file("asha.json")));
@@ -312,7 +338,7 @@ protected:
     void expectOldFileKept(const QString& path)
     {
         dialogs.files << path;
-        EXPECT_FALSE(userTransfer::exportUser(store, dialogs, "ASHA", nullptr));
+        EXPECT_FALSE(userTransfer::exportUser(store.userFiles, dialogs, "ASHA", nullptr));
         EXPECT_EQ(dialogs.shown.last().text, "Your data could not be saved in " + path + ".");
         EXPECT_EQ(contents(path), kOld);
     }

@@ -132,8 +132,8 @@ protected:
         entry.kind = kind;
         entry.item = item;
         entry.startedAt = at;
-        const qint64 entryNo = rig.users.beginEntry(user, entry);
-        rig.users.completeEntry(entryNo, seconds, outcome);
+        const qint64 entryNo = rig.users.journal.beginEntry(user, entry);
+        rig.users.journal.completeEntry(entryNo, seconds, outcome);
     }
     frmProgress& progress() { return rig.forms.get<frmProgress>(); }
     QString label(const char* name)
@@ -292,8 +292,8 @@ TEST_F(ProgressScreenTest, TheCalendarShowsEveryDayAndTheTrendItsRatingsAndDays)
         entry.kind = Kind::Program;
         entry.startedAt = QDateTime(QDate(2026, 12, r.day), QTime(7, 0));
         entry.feelBefore = r.before;
-        const qint64 entryNo = rig.users.beginEntry("ASHA", entry);
-        rig.users.setFeelAfter(entryNo, r.after);
+        const qint64 entryNo = rig.users.journal.beginEntry("ASHA", entry);
+        rig.users.journal.setFeelAfter(entryNo, r.after);
     }
     progress().show();
 
@@ -332,7 +332,7 @@ TEST_F(ProgressScreenTest, TheStreakIsShownOnlyWhenAskedFor)
     EXPECT_TRUE(streak->isVisible());
     EXPECT_EQ(streak->text(), "3 days in a row");
     // The choice is the user's, kept for the next showing; another user starts with it off.
-    EXPECT_EQ(rig.users.preference("ASHA", "ShowStreak"), "True");
+    EXPECT_EQ(rig.users.accounts.preference("ASHA", "ShowStreak"), "True");
     progress().unload();
     progress().show();
     EXPECT_TRUE(progress().control<QCheckBox>(QStringLiteral("chkStreak"))->isChecked());
@@ -350,8 +350,8 @@ TEST_F(ProgressScreenTest, TheFeelingTrendShowsTheLatestTenPairsAndTheQuestionCa
         entry.kind = Kind::Program;
         entry.startedAt = QDateTime(QDate(2026, 12, 1).addDays(day), QTime(7, 0));
         entry.feelBefore = 5;
-        const qint64 entryNo = rig.users.beginEntry("ASHA", entry);
-        rig.users.setFeelAfter(entryNo, 1 + day % 5);
+        const qint64 entryNo = rig.users.journal.beginEntry("ASHA", entry);
+        rig.users.journal.setFeelAfter(entryNo, 1 + day % 5);
     }
     practise(
         Kind::Relief, QStringLiteral("RH-10"), QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 60);
@@ -370,7 +370,7 @@ TEST_F(ProgressScreenTest, TheFeelingTrendShowsTheLatestTenPairsAndTheQuestionCa
     EXPECT_TRUE(ask->isChecked());
     EXPECT_FALSE(ask->toolTip().isEmpty());
     ask->click();
-    EXPECT_EQ(rig.users.preference("ASHA", "AskFeeling"), "False");
+    EXPECT_EQ(rig.users.accounts.preference("ASHA", "AskFeeling"), "False");
     progress().unload();
     progress().show();
     EXPECT_FALSE(progress().control<QCheckBox>(QStringLiteral("chkAskFeeling"))->isChecked());
@@ -397,14 +397,14 @@ TEST_F(ProgressScreenTest, PrintsAReportToHandToATeacherOrDoctor)
     program.levels.fill(200);
     program.levels[Technique::Vajrasana - 1] = 100;
     program.levels[Technique::Relaxation - 1] = 0; // not a part of the program
-    rig.users.entries["ASHA"] = FakeUserStore::Entry{asha, "pw", program};
+    rig.users.entries["ASHA"] = FakeUserData::Entry{asha, "pw", program};
     practise(Kind::Prevention, "PH-15", QDateTime(QDate(2026, 12, 12), QTime(23, 50)), 900);
     practise(Kind::Program, {}, QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 300);
     practise(Kind::Technique, "Tadasana", QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 120);
-    rig.users.setFeelBefore(2, 4);
-    rig.users.setFeelAfter(2, 2);
-    practise(Kind::Relief, "RH-10", QDateTime(QDate(2026, 11, 30), QTime(7, 0)), 600,
-        Outcome::Stopped);
+    rig.users.journal.setFeelBefore(2, 4);
+    rig.users.journal.setFeelAfter(2, 2);
+    practise(
+        Kind::Relief, "RH-10", QDateTime(QDate(2026, 11, 30), QTime(7, 0)), 600, Outcome::Stopped);
     progress().show();
     progress().control<QAbstractButton>(QStringLiteral("cmdPrint"))->click();
     ASSERT_EQ(rig.printing.printed.size(), 1);
@@ -458,7 +458,7 @@ TEST_F(ProgressScreenTest, SavesTheUsersDataWhereTheUserSays)
     ASSERT_TRUE(temp.isValid());
     UserRecord asha;
     asha.userName = QStringLiteral("ASHA");
-    rig.users.entries["ASHA"] = FakeUserStore::Entry{asha,
+    rig.users.entries["ASHA"] = FakeUserData::Entry{asha,
         QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$Oql01dCOqyd46HFBQ8aMhw$"
                        "DdDvHe/F2lwz52iVgPqL6evpVBOdsXIWiQ1eF+FYxmQ"),
         StoredProgram{}};

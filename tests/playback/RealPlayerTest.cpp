@@ -34,7 +34,8 @@ protected:
     RealPlayerTest()
         : loader(QStringLiteral(PRAVANTA_BINARY_DIR), CourseFiles(folder.path())),
           services{rig.session, rig.forms, rig.dialogs, rig.display, rig.clock, rig.browsers,
-              loader, rig.printing, rig.users, rig.help}
+              loader, rig.printing, rig.users.accounts, rig.users.journal,
+              rig.users.reminderSettings, rig.users.userFiles, rig.help}
     {
         rig.session.AppPath = folder.path();
         rig.forms.add(QString::fromLatin1(frmAsanaVideo::kName),

@@ -179,7 +179,7 @@ TEST_F(AsanaVideoTest, ASessionShowsItsHeadingAndCompositionAndPlaysToItsEndSile
 // clear of the captions; Previous goes back a part, and at the end there is none.
 TEST_F(AsanaVideoTest, ASessionShowsThePartPlayingBesideItsHeading)
 {
-    rig.users.setPreference("asha", feeling::kAskPreference, "False");
+    rig.users.accounts.setPreference("asha", feeling::kAskPreference, "False");
     player().playCourse1(45, QStringLiteral("h"));
     auto* part = player().control<QLabel>(QStringLiteral("lblPart"));
     ASSERT_NE(part, nullptr);

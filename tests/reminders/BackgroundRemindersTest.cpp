@@ -72,7 +72,8 @@ TEST_F(BackgroundRemindersTest, AReminderDueInAFewSecondsArrivesAndItsActionStar
         << standInStarts(temp).toStdString();
 
     // ASHA turns her reminders off in the program: the background reminders end.
-    ASSERT_TRUE(SqliteUserStore(store).setReminder("ASHA", ReminderSetting{false, 1, QTime(7, 0)}));
+    ASSERT_TRUE(UserStores(store).reminderSettings.setReminder(
+        "ASHA", ReminderSetting{false, 1, QTime(7, 0)}));
     EXPECT_TRUE(first.waitForFinished(8000));
     EXPECT_EQ(first.exitCode(), 0);
 }

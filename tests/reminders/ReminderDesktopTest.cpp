@@ -103,8 +103,8 @@ protected:
     ReminderDialogTest()
     {
         rig.session.CurrentUserName = QStringLiteral("ASHA");
-        rig.users.entries["ASHA"] = FakeUserStore::Entry{};
-        rig.users.entries["RAVI"] = FakeUserStore::Entry{};
+        rig.users.entries["ASHA"] = FakeUserData::Entry{};
+        rig.users.entries["RAVI"] = FakeUserData::Entry{};
         rig.services.reminders = &desktop;
         rig.addScreen<frmProgress>();
         rig.forms.get<frmProgress>().show();
@@ -143,7 +143,7 @@ TEST_F(ReminderDialogTest, TurningRemindersOnKeepsTheSettingAndStartsThemOnTheDe
     processEvents();
 
     const ReminderSetting weekdays{true, 0x1F, QTime(7, 15)};
-    EXPECT_EQ(rig.users.reminder("ASHA"), weekdays);
+    EXPECT_EQ(rig.users.reminderSettings.reminder("ASHA"), weekdays);
     EXPECT_EQ(desktop.calls, QStringList{"on"});
     EXPECT_TRUE(rig.dialogs.shown.isEmpty());
 
@@ -228,7 +228,7 @@ TEST_F(ReminderDialogTest, TheLastUserTurningThemOffTakesThemOffTheDesktop)
     ok(dialog)->click();
     processEvents();
     // RAVI still wants reminding.
-    EXPECT_FALSE(rig.users.reminder("ASHA").on);
+    EXPECT_FALSE(rig.users.reminderSettings.reminder("ASHA").on);
     EXPECT_EQ(desktop.calls, QStringList{"on"});
 
     rig.users.reminders["RAVI"].on = false;
@@ -260,7 +260,7 @@ TEST_F(ReminderDialogTest, ASettingThatCannotBeKeptIsTold)
     processEvents();
     ASSERT_EQ(rig.dialogs.shown.size(), 2);
     EXPECT_TRUE(rig.dialogs.shown[1].text.startsWith("The reminder is saved, but"));
-    EXPECT_TRUE(rig.users.reminder("ASHA").on);
+    EXPECT_TRUE(rig.users.reminderSettings.reminder("ASHA").on);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "journal/Progress.h"
 #include "reminders/ReminderRules.h"
-#include "support/FakeUserStore.h"
+#include "support/FakeUserStores.h"
 
 namespace {
 
@@ -150,32 +150,35 @@ TEST(ReminderText, NamesTheScheduleDayOrARelief)
 
 TEST(DueToday, ReadsTheUsersScheduleAndJournalFromTheStore)
 {
-    FakeUserStore users;
+    FakeUserStores users;
     StoredProgram program;
     program.levels.fill(200); // every technique allowed
-    users.entries["ASHA"] = FakeUserStore::Entry{UserRecord{}, "pw", program};
-    users.entries["RAVI"] = FakeUserStore::Entry{UserRecord{}, "pw", std::nullopt};
-    EXPECT_EQ(dueToday(users, "ASHA", kSunday),
+    users.entries["ASHA"] = FakeUserData::Entry{UserRecord{}, "pw", program};
+    users.entries["RAVI"] = FakeUserData::Entry{UserRecord{}, "pw", std::nullopt};
+    EXPECT_EQ(dueToday(users.accounts, users.journal, "ASHA", kSunday),
         "Day 1: Janu Sanchalana Type I, Janu Sanchalana Type II and Janu Sanchalana Type III");
     for (const char* technique :
         {"Janusanchalana Type I", "Janusanchalana Type II", "Janusanchalana Type III"}) {
         JournalEntry entry = played(JournalEntry::Kind::Technique, technique, kSunday);
-        users.completeEntry(users.beginEntry("ASHA", entry), 60, JournalEntry::Outcome::Ended);
+        users.journal.completeEntry(
+            users.journal.beginEntry("ASHA", entry), 60, JournalEntry::Outcome::Ended);
     }
-    EXPECT_EQ(dueToday(users, "ASHA", kSunday),
+    EXPECT_EQ(dueToday(users.accounts, users.journal, "ASHA", kSunday),
         "Day 2: Chakrasana Type I, Chakrasana Type II and Chakrasana Type III");
     // The program's Chakrasana, played the same day and again the next: one schedule day a day.
     const auto playChakrasana = [&](QDate day) {
         JournalEntry entry = played(JournalEntry::Kind::Technique, "Chakrasana Type III", day);
-        users.completeEntry(users.beginEntry("ASHA", entry), 60, JournalEntry::Outcome::Ended);
+        users.journal.completeEntry(
+            users.journal.beginEntry("ASHA", entry), 60, JournalEntry::Outcome::Ended);
     };
     playChakrasana(kSunday);
-    EXPECT_EQ(dueToday(users, "ASHA", kSunday),
+    EXPECT_EQ(dueToday(users.accounts, users.journal, "ASHA", kSunday),
         "Day 2: Chakrasana Type I, Chakrasana Type II and Chakrasana Type III");
     playChakrasana(kSunday.addDays(1));
-    EXPECT_EQ(dueToday(users, "ASHA", kSunday.addDays(1)), "Day 3: Tadasana and Tiryak Tadasana");
+    EXPECT_EQ(dueToday(users.accounts, users.journal, "ASHA", kSunday.addDays(1)),
+        "Day 3: Tadasana and Tiryak Tadasana");
     // No program yet: a relief session.
-    EXPECT_EQ(dueToday(users, "RAVI", kSunday), "Relief session RH-10");
+    EXPECT_EQ(dueToday(users.accounts, users.journal, "RAVI", kSunday), "Relief session RH-10");
 }
 
 } // namespace

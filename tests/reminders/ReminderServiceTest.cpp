@@ -36,7 +36,7 @@ protected:
         return {path,
             [this] {
                 ++readings;
-                return std::make_unique<SqliteUserStore>(path, SqliteUserStore::Access::Reader);
+                return std::make_unique<ReminderService::Reading>(path);
             },
             notifications, [this](const QString& user) { started << user; }, 100};
     }
@@ -93,7 +93,7 @@ TEST_F(ReminderServiceTest, AMissingStoreIsWaitedForAndTheLastUserTurningOffEnds
     ASSERT_TRUE(QTest::qWaitFor([&] { return !notifications.shown.isEmpty(); }, 10000));
     EXPECT_TRUE(done.isEmpty());
 
-    SqliteUserStore(path).setReminder("ASHA", ReminderSetting{false, 1, QTime(7, 0)});
+    UserStores(path).reminderSettings.setReminder("ASHA", ReminderSetting{false, 1, QTime(7, 0)});
     EXPECT_TRUE(done.wait(5000));
     EXPECT_EQ(notifications.shown.size(), 1);
 }

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "store/SqliteUserStore.h"
+#include "store/UserStores.h"
 
 // A stand-in for the program: a script that writes each command line it gets into a file.
 inline QString writeStandIn(const QTemporaryDir& temp)
@@ -58,7 +58,7 @@ inline QTime secondsFromNow(int seconds)
 // `seconds` from when the store is written.
 inline bool makeStoreWithReminder(const QString& path, int seconds)
 {
-    SqliteUserStore store(path);
+    UserStores store(path);
     UserRecord asha;
     asha.userName = QStringLiteral("ASHA");
     asha.firstName = QStringLiteral("ASHA");
@@ -66,9 +66,9 @@ inline bool makeStoreWithReminder(const QString& path, int seconds)
     program.createdOn = QStringLiteral("12/1/2026");
     program.levels.fill(200);
     program.answers.fill(5);
-    return store.addUser(asha, QStringLiteral("pw"), QStringLiteral("12/1/2026")) ==
-        UserStore::Outcome::Saved &&
-        store.saveProgram(QStringLiteral("ASHA"), program) &&
-        store.setReminder(QStringLiteral("ASHA"),
+    return store.accounts.addUser(asha, QStringLiteral("pw"), QStringLiteral("12/1/2026")) ==
+        SaveOutcome::Saved &&
+        store.accounts.saveProgram(QStringLiteral("ASHA"), program) &&
+        store.reminderSettings.setReminder(QStringLiteral("ASHA"),
             ReminderSetting{true, ReminderSetting::kEveryDay, secondsFromNow(seconds)});
 }

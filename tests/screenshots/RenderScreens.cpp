@@ -56,7 +56,7 @@ FixedMetrics thisDisplay()
 }
 
 // Some weeks of practice with ratings, so that the progress screen shows what it is for.
-void practised(FakeUserStore& users, const QDate& today)
+void practised(FakeUserStores& users, const QDate& today)
 {
     const struct {
         int daysAgo;
@@ -82,8 +82,8 @@ void practised(FakeUserStore& users, const QDate& today)
         entry.startedAt = QDateTime(today.addDays(-day.daysAgo), QTime(7, 30));
         entry.feelBefore = day.before;
         entry.feelAfter = day.after;
-        const qint64 entryNo = users.beginEntry(QStringLiteral("ASHA"), entry);
-        users.completeEntry(entryNo, day.seconds, JournalEntry::Outcome::Ended);
+        const qint64 entryNo = users.journal.beginEntry(QStringLiteral("ASHA"), entry);
+        users.journal.completeEntry(entryNo, day.seconds, JournalEntry::Outcome::Ended);
     }
 }
 
@@ -106,7 +106,8 @@ TEST(RenderScreens, EveryScreenToAPicture)
         const QString appPath = rig.session.AppPath;
         BrowserLoader browsers(appPath, CourseFiles(appPath));
         Services services{rig.session, rig.forms, rig.dialogs, rig.display, rig.clock, browsers,
-            rig.media, rig.printing, rig.users, rig.help};
+            rig.media, rig.printing, rig.users.accounts, rig.users.journal,
+            rig.users.reminderSettings, rig.users.userFiles, rig.help};
         addProgramScreens(rig.forms, services);
         Screen& screen = rig.forms.screen(name);
         screen.show();

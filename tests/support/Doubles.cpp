@@ -44,7 +44,9 @@ QString ScriptedDialogs::askText(const QString&, const QString& question, bool s
 TestRig::TestRig(FixedMetrics display)
     : display(display),
       forms([this] { ++programEnds; }), services{session, forms, dialogs, this->display, clock,
-                                            browsers, media, printing, users, help}
+                                            browsers, media, printing, users.accounts,
+                                            users.journal, users.reminderSettings, users.userFiles,
+                                            help}
 {
     forms.setDisplay(&this->display);
 }

@@ -17,7 +17,7 @@
 #include "support/FakeComponents.h"
 #include "support/FakeHelpViewer.h"
 #include "support/FakePrinting.h"
-#include "support/FakeUserStore.h"
+#include "support/FakeUserStores.h"
 
 // Records every message box and answers from a script. A box that offers a choice with no
 // scripted answer fails the test: every question a test meets must be answered on purpose.
@@ -100,7 +100,7 @@ struct TestRig {
     FakeBrowsers browsers;
     FakeMediaPlayers media;
     FakePrinting printing;
-    FakeUserStore users;
+    FakeUserStores users; // with one fake per store
     FakeHelpViewer help;
     Forms forms;
     Services services;

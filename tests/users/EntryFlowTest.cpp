@@ -9,7 +9,7 @@
 
 #include "app/PrescriptionKeeper.h"
 #include "home/frmWelcome.h"
-#include "store/SqliteUserStore.h"
+#include "store/UserStores.h"
 #include "support/Doubles.h"
 #include "users/ScreenSteps.h"
 #include "users/frmDisclaimer.h"
@@ -241,9 +241,10 @@ TEST(EntryOnARealStore, ARegisteredUserLogsInAgainAndFindsTheirProgram)
     std::array<int, 19> levels{};
     {
         TestRig rig;
-        SqliteUserStore store(file);
+        UserStores store(file);
         Services services{rig.session, rig.forms, rig.dialogs, rig.display, rig.clock, rig.browsers,
-            rig.media, rig.printing, store, rig.help};
+            rig.media, rig.printing, store.accounts, store.journal, store.reminderSettings,
+            store.userFiles, rig.help};
         addEntryScreens(rig.forms, services);
         Steps steps(rig);
         rig.forms.get<frmLogin>().show();
@@ -279,9 +280,10 @@ TEST(EntryOnARealStore, ARegisteredUserLogsInAgainAndFindsTheirProgram)
     }
 
     TestRig rig;
-    SqliteUserStore store(file);
+    UserStores store(file);
     Services services{rig.session, rig.forms, rig.dialogs, rig.display, rig.clock, rig.browsers,
-        rig.media, rig.printing, store, rig.help};
+        rig.media, rig.printing, store.accounts, store.journal, store.reminderSettings,
+        store.userFiles, rig.help};
     addEntryScreens(rig.forms, services);
     auto& login = rig.forms.get<frmLogin>();
     login.show();

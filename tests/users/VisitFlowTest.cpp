@@ -12,7 +12,7 @@
 
 #include "ProgramScreens.h"
 #include "app/SessionPlayer.h"
-#include "store/SqliteUserStore.h"
+#include "store/UserStores.h"
 #include "support/Doubles.h"
 #include "users/ScreenSteps.h"
 
@@ -28,7 +28,8 @@ const QString kAppPath = QStringLiteral("/opt/pravanta");
 struct ProgramRun {
     explicit ProgramRun(const QString& file)
         : store(file), services{rig.session, rig.forms, rig.dialogs, rig.display, rig.clock,
-                           rig.browsers, rig.media, rig.printing, store, rig.help},
+                           rig.browsers, rig.media, rig.printing, store.accounts, store.journal,
+                           store.reminderSettings, store.userFiles, rig.help},
           steps(rig)
     {
         rig.session.AppPath = kAppPath;
@@ -37,7 +38,7 @@ struct ProgramRun {
     }
 
     TestRig rig;
-    SqliteUserStore store;
+    UserStores store;
     Services services;
     Steps steps;
 };
@@ -74,7 +75,7 @@ protected:
     bool visible(const char* name) { return screen(name).isVisible(); }
     bool loaded(const char* name) { return run->rig.forms.isLoaded(QString::fromLatin1(name)); }
     Session& session() { return run->rig.session; }
-    SqliteUserStore& store() { return run->store; }
+    UserStores& store() { return run->store; }
     QStringList messages()
     {
         QStringList texts;
@@ -231,9 +232,9 @@ TEST_F(VisitFlowTest, AnEditFormLeftBehindNeverReachesTheNextUser)
     expectNothingOfAUser();
 
     restart();
-    EXPECT_TRUE(store().checkPassword("ASHA", "Asha pw"));
-    EXPECT_TRUE(store().checkPassword("BOB", "Bob pw"));
-    EXPECT_EQ(store().userNames(), (QStringList{"ASHA", "BOB"}));
+    EXPECT_TRUE(store().accounts.checkPassword("ASHA", "Asha pw"));
+    EXPECT_TRUE(store().accounts.checkPassword("BOB", "Bob pw"));
+    EXPECT_EQ(store().accounts.userNames(), (QStringList{"ASHA", "BOB"}));
 }
 
 TEST_F(VisitFlowTest, GoingBackToTheLoginEndsTheVisitWhicheverWayTheHomeScreenComesBack)
@@ -272,7 +273,7 @@ TEST_F(VisitFlowTest, GoingBackToTheLoginEndsTheVisitWhicheverWayTheHomeScreenCo
     expectNothingOfAUser();
 
     restart();
-    const std::optional<MusicSettings> music = store().musicSettings("ASHA");
+    const std::optional<MusicSettings> music = store().accounts.musicSettings("ASHA");
     ASSERT_TRUE(music);
     EXPECT_FALSE(music->bgMusic); // as she left it; nobody after her changed it
 }
@@ -421,8 +422,8 @@ TEST_F(VisitFlowTest, ANewUsersMusicIsTheStoredOneAndComesBackAsTheyLeftIt)
         kAppPath + "\\Courses\\WaveFiles\\\\YoganidraBgMusic.wav");
     restart();
 
-    EXPECT_EQ(
-        store().musicSettings("ASHA"), (MusicSettings{true, "", "\\YoganidraBgMusic.wav", "2"}));
+    EXPECT_EQ(store().accounts.musicSettings("ASHA"),
+        (MusicSettings{true, "", "\\YoganidraBgMusic.wav", "2"}));
     logIn(kAsha);
     EXPECT_TRUE(screen("frmWelcome").control("imgMusicOn")->isVisible());
     EXPECT_TRUE(session().BgMusicOn);
@@ -474,8 +475,8 @@ TEST_F(VisitFlowTest, ANameCorrectedAfterBackRenamesTheUserJustRegistered)
     answerAndSave();
     restart();
 
-    EXPECT_EQ(store().userNames(), QStringList{"ASHA"});
-    EXPECT_TRUE(store().checkPassword("ASHA", "Asha pw"));
+    EXPECT_EQ(store().accounts.userNames(), QStringList{"ASHA"});
+    EXPECT_TRUE(store().accounts.checkPassword("ASHA", "Asha pw"));
 }
 
 TEST_F(VisitFlowTest, ASecondRegistrationAfterBackAndResetLeavesTheFirstAccountWhole)
@@ -487,8 +488,8 @@ TEST_F(VisitFlowTest, ASecondRegistrationAfterBackAndResetLeavesTheFirstAccountW
     details.control<QLineEdit>("txtLastName")->setText("RAO-DEV");
     click(details, "imgNextOvr");
     ASSERT_TRUE(visible("frmMedicalDetails"));
-    EXPECT_EQ(store().userNames(), QStringList{"ASHA"});
-    EXPECT_EQ(store().user("ASHA")->lastName, "RAO-DEV");
+    EXPECT_EQ(store().accounts.userNames(), QStringList{"ASHA"});
+    EXPECT_EQ(store().accounts.user("ASHA")->lastName, "RAO-DEV");
 
     // Back, Reset, and another person's details: a new user beside her.
     click(screen("frmMedicalDetails"), "imgBackOvr");
@@ -500,12 +501,13 @@ TEST_F(VisitFlowTest, ASecondRegistrationAfterBackAndResetLeavesTheFirstAccountW
     answerAndSave();
     restart();
 
-    EXPECT_EQ(store().userNames(), (QStringList{"ASHA", "RAVI"}));
-    EXPECT_TRUE(store().checkPassword("ASHA", "Asha pw"));
-    EXPECT_TRUE(store().checkPassword("RAVI", "Ravi pw"));
-    EXPECT_EQ(store().user("ASHA")->firstName, "ASHA");
-    EXPECT_EQ(store().user("RAVI")->firstName, "RAVI");
-    EXPECT_NE(store().program("RAVI"), store().program("ASHA")); // hers is still the defaults
+    EXPECT_EQ(store().accounts.userNames(), (QStringList{"ASHA", "RAVI"}));
+    EXPECT_TRUE(store().accounts.checkPassword("ASHA", "Asha pw"));
+    EXPECT_TRUE(store().accounts.checkPassword("RAVI", "Ravi pw"));
+    EXPECT_EQ(store().accounts.user("ASHA")->firstName, "ASHA");
+    EXPECT_EQ(store().accounts.user("RAVI")->firstName, "RAVI");
+    EXPECT_NE(store().accounts.program("RAVI"),
+        store().accounts.program("ASHA")); // hers is still the defaults
 
     // A registration that takes a name already there is refused, whoever registered before.
     registerUser(kBob);
@@ -515,7 +517,7 @@ TEST_F(VisitFlowTest, ASecondRegistrationAfterBackAndResetLeavesTheFirstAccountW
     EXPECT_EQ(messages(),
         QStringList{"The User Name ASHA is already registered. Please choose "
                     "another User Name."});
-    EXPECT_TRUE(store().checkPassword("ASHA", "Asha pw"));
+    EXPECT_TRUE(store().accounts.checkPassword("ASHA", "Asha pw"));
 }
 
 } // namespace

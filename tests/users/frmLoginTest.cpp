@@ -448,7 +448,7 @@ TEST_F(LoginTest, EditOpensTheRegistrationOnTheUserAndSavesToThem)
     details.control<QAbstractButton>("imgNextOvr")->click();
     EXPECT_TRUE(rig.dialogs.shown.isEmpty());
     ASSERT_EQ(rig.users.entries.size(), 2u);
-    const FakeUserStore::Entry& stored = rig.users.entries["ASHA"];
+    const FakeUserData::Entry& stored = rig.users.entries["ASHA"];
     EXPECT_EQ(stored.user.lastName, "IYER");
     EXPECT_EQ(stored.user.mentalStrain, "4"); // answers not clicked again stay as they were
     EXPECT_EQ(stored.user.registeredOn, QDate(2025, 3, 1));

@@ -14,7 +14,7 @@
 
 #include "StoreWork.h"
 #include "journal/PracticeRecorder.h"
-#include "store/SqliteUserStore.h"
+#include "store/UserStores.h"
 
 namespace {
 
@@ -24,23 +24,23 @@ void say(const QString& line)
     std::fflush(stdout);
 }
 
-int write(SqliteUserStore& store, const QString& run)
+int write(UserStores& store, const QString& run)
 {
-    if (!store.problem().isEmpty()) {
-        say(QStringLiteral("problem ") + store.problem());
+    if (!store.accounts.problem().isEmpty()) {
+        say(QStringLiteral("problem ") + store.accounts.problem());
         return 1;
     }
     constexpr int savesPerUser = 20;
     for (int n = 0;; ++n) {
         const QString name = QStringLiteral("R%1U%2").arg(run).arg(n);
-        if (store.addUser(storeWork::userOf(name, n), storeWork::passwordOf(name),
-                storeWork::registrationDate) != UserStore::Outcome::Saved) {
+        if (store.accounts.addUser(storeWork::userOf(name, n), storeWork::passwordOf(name),
+                storeWork::registrationDate) != SaveOutcome::Saved) {
             say(QStringLiteral("failed ") + name);
             return 1;
         }
         say(QStringLiteral("user ") + name);
         for (int save = 1; save <= savesPerUser; ++save) {
-            if (!store.saveProgram(name, storeWork::programOf(save))) {
+            if (!store.accounts.saveProgram(name, storeWork::programOf(save))) {
                 say(QStringLiteral("failed ") + name);
                 return 1;
             }
@@ -49,32 +49,34 @@ int write(SqliteUserStore& store, const QString& run)
     }
 }
 
-int probe(SqliteUserStore& store, const QString& name)
+int probe(UserStores& store, const QString& name)
 {
-    say(QStringLiteral("problem ") + store.problem());
-    say(QStringLiteral("users ") + store.userNames().join(u','));
-    say(QStringLiteral("login %1").arg(store.checkPassword(name, storeWork::passwordOf(name))));
-    say(QStringLiteral("program %1").arg(store.program(name).has_value()));
+    say(QStringLiteral("problem ") + store.accounts.problem());
+    say(QStringLiteral("users ") + store.accounts.userNames().join(u','));
+    say(QStringLiteral("login %1")
+            .arg(store.accounts.checkPassword(name, storeWork::passwordOf(name))));
+    say(QStringLiteral("program %1").arg(store.accounts.program(name).has_value()));
     const QString newcomer = name + QStringLiteral(" TOO");
-    say(QStringLiteral("add %1").arg(static_cast<int>(store.addUser(storeWork::userOf(newcomer, 2),
-        storeWork::passwordOf(newcomer), storeWork::registrationDate))));
-    say(QStringLiteral("save %1").arg(store.saveProgram(name, storeWork::programOf(1))));
-    say(QStringLiteral("music %1").arg(store.setBgMusic(name, false)));
+    say(QStringLiteral("add %1").arg(
+        static_cast<int>(store.accounts.addUser(storeWork::userOf(newcomer, 2),
+            storeWork::passwordOf(newcomer), storeWork::registrationDate))));
+    say(QStringLiteral("save %1").arg(store.accounts.saveProgram(name, storeWork::programOf(1))));
+    say(QStringLiteral("music %1").arg(store.accounts.setBgMusic(name, false)));
     return 0;
 }
 
-int practise(SqliteUserStore& store, const QString& run, bool hold)
+int practise(UserStores& store, const QString& run, bool hold)
 {
-    if (!store.problem().isEmpty()) {
-        say(QStringLiteral("problem ") + store.problem());
+    if (!store.accounts.problem().isEmpty()) {
+        say(QStringLiteral("problem ") + store.accounts.problem());
         return 1;
     }
     // Practice is kept for registered users only; each run finds the one the first registered.
-    if (!store.exists(storeWork::practisingUser)) {
-        store.addUser(storeWork::userOf(storeWork::practisingUser, 1),
+    if (!store.accounts.exists(storeWork::practisingUser)) {
+        store.accounts.addUser(storeWork::userOf(storeWork::practisingUser, 1),
             storeWork::passwordOf(storeWork::practisingUser), storeWork::registrationDate);
     }
-    PracticeRecorder recorder(store, [] { return QDateTime::currentDateTime(); });
+    PracticeRecorder recorder(store.journal, [] { return QDateTime::currentDateTime(); });
     for (int n = 0;; ++n) {
         const QString item = hold ? run : QStringLiteral("R%1P%2").arg(run).arg(n);
         recorder.start(storeWork::practisingUser, JournalEntry::Kind::Relief, item);
@@ -104,7 +106,7 @@ int main(int argc, char** argv)
             "usage: %s write|probe|practise|hold <store file> <run, name or item>\n", argv[0]);
         return 2;
     }
-    SqliteUserStore store(args[2]);
+    UserStores store(args[2]);
     if (args[1] == u"write") {
         return write(store, args[3]);
     }

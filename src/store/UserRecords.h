@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+// What the stores keep of a user, row by row, as the program reads and writes it.
+
+// How a write that adds or renames a user ended.
+enum class SaveOutcome { Saved, NameTaken, Failed };
+
+// One user's details as the table Users keeps them. The password is not among them: the store
+// keeps only a salted slow hash of it, and takes the clear password only to hash or check it.
+struct UserRecord {
+    qint64 userNo = 0;
+    QString userName;
+    QString firstName;
+    QString lastName;
+    QDate registeredOn;
+    QString birthDate; // month/day/year as the date boxes gave it
+    QString gender; // "1" male, "2" female
+    QString vehicle;
+    QString workingPosition;
+    double travelTime = 0;
+    std::optional<bool> pollution; // none when the question was left unanswered
+    std::optional<bool> exercise;
+    QString mentalStrain;
+    bool bgMusic = true;
+    QString bgMusicClip;
+    QString bgMusicClipName;
+
+    bool operator==(const UserRecord&) const = default;
+};
+
+// The background music settings and gender a login brings back.
+struct MusicSettings {
+    bool bgMusic = false;
+    QString bgMusicClip;
+    QString bgMusicClipName;
+    QString gender;
+
+    bool operator==(const MusicSettings&) const = default;
+};
+
+// The columns of a user's program in the store: the level of each technique in table UserAsana
+// (technique k of the catalogue is entry k - 1) and the answer of each medical question in table
+// QuestionIndex (question q is entry q - 1).
+inline constexpr std::array<const char*, 19> kTechniqueColumns{"Relaxation", "Shavasana",
+    "YogaNidra", "Omkar", "Pranayama", "Meditation", "Tadasana", "TiryakTadasana", "Katichakrasana",
+    "Hastapadasana", "Trikonasana", "Veerasana", "JanusanchalanaI", "JanusanchalanaII",
+    "JanusanchalanaIII", "ChakrasanaI", "ChakrasanaII", "ChakrasanaIII", "Vajrasana"};
+inline constexpr std::array<const char*, 16> kAnswerColumns{"angry", "fear", "shout", "blame",
+    "tired", "uneasy", "concentration", "memory", "sleep", "dream", "backache", "headache",
+    "hypertension", "surgery", "heart", "schedule"};
+
+// A user's program: the level of each of the nineteen techniques and the answer column of each
+// of the sixteen medical questions, in the order of the columns above.
+struct StoredProgram {
+    QString createdOn; // as written: a short date, with a leading blank for the new-user defaults
+    std::array<int, kTechniqueColumns.size()> levels{};
+    std::array<int, kAnswerColumns.size()> answers{};
+
+    bool operator==(const StoredProgram&) const = default;
+};
+
+// One practice in a user's journal: a whole personal program, one technique of it, or a
+// ready-made session.
+struct JournalEntry {
+    enum class Kind { Program, Technique, Relief, Prevention };
+    enum class Outcome { Stopped, Ended };
+
+    qint64 entryNo = 0; // given by the store
+    Kind kind = Kind::Program;
+    QString item; // the technique's caption or the session's code; empty for a whole program
+    QDateTime startedAt; // local time, to the second
+    int seconds = 0; // heard, pauses excluded
+    Outcome outcome = Outcome::Stopped;
+    // How stressed the user felt before and after, 1 (calm) to 5 (very stressed); 0 when not
+    // asked or not answered. Only a whole program and a ready-made session are rated.
+    int feelBefore = 0;
+    int feelAfter = 0;
+
+    bool operator==(const JournalEntry&) const = default;
+};
+
+// A whole user, as a user file carries it from one computer to another.
+struct UserArchive {
+    UserRecord user;
+    QString passwordHash; // as the store keeps it; the password itself is never in it
+    StoredProgram program;
+    QList<JournalEntry> journal; // oldest first
+    QMap<QString, QString> preferences; // by name
+
+    bool operator==(const UserArchive&) const = default;
+};
+
+// When a user wants to be reminded of their practice: on which days of the week and at what
+// time of day.
+struct ReminderSetting {
+    bool on = false;
+    int days = 0; // bit 0 Monday to bit 6 Sunday
+    QTime at; // to the second
+
+    static constexpr int kEveryDay = 0x7F;
+    bool onDay(int dayOfWeek) const { return (days >> (dayOfWeek - 1) & 1) != 0; }
+    bool operator==(const ReminderSetting&) const = default;
+};
+
+// A user who has reminders turned on, with their setting.
+struct UserReminder {
+    QString userName;
+    ReminderSetting setting;
+
+    bool operator==(const UserReminder&) const = default;
+};
