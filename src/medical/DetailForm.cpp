@@ -51,11 +51,11 @@ void DetailForm::createControls(QWidget* window)
 
 void DetailForm::takeControls()
 {
-    ui_ = Controls();
-    ui_.imgOKOvr = controls_.require<QAbstractButton>("imgOKOvr");
-    if (*rules_.scale.name) {
-        ui_.scale = controls_.require<QLineEdit>(rules_.scale.name);
-    }
+    controls_.take(ui_);
+    ui_.scale = *rules_.scale.name ? controls_.require<QLineEdit>(rules_.scale.name) : nullptr;
+    ui_.countLists.clear();
+    ui_.options.clear();
+    ui_.lists.clear();
     for (const CountList& list : rules_.countLists) {
         ui_.countLists.push_back(controls_.require<QComboBox>(list.name));
     }
