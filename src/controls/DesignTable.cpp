@@ -145,7 +145,7 @@ QWidget* DesignedControls::require(const char* name, const QMetaObject& type) co
     return found;
 }
 
-void DesignedControls::take(ControlMembers& members) const
+void DesignedControls::takeDesigned(ControlMembers& members) const
 {
     for (DesignedMember* member : members.members_) {
         member->widget_ = require(member->name_, member->type_);

@@ -140,12 +140,13 @@ class DesignedMember;
 //     struct Controls : ControlMembers {
 //         PRAVANTA_CONTROL(QLineEdit, txtPassWord1);
 //     };
-// The members point into this object, so it is neither copied nor moved.
+// The members point into this object, so it is not copied; assigning one copies what the members
+// hold, and each stays registered where it is.
 class ControlMembers {
 public:
     ControlMembers() = default;
     ControlMembers(const ControlMembers&) = delete;
-    ControlMembers& operator=(const ControlMembers&) = delete;
+    ControlMembers& operator=(const ControlMembers&) { return *this; }
 
 private:
     friend class DesignedControls;
@@ -155,7 +156,11 @@ private:
 
 class DesignedMember {
 public:
-    DesignedMember& operator=(const DesignedMember&) = delete;
+    DesignedMember& operator=(const DesignedMember& other)
+    {
+        widget_ = other.widget_;
+        return *this;
+    }
 
 protected:
     DesignedMember(ControlMembers* owner, const char* name, const QMetaObject& type)
@@ -212,8 +217,14 @@ public:
     {
         return static_cast<T*>(require(name, T::staticMetaObject));
     }
-    // Every designed control among the members, by its name and type, as require does.
-    void take(ControlMembers& members) const;
+    // Takes a screen's controls afresh: every member of the struct starts over as it declares
+    // it (a control the screen makes itself null, a list empty), then each designed one gets its
+    // control, by its name and type, as require does.
+    template <typename Members> void take(Members& members) const
+    {
+        members = {};
+        takeDesigned(members);
+    }
 
     // Every control of the screen in its own order; frames come before the controls they hold.
     const QList<QWidget*>& inOrder() const { return order_; }
@@ -225,6 +236,7 @@ public:
 
 private:
     QWidget* require(const char* name, const QMetaObject& type) const;
+    void takeDesigned(ControlMembers& members) const;
 
     QString screen_;
     QHash<QString, QWidget*> widgets_;

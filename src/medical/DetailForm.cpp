@@ -52,10 +52,9 @@ void DetailForm::createControls(QWidget* window)
 void DetailForm::takeControls()
 {
     controls_.take(ui_);
-    ui_.scale = *rules_.scale.name ? controls_.require<QLineEdit>(rules_.scale.name) : nullptr;
-    ui_.countLists.clear();
-    ui_.options.clear();
-    ui_.lists.clear();
+    if (*rules_.scale.name) {
+        ui_.scale = controls_.require<QLineEdit>(rules_.scale.name);
+    }
     for (const CountList& list : rules_.countLists) {
         ui_.countLists.push_back(controls_.require<QComboBox>(list.name));
     }

@@ -69,6 +69,7 @@ struct SampleControls : ControlMembers {
     PRAVANTA_CONTROL(QWidget, lblUser);
     PRAVANTA_CONTROL(QLineEdit, txtUserName);
     PRAVANTA_CONTROL(QAbstractButton, imgOKOvr);
+    QList<QWidget*> made{}; // what the screen makes itself
 };
 
 TEST(DesignedControlsTest, TakeGivesEveryMemberTheControlItNames)
@@ -84,6 +85,20 @@ TEST(DesignedControlsTest, TakeGivesEveryMemberTheControlItNames)
     EXPECT_EQ(ui.imgOKOvr, window.findChild<QAbstractButton*>(QStringLiteral("imgOKOvr")));
     ui.txtUserName->setText(QStringLiteral("ASHA"));
     EXPECT_EQ(window.findChild<QLineEdit*>()->text(), QStringLiteral("ASHA"));
+}
+
+// The controls of a window made again: what the screen made for the last window is gone.
+TEST(DesignedControlsTest, TakeStartsTheScreensOwnMembersOver)
+{
+    SampleScreen first;
+    SampleControls ui{};
+    first.controls.take(ui);
+    ui.made.append(&first.window);
+
+    SampleScreen second;
+    second.controls.take(ui);
+    EXPECT_TRUE(ui.made.isEmpty());
+    EXPECT_EQ(ui.txtUserName, second.window.findChild<QLineEdit*>());
 }
 
 TEST(DesignedControlsTest, RequireGivesTheControlOfThatNameAndType)
