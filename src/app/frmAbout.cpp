@@ -26,60 +26,25 @@ constexpr Version kVersion{PRAVANTA_VERSION_MAJOR, PRAVANTA_VERSION_MINOR, PRAVA
 // one cannot be read.
 constexpr qsizetype kValueBuffer = 1024;
 
-using K = ControlDesign::Kind;
+using namespace designRows;
+// clang-format off
 constexpr ControlDesign kDesign[] = {
-    {.name = "picIcon",
-        .kind = K::Picture,
-        .left = 240,
-        .top = 240,
-        .width = 960,
-        .height = 960,
-        .text = "splash",
-        .accessibleName = "Pravanta"},
-    {.name = "lblTitle", .kind = K::Label, .left = 1440, .top = 240, .width = 4560, .height = 480},
-    {.name = "lblVersion",
-        .kind = K::Label,
-        .left = 1440,
-        .top = 780,
-        .width = 4560,
-        .height = 300},
-    {.name = "lblDescription",
-        .kind = K::Label,
-        .left = 1440,
-        .top = 1140,
-        .width = 4560,
-        .height = 1080,
-        .text = "Made by the Pravanta team for your own practice at home.\nPravanta enables the "
-                "Yoga Training courses to be played on the Personal Computer. You can get the "
-                "rich multimedia experience."},
-    {.name = "lblDisclaimer",
-        .kind = K::Label,
-        .left = 240,
-        .top = 2460,
-        .width = 4200,
-        .height = 1020,
-        .text = "Warning: this program is protected by copyright law. Copying or distributing it, "
-                "or any part of it, without permission is not allowed."},
-    {.name = "cmdOK",
-        .kind = K::Button,
-        .left = 4680,
-        .top = 2460,
-        .width = 1320,
-        .height = 375,
-        .text = "OK",
-        .toolTip = "Click To Exit.",
-        // A screen reader names a button by its caption and reads the tooltip as its help.
-        .accessibleName = "OK"},
-    {.name = "cmdSysInfo",
-        .kind = K::Button,
-        .left = 4680,
-        .top = 2940,
-        .width = 1320,
-        .height = 375,
-        .text = "&System Info...",
-        .toolTip = "Click To See The system Information.",
-        .accessibleName = "System Info..."},
+    picture("picIcon", {240, 240, 960, 960}, "splash").spoken("Pravanta"),
+    label("lblTitle", {1440, 240, 4560, 480}),
+    label("lblVersion", {1440, 780, 4560, 300}),
+    label("lblDescription", {1440, 1140, 4560, 1080},
+        "Made by the Pravanta team for your own practice at home.\nPravanta enables the Yoga "
+        "Training courses to be played on the Personal Computer. You can get the rich multimedia "
+        "experience."),
+    label("lblDisclaimer", {240, 2460, 4200, 1020},
+        "Warning: this program is protected by copyright law. Copying or distributing it, or any "
+        "part of it, without permission is not allowed."),
+    // A screen reader names a button by its caption and reads the tooltip as its help.
+    button("cmdOK", {4680, 2460, 1320, 375}, "OK").tip("Click To Exit.").spoken("OK"),
+    button("cmdSysInfo", {4680, 2940, 1320, 375}, "&System Info...")
+        .tip("Click To See The system Information.").spoken("System Info..."),
 };
+// clang-format on
 } // namespace
 
 frmAbout::frmAbout(Forms& forms, Services& services)
@@ -109,12 +74,7 @@ void frmAbout::createControls(QWidget* window)
 {
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
-    ui_ = {
-        .lblTitle = controls_.require<QLabel>("lblTitle"),
-        .lblVersion = controls_.require<QLabel>("lblVersion"),
-        .cmdOK = controls_.require<QPushButton>("cmdOK"),
-        .cmdSysInfo = controls_.require<QPushButton>("cmdSysInfo"),
-    };
+    controls_.take(ui_);
     QFont large = ui_.lblTitle->font();
     large.setPointSizeF(large.pointSizeF() * 1.6);
     large.setBold(true);

@@ -2,14 +2,15 @@
 
 #include <memory>
 
+#include <QLabel>
+#include <QPushButton>
+
 #include "app/Forms.h"
 #include "controls/DesignTable.h"
 #include "core/ScreenNames.h"
 #include "desktop/Registry.h"
 
 class ProgramStarter;
-class QLabel;
-class QPushButton;
 struct Services;
 
 // The About box: the program's title and version, what it is for, and a way to the system's
@@ -49,11 +50,11 @@ private:
     DesignedControls controls_;
 
     // The controls the handlers use, taken once the design table has made them.
-    struct Controls {
-        QLabel* lblTitle;
-        QLabel* lblVersion;
-        QPushButton* cmdOK;
-        QPushButton* cmdSysInfo;
+    struct Controls : ControlMembers {
+        PRAVANTA_CONTROL(QLabel, lblTitle);
+        PRAVANTA_CONTROL(QLabel, lblVersion);
+        PRAVANTA_CONTROL(QPushButton, cmdOK);
+        PRAVANTA_CONTROL(QPushButton, cmdSysInfo);
     };
     Controls ui_{};
 };

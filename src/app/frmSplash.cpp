@@ -10,16 +10,12 @@ namespace {
 constexpr double kWidth = 7200;
 constexpr double kHeight = 4800;
 
-using K = ControlDesign::Kind;
+using namespace designRows;
+// clang-format off
 constexpr ControlDesign kDesign[] = {
-    {.name = "Image1",
-        .kind = K::Picture,
-        .left = 0,
-        .top = 0,
-        .width = kWidth,
-        .height = kHeight,
-        .text = "splash"},
+    picture("Image1", {0, 0, kWidth, kHeight}, "splash"),
 };
+// clang-format on
 } // namespace
 
 std::span<const ControlDesign> frmSplash::design()

@@ -132,14 +132,24 @@ DesignedControls::DesignedControls(QWidget* window, std::span<const ControlDesig
     }
 }
 
-void DesignedControls::missing(const char* name, const char* type) const
+QWidget* DesignedControls::require(const char* name, const QMetaObject& type) const
 {
-    const QWidget* found = widgets_.value(QString::fromLatin1(name));
-    if (found) {
-        qFatal("%s: the control %s is a %s, not a %s", qUtf8Printable(screen_), name,
-            found->metaObject()->className(), type);
+    QWidget* found = widgets_.value(QString::fromLatin1(name));
+    if (!found) {
+        qFatal("%s: no control named %s (a %s)", qUtf8Printable(screen_), name, type.className());
     }
-    qFatal("%s: no control named %s (a %s)", qUtf8Printable(screen_), name, type);
+    if (!type.cast(found)) {
+        qFatal("%s: the control %s is a %s, not a %s", qUtf8Printable(screen_), name,
+            found->metaObject()->className(), type.className());
+    }
+    return found;
+}
+
+void DesignedControls::takeDesigned(ControlMembers& members) const
+{
+    for (DesignedMember* member : members.members_) {
+        member->widget_ = require(member->name_, member->type_);
+    }
 }
 
 HoverPair* DesignedControls::pairOf(const QWidget* picture) const

@@ -13,17 +13,13 @@ namespace {
 constexpr double kWidth = 6600;
 constexpr double kHeight = 6600;
 
-using K = ControlDesign::Kind;
+using namespace designRows;
+// clang-format off
 constexpr ControlDesign kDesign[] = {
-    {.name = "lblUser", .kind = K::Label, .left = 240, .top = 180, .width = 6120, .height = 300},
-    {.name = "cmdClose",
-        .kind = K::Button,
-        .left = 5160,
-        .top = 5940,
-        .width = 1200,
-        .height = 420,
-        .text = "Close"},
+    label("lblUser", {240, 180, 6120, 300}),
+    button("cmdClose", {5160, 5940, 1200, 420}, "Close"),
 };
+// clang-format on
 
 constexpr QRectF kList(240, 600, 6120, 5160);
 } // namespace
@@ -47,11 +43,8 @@ void frmFurtherProgram::createControls(QWidget* window)
     list->header()->setSectionResizeMode(QHeaderView::Stretch);
     twips::setGeometry(list, kList, services_.display);
 
-    ui_ = {
-        .lblUser = controls_.require<QLabel>("lblUser"),
-        .cmdClose = controls_.require<QAbstractButton>("cmdClose"),
-        .lstProgram = list,
-    };
+    controls_.take(ui_);
+    ui_.lstProgram = list;
     connect(ui_.cmdClose, &QAbstractButton::clicked, this, &Screen::unload);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QLabel>
+
 #include "app/Forms.h"
 #include "app/UserDataScreen.h"
 #include "controls/DesignTable.h"
 #include "core/ScreenNames.h"
 
-class QAbstractButton;
-class QLabel;
 class QTreeWidget;
 struct Services;
 
@@ -27,9 +28,9 @@ protected:
 private:
     // The controls the handlers use, taken once the design table has made them; the list is
     // the screen's own.
-    struct Controls {
-        QLabel* lblUser;
-        QAbstractButton* cmdClose;
+    struct Controls : ControlMembers {
+        PRAVANTA_CONTROL(QLabel, lblUser);
+        PRAVANTA_CONTROL(QAbstractButton, cmdClose);
         QTreeWidget* lstProgram;
     };
 

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include <QAbstractButton>
 #include <QPointer>
 
 #include "app/CoursePages.h"
@@ -12,7 +13,6 @@
 #include "home/MakersPages.h"
 
 class Browser;
-class QAbstractButton;
 class QSlider;
 struct Services;
 
@@ -76,27 +76,27 @@ private:
 
     // The controls the handlers use, taken once the design table has made them; webshow and
     // the volume slider are the screen's own.
-    struct Controls {
-        QWidget* lblTopImages;
-        QWidget* imgPProgram;
-        QWidget* imgPracticeSession;
-        QWidget* imgFurtherProgram;
-        QAbstractButton* imgURL;
-        QAbstractButton* imgHomeOvr;
-        QAbstractButton* imgYogaOvr;
-        QAbstractButton* imgPProgramOvr;
-        QAbstractButton* imgPracticeSessionOvr;
-        QAbstractButton* imgFurtherProgramOvr;
-        QAbstractButton* imgProgressOvr;
-        QAbstractButton* imgHelpOvr;
-        QAbstractButton* imgCreditsOvr;
-        QAbstractButton* imgExitOvr;
-        QAbstractButton* imgURLOvr;
-        QAbstractButton* imgCopyRightOv;
-        QAbstractButton* imgMusicOn;
-        QAbstractButton* imgMusicOff;
-        QAbstractButton* cmdMusicOn;
-        QAbstractButton* cmdMusicOff;
+    struct Controls : ControlMembers {
+        PRAVANTA_CONTROL(QWidget, lblTopImages);
+        PRAVANTA_CONTROL(QWidget, imgPProgram);
+        PRAVANTA_CONTROL(QWidget, imgPracticeSession);
+        PRAVANTA_CONTROL(QWidget, imgFurtherProgram);
+        PRAVANTA_CONTROL(QAbstractButton, imgURL);
+        PRAVANTA_CONTROL(QAbstractButton, imgHomeOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgYogaOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgPProgramOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgPracticeSessionOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgFurtherProgramOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgProgressOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgHelpOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgCreditsOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgExitOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgURLOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgCopyRightOv);
+        PRAVANTA_CONTROL(QAbstractButton, imgMusicOn);
+        PRAVANTA_CONTROL(QAbstractButton, imgMusicOff);
+        PRAVANTA_CONTROL(QAbstractButton, cmdMusicOn);
+        PRAVANTA_CONTROL(QAbstractButton, cmdMusicOff);
         QWidget* webshow; // its place until completeLoad, then the browser's area
         QSlider* sldVolume;
     };

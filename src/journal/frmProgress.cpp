@@ -22,88 +22,28 @@ namespace {
 constexpr double kWidth = 10800;
 constexpr double kHeight = 8400;
 
-using K = ControlDesign::Kind;
+using namespace designRows;
 // On a grid of 120 twips (8 pixels at 96 dpi): the heading, the calendar with the week's figures
 // and the schedule beside it, the latest practices, the feeling trend, and the buttons.
+// clang-format off
 constexpr ControlDesign kDesign[] = {
-    {.name = "lblUser", .kind = K::Label, .left = 240, .top = 240, .width = 10320, .height = 360},
-    {.name = "lblThisWeek",
-        .kind = K::Label,
-        .left = 6120,
-        .top = 720,
-        .width = 4440,
-        .height = 300,
-        .accessibleName = "This week"},
-    {.name = "lblLastWeek",
-        .kind = K::Label,
-        .left = 6120,
-        .top = 1080,
-        .width = 4440,
-        .height = 300,
-        .accessibleName = "Last week"},
-    {.name = "lblScheduleDay",
-        .kind = K::Label,
-        .left = 6120,
-        .top = 1560,
-        .width = 4440,
-        .height = 300,
-        .accessibleName = "Learning schedule"},
-    {.name = "lblNext",
-        .kind = K::Label,
-        .left = 6120,
-        .top = 1920,
-        .width = 4440,
-        .height = 720,
-        .accessibleName = "Next to learn"},
-    {.name = "lblStreak",
-        .kind = K::Label,
-        .left = 8400,
-        .top = 2760,
-        .width = 2160,
-        .height = 300,
-        .accessibleName = "Streak"},
-    {.name = "lblLatest",
-        .kind = K::Label,
-        .left = 240,
-        .top = 3480,
-        .width = 6000,
-        .height = 300,
-        .text = "Latest practices"},
-    {.name = "cmdPrint",
-        .kind = K::Button,
-        .left = 240,
-        .top = 7800,
-        .width = 1320,
-        .height = 420,
-        .text = "Print...",
-        .toolTip = "Print this progress, or save it as a PDF file.",
-        .accessibleName = "Print..."},
-    {.name = "cmdExport",
-        .kind = K::Button,
-        .left = 1680,
-        .top = 7800,
-        .width = 1800,
-        .height = 420,
-        .text = "Save my data...",
-        .toolTip = "Save all your data in one file, to keep or to take to another computer.",
-        .accessibleName = "Save my data..."},
-    {.name = "cmdReminders",
-        .kind = K::Button,
-        .left = 3600,
-        .top = 7800,
-        .width = 1680,
-        .height = 420,
-        .text = "Reminders...",
-        .toolTip = "Be reminded to practise on the days and at the time you choose.",
-        .accessibleName = "Reminders..."},
-    {.name = "cmdClose",
-        .kind = K::Button,
-        .left = 9240,
-        .top = 7800,
-        .width = 1320,
-        .height = 420,
-        .text = "Close"},
+    label("lblUser", {240, 240, 10320, 360}),
+    label("lblThisWeek", {6120, 720, 4440, 300}).spoken("This week"),
+    label("lblLastWeek", {6120, 1080, 4440, 300}).spoken("Last week"),
+    label("lblScheduleDay", {6120, 1560, 4440, 300}).spoken("Learning schedule"),
+    label("lblNext", {6120, 1920, 4440, 720}).spoken("Next to learn"),
+    label("lblStreak", {8400, 2760, 2160, 300}).spoken("Streak"),
+    label("lblLatest", {240, 3480, 6000, 300}, "Latest practices"),
+    button("cmdPrint", {240, 7800, 1320, 420}, "Print...")
+        .tip("Print this progress, or save it as a PDF file.").spoken("Print..."),
+    button("cmdExport", {1680, 7800, 1800, 420}, "Save my data...")
+        .tip("Save all your data in one file, to keep or to take to another computer.")
+        .spoken("Save my data..."),
+    button("cmdReminders", {3600, 7800, 1680, 420}, "Reminders...")
+        .tip("Be reminded to practise on the days and at the time you choose.").spoken("Reminders..."),
+    button("cmdClose", {9240, 7800, 1320, 420}, "Close"),
 };
+// clang-format on
 
 constexpr QRectF kCalendar(240, 720, 5640, 2640);
 constexpr QRectF kLatestTable(240, 3840, 10320, 2280);
@@ -128,18 +68,7 @@ void frmProgress::createControls(QWidget* window)
     // Smaller, it would cut off its buttons.
     window->setMinimumSize(window->size());
     controls_ = DesignedControls(window, kDesign, services_.display);
-    ui_ = {
-        .lblUser = controls_.require<QLabel>("lblUser"),
-        .lblThisWeek = controls_.require<QLabel>("lblThisWeek"),
-        .lblLastWeek = controls_.require<QLabel>("lblLastWeek"),
-        .lblScheduleDay = controls_.require<QLabel>("lblScheduleDay"),
-        .lblNext = controls_.require<QLabel>("lblNext"),
-        .lblStreak = controls_.require<QLabel>("lblStreak"),
-        .cmdPrint = controls_.require<QAbstractButton>("cmdPrint"),
-        .cmdExport = controls_.require<QAbstractButton>("cmdExport"),
-        .cmdReminders = controls_.require<QAbstractButton>("cmdReminders"),
-        .cmdClose = controls_.require<QAbstractButton>("cmdClose"),
-    };
+    controls_.take(ui_);
 
     auto* calendar = new CalendarView(window);
     calendar->setObjectName(QStringLiteral("picCalendar"));
@@ -196,7 +125,7 @@ void frmProgress::createControls(QWidget* window)
     }
     programLook::dress(window);
     ui_.lblUser->setFont(programLook::headingFont());
-    controls_.require<QLabel>("lblLatest")->setFont(programLook::captionFont());
+    ui_.lblLatest->setFont(programLook::captionFont());
 
     connect(ui_.cmdClose, &QAbstractButton::clicked, this, &Screen::unload);
     connect(ui_.cmdPrint, &QAbstractButton::clicked, this, &frmProgress::cmdPrint_Click);

@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include <QAbstractButton>
+#include <QLabel>
+
 #include "app/Forms.h"
 #include "app/UserDataScreen.h"
 #include "controls/DesignTable.h"
@@ -10,9 +13,7 @@
 
 class CalendarView;
 class FeelingTrendView;
-class QAbstractButton;
 class QCheckBox;
-class QLabel;
 class QTableWidget;
 struct Services;
 
@@ -45,17 +46,18 @@ private:
 
     // The controls the handlers use, taken once the design table has made them; the calendar,
     // the table of latest practices, the trend and the two options are the screen's own.
-    struct Controls {
-        QLabel* lblUser;
-        QLabel* lblThisWeek;
-        QLabel* lblLastWeek;
-        QLabel* lblScheduleDay;
-        QLabel* lblNext;
-        QLabel* lblStreak;
-        QAbstractButton* cmdPrint;
-        QAbstractButton* cmdExport;
-        QAbstractButton* cmdReminders;
-        QAbstractButton* cmdClose;
+    struct Controls : ControlMembers {
+        PRAVANTA_CONTROL(QLabel, lblUser);
+        PRAVANTA_CONTROL(QLabel, lblThisWeek);
+        PRAVANTA_CONTROL(QLabel, lblLastWeek);
+        PRAVANTA_CONTROL(QLabel, lblScheduleDay);
+        PRAVANTA_CONTROL(QLabel, lblNext);
+        PRAVANTA_CONTROL(QLabel, lblStreak);
+        PRAVANTA_CONTROL(QLabel, lblLatest);
+        PRAVANTA_CONTROL(QAbstractButton, cmdPrint);
+        PRAVANTA_CONTROL(QAbstractButton, cmdExport);
+        PRAVANTA_CONTROL(QAbstractButton, cmdReminders);
+        PRAVANTA_CONTROL(QAbstractButton, cmdClose);
         CalendarView* picCalendar = nullptr;
         QTableWidget* tblLatest = nullptr;
         QCheckBox* chkStreak = nullptr;

@@ -51,8 +51,7 @@ void DetailForm::createControls(QWidget* window)
 
 void DetailForm::takeControls()
 {
-    ui_ = Controls();
-    ui_.imgOKOvr = controls_.require<QAbstractButton>("imgOKOvr");
+    controls_.take(ui_);
     if (*rules_.scale.name) {
         ui_.scale = controls_.require<QLineEdit>(rules_.scale.name);
     }

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QHash>
 
 #include "app/AnswerForm.h"
@@ -11,7 +12,6 @@
 #include "controls/DesignTable.h"
 #include "medical/DetailRules.h"
 
-class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 struct Services;
@@ -62,8 +62,8 @@ private:
 
     // The controls the handlers and the rules use, taken once the design table has made them.
     // The rules name the options and lists they read; those are kept by their names.
-    struct Controls {
-        QAbstractButton* imgOKOvr = nullptr;
+    struct Controls : ControlMembers {
+        PRAVANTA_CONTROL(QAbstractButton, imgOKOvr);
         QLineEdit* scale = nullptr; // the scale field; null on a form without one
         std::vector<QComboBox*> countLists; // in the order of the rules' count lists
         QHash<QString, QAbstractButton*> options;
@@ -75,6 +75,6 @@ private:
     const DetailFormDesign& design_;
     const DetailFormRules& rules_;
     DesignedControls controls_;
-    Controls ui_;
+    Controls ui_{};
     DetailAnswer answer_;
 };

@@ -1,35 +1,28 @@
 #include "medical/frmBackache.h"
 
 namespace {
-using K = ControlDesign::Kind;
+using namespace designRows;
 
 // clang-format off
 constexpr ControlDesign kControls[] = {
-    {.name = "Image1", .kind = K::Picture, .left = 0, .top = 0, .width = 7680, .height = 4440, .text = "backdrop"},
-    {.name = "Label1", .kind = K::Label, .left = 240, .top = 360, .width = 4440, .height = 480,
-        .text = " 1.   Mark the pain severity on the scale of\n0 to 100."},
-    {.name = "Text1", .kind = K::TextBox, .left = 4920, .top = 400, .width = 960, .height = 330, .maxLength = 3,
-        .accessibleName = "Pain severity, 0 to 100"},
-    {.name = "Label2", .kind = K::Label, .left = 240, .top = 1140, .width = 4440, .height = 480,
-        .text = " 2.   Can you perform normal activities in\nthe morning  after getting up ?"},
-    {.name = "Frame2", .kind = K::Frame, .left = 4920, .top = 1080, .width = 2400, .height = 480,
-        .accessibleName = "Normal activities in the morning"},
-    {.name = "Option1", .kind = K::Option, .left = 120, .top = 90, .width = 900, .height = 300, .text = "Yes", .container = "Frame2"},
-    {.name = "Option4", .kind = K::Option, .left = 1200, .top = 90, .width = 900, .height = 300, .text = "No", .container = "Frame2"},
-    {.name = "Label3", .kind = K::Label, .left = 240, .top = 1920, .width = 4440, .height = 480,
-        .text = " 3.   Do you need  tablets or treatment  to control\nthe backache?"},
-    {.name = "Frame1", .kind = K::Frame, .left = 4920, .top = 1860, .width = 2400, .height = 480,
-        .accessibleName = "Tablets or treatment"},
-    {.name = "Option2", .kind = K::Option, .left = 120, .top = 90, .width = 900, .height = 300, .text = "Yes", .container = "Frame1"},
-    {.name = "Option3", .kind = K::Option, .left = 1200, .top = 90, .width = 900, .height = 300, .text = "No", .container = "Frame1"},
-    {.name = "Label4", .kind = K::Label, .left = 240, .top = 2700, .width = 4440, .height = 480,
-        .text = " 4.   Very bad episodes in last one month?"},
-    {.name = "Combo1", .kind = K::ComboBox, .left = 4920, .top = 2640, .width = 960, .height = 330,
-        .accessibleName = "Very bad episodes in last one month"},
-    {.name = "Label5", .kind = K::Label, .left = 5940, .top = 2700, .width = 1600, .height = 255, .text = " No. in last month."},
-    {.name = "Label6", .kind = K::Label, .left = 4920, .top = 3030, .width = 2000, .height = 255, .text = " Enter 0 for none."},
-    {.name = "imgOK", .kind = K::HoverPair, .left = 5880, .top = 3720, .width = 1440, .height = 420, .text = "OK",
-        .toolTip = "Exit Backache Details.", .twin = "imgOKOvr"},
+    picture("Image1", {0, 0, 7680, 4440}, "backdrop"),
+    label("Label1", {240, 360, 4440, 480}, " 1.   Mark the pain severity on the scale of\n0 to 100."),
+    textBox("Text1", {4920, 400, 960, 330}, 3).spoken("Pain severity, 0 to 100"),
+    label("Label2", {240, 1140, 4440, 480},
+        " 2.   Can you perform normal activities in\nthe morning  after getting up ?"),
+    frame("Frame2", {4920, 1080, 2400, 480}).spoken("Normal activities in the morning"),
+    option("Option1", {120, 90, 900, 300}, "Yes").in("Frame2"),
+    option("Option4", {1200, 90, 900, 300}, "No").in("Frame2"),
+    label("Label3", {240, 1920, 4440, 480},
+        " 3.   Do you need  tablets or treatment  to control\nthe backache?"),
+    frame("Frame1", {4920, 1860, 2400, 480}).spoken("Tablets or treatment"),
+    option("Option2", {120, 90, 900, 300}, "Yes").in("Frame1"),
+    option("Option3", {1200, 90, 900, 300}, "No").in("Frame1"),
+    label("Label4", {240, 2700, 4440, 480}, " 4.   Very bad episodes in last one month?"),
+    comboBox("Combo1", {4920, 2640, 960, 330}).spoken("Very bad episodes in last one month"),
+    label("Label5", {5940, 2700, 1600, 255}, " No. in last month."),
+    label("Label6", {4920, 3030, 2000, 255}, " Enter 0 for none."),
+    pair("imgOK", "imgOKOvr", {5880, 3720, 1440, 420}, "OK").tip("Exit Backache Details."),
 };
 
 constexpr CountList kCountLists[] = {

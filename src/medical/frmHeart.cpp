@@ -3,37 +3,29 @@
 #include <QComboBox>
 
 namespace {
-using K = ControlDesign::Kind;
+using namespace designRows;
 
 // clang-format off
 constexpr ControlDesign kControls[] = {
-    {.name = "Image1", .kind = K::Picture, .left = 0, .top = 0, .width = 7680, .height = 5400, .text = "backdrop"},
-    {.name = "Label1", .kind = K::Label, .left = 240, .top = 360, .width = 4560, .height = 480,
-        .text = " 1.   How much distance you can walk /run without\ngetting chest pain?"},
-    {.name = "Combo1", .kind = K::ComboBox, .left = 4920, .top = 360, .width = 2040, .height = 330,
-        .accessibleName = "Distance you can walk or run without chest pain"},
-    {.name = "Label2", .kind = K::Label, .left = 240, .top = 1140, .width = 4560, .height = 480,
-        .text = " 2.   Number of times in last week when you had to\ntake extra treatment for chest pain."},
-    {.name = "Combo2", .kind = K::ComboBox, .left = 4920, .top = 1140, .width = 960, .height = 330,
-        .accessibleName = "Times of extra treatment for chest pain in last week"},
-    {.name = "Label3", .kind = K::Label, .left = 5940, .top = 1200, .width = 1600, .height = 255, .text = "No. of times "},
-    {.name = "Label4", .kind = K::Label, .left = 240, .top = 1920, .width = 4560, .height = 480,
-        .text = " 3.   Number of hospital admissions in last 6 months."},
-    {.name = "Combo3", .kind = K::ComboBox, .left = 4920, .top = 1920, .width = 960, .height = 330,
-        .accessibleName = "Hospital admissions in last 6 months"},
-    {.name = "Label5", .kind = K::Label, .left = 5940, .top = 1980, .width = 1600, .height = 255, .text = "No. of times "},
-    {.name = "Label6", .kind = K::Label, .left = 240, .top = 2700, .width = 4560, .height = 480,
-        .text = " 4.   Number of chest pain episodes in last 15 days."},
-    {.name = "Combo4", .kind = K::ComboBox, .left = 4920, .top = 2700, .width = 960, .height = 330,
-        .accessibleName = "Chest pain episodes in last 15 days"},
-    {.name = "Label7", .kind = K::Label, .left = 5940, .top = 2760, .width = 1600, .height = 255, .text = "No. of times "},
-    {.name = "Label8", .kind = K::Label, .left = 240, .top = 3480, .width = 4560, .height = 480,
-        .text = " 5.   Number of days when daily schedule got affected\nby your  disease in last 1 month.  "},
-    {.name = "Combo5", .kind = K::ComboBox, .left = 4920, .top = 3480, .width = 960, .height = 330,
-        .accessibleName = "Days the daily schedule was affected in last month"},
-    {.name = "Label9", .kind = K::Label, .left = 5940, .top = 3540, .width = 1600, .height = 255, .text = "No. of times "},
-    {.name = "imgOK", .kind = K::HoverPair, .left = 5880, .top = 4680, .width = 1440, .height = 420, .text = "OK",
-        .toolTip = "Exit Heart Details.", .twin = "imgOKOvr"},
+    picture("Image1", {0, 0, 7680, 5400}, "backdrop"),
+    label("Label1", {240, 360, 4560, 480},
+        " 1.   How much distance you can walk /run without\ngetting chest pain?"),
+    comboBox("Combo1", {4920, 360, 2040, 330}).spoken("Distance you can walk or run without chest pain"),
+    label("Label2", {240, 1140, 4560, 480},
+        " 2.   Number of times in last week when you had to\ntake extra treatment for chest pain."),
+    comboBox("Combo2", {4920, 1140, 960, 330}).spoken("Times of extra treatment for chest pain in last week"),
+    label("Label3", {5940, 1200, 1600, 255}, "No. of times "),
+    label("Label4", {240, 1920, 4560, 480}, " 3.   Number of hospital admissions in last 6 months."),
+    comboBox("Combo3", {4920, 1920, 960, 330}).spoken("Hospital admissions in last 6 months"),
+    label("Label5", {5940, 1980, 1600, 255}, "No. of times "),
+    label("Label6", {240, 2700, 4560, 480}, " 4.   Number of chest pain episodes in last 15 days."),
+    comboBox("Combo4", {4920, 2700, 960, 330}).spoken("Chest pain episodes in last 15 days"),
+    label("Label7", {5940, 2760, 1600, 255}, "No. of times "),
+    label("Label8", {240, 3480, 4560, 480},
+        " 5.   Number of days when daily schedule got affected\nby your  disease in last 1 month.  "),
+    comboBox("Combo5", {4920, 3480, 960, 330}).spoken("Days the daily schedule was affected in last month"),
+    label("Label9", {5940, 3540, 1600, 255}, "No. of times "),
+    pair("imgOK", "imgOKOvr", {5880, 4680, 1440, 420}, "OK").tip("Exit Heart Details."),
 };
 
 constexpr CountRule kAnyTimes{.limit = 0, .upToLimit = Severity::High, .aboveLimit = Severity::High, .zeroCounts = true, .atZero = Severity::Low};
@@ -81,13 +73,13 @@ const DetailFormRules& frmHeart::rules()
 void frmHeart::createControls(QWidget* window)
 {
     DetailForm::createControls(window);
-    Combo1_ = designedControls().require<QComboBox>("Combo1");
+    designedControls().take(heart_);
 }
 
 void frmHeart::FillCountLists()
 {
     DetailForm::FillCountLists();
-    QComboBox* distance = Combo1_;
+    QComboBox* distance = heart_.Combo1;
     distance->setEditable(false);
     for (const char* item : kDistances) {
         distance->addItem(QString::fromLatin1(item));

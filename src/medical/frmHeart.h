@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QComboBox>
+
 #include "core/ScreenNames.h"
 #include "medical/DetailForm.h"
 
@@ -19,5 +21,9 @@ protected:
     void FillCountLists() override;
 
 private:
-    QComboBox* Combo1_ = nullptr; // the distance list, taken once the form's controls are made
+    // The distance list, taken once the form's controls are made.
+    struct Controls : ControlMembers {
+        PRAVANTA_CONTROL(QComboBox, Combo1);
+    };
+    Controls heart_{};
 };

@@ -1,34 +1,31 @@
 #include "medical/frmHypertension.h"
 
 namespace {
-using K = ControlDesign::Kind;
+using namespace designRows;
 
 // clang-format off
 constexpr ControlDesign kControls[] = {
-    {.name = "Image1", .kind = K::Picture, .left = 0, .top = 0, .width = 7800, .height = 4920, .text = "backdrop"},
-    {.name = "Label1", .kind = K::Label, .left = 240, .top = 360, .width = 4740, .height = 480,
-        .text = " 1.  Mark the overall satisfaction  level at home\nand at workplace on the scale of  0 to 100."},
-    {.name = "Text1", .kind = K::TextBox, .left = 5040, .top = 400, .width = 960, .height = 330, .maxLength = 2,
-        .accessibleName = "Overall satisfaction, 0 to 100"},
-    {.name = "Label2", .kind = K::Label, .left = 5040, .top = 790, .width = 2000, .height = 255, .text = "Enter 0 for none."},
-    {.name = "Label3", .kind = K::Label, .left = 240, .top = 1260, .width = 4740, .height = 480,
-        .text = " 2.   Number of times your Blood Pressure was high\nout of last 10 readings."},
-    {.name = "Combo1", .kind = K::ComboBox, .left = 5040, .top = 1260, .width = 960, .height = 330,
-        .accessibleName = "Times the blood pressure was high out of last 10 readings"},
-    {.name = "Label4", .kind = K::Label, .left = 6060, .top = 1320, .width = 1600, .height = 255, .text = "No. of times "},
-    {.name = "Label5", .kind = K::Label, .left = 240, .top = 2040, .width = 4740, .height = 720,
-        .text = " 3.   Number of times you experienced emotional swings\nalong with sweating , pounding of heart and/or\nheadache."},
-    {.name = "Combo2", .kind = K::ComboBox, .left = 5040, .top = 2040, .width = 960, .height = 330,
-        .accessibleName = "Times of emotional swings"},
-    {.name = "Label6", .kind = K::Label, .left = 6060, .top = 2100, .width = 1600, .height = 255, .text = "No. of times "},
-    {.name = "Label7", .kind = K::Label, .left = 240, .top = 3060, .width = 4740, .height = 480,
-        .text = " 4.   Are you on regular medicines for hypertension?"},
-    {.name = "Frame2", .kind = K::Frame, .left = 5040, .top = 3000, .width = 2400, .height = 480,
-        .accessibleName = "Regular medicines for hypertension"},
-    {.name = "Option1", .kind = K::Option, .left = 120, .top = 90, .width = 900, .height = 300, .text = "Yes", .container = "Frame2"},
-    {.name = "Option2", .kind = K::Option, .left = 1200, .top = 90, .width = 900, .height = 300, .text = "No", .container = "Frame2"},
-    {.name = "imgOK", .kind = K::HoverPair, .left = 6000, .top = 4200, .width = 1440, .height = 420, .text = "OK",
-        .toolTip = "Exit Hypertension Details.", .twin = "imgOKOvr"},
+    picture("Image1", {0, 0, 7800, 4920}, "backdrop"),
+    label("Label1", {240, 360, 4740, 480},
+        " 1.  Mark the overall satisfaction  level at home\nand at workplace on the scale of  0 to "
+        "100."),
+    textBox("Text1", {5040, 400, 960, 330}, 2).spoken("Overall satisfaction, 0 to 100"),
+    label("Label2", {5040, 790, 2000, 255}, "Enter 0 for none."),
+    label("Label3", {240, 1260, 4740, 480},
+        " 2.   Number of times your Blood Pressure was high\nout of last 10 readings."),
+    comboBox("Combo1", {5040, 1260, 960, 330})
+        .spoken("Times the blood pressure was high out of last 10 readings"),
+    label("Label4", {6060, 1320, 1600, 255}, "No. of times "),
+    label("Label5", {240, 2040, 4740, 720},
+        " 3.   Number of times you experienced emotional swings\nalong with sweating , pounding of "
+        "heart and/or\nheadache."),
+    comboBox("Combo2", {5040, 2040, 960, 330}).spoken("Times of emotional swings"),
+    label("Label6", {6060, 2100, 1600, 255}, "No. of times "),
+    label("Label7", {240, 3060, 4740, 480}, " 4.   Are you on regular medicines for hypertension?"),
+    frame("Frame2", {5040, 3000, 2400, 480}).spoken("Regular medicines for hypertension"),
+    option("Option1", {120, 90, 900, 300}, "Yes").in("Frame2"),
+    option("Option2", {1200, 90, 900, 300}, "No").in("Frame2"),
+    pair("imgOK", "imgOKOvr", {6000, 4200, 1440, 420}, "OK").tip("Exit Hypertension Details."),
 };
 
 constexpr CountList kCountLists[] = {

@@ -25,47 +25,20 @@ namespace {
 constexpr double kWidth = 11880;
 constexpr double kHeight = 7680;
 
-using K = ControlDesign::Kind;
+using namespace designRows;
 
 // Everything above the questions.
+// clang-format off
 constexpr ControlDesign kHeader[] = {
-    {.name = "Image1",
-        .kind = K::Picture,
-        .left = 0,
-        .top = 0,
-        .width = kWidth,
-        .height = kHeight,
-        .text = "backdrop"},
-    {.name = "lblHeading",
-        .kind = K::Label,
-        .left = 720,
-        .top = 400,
-        .width = 10920,
-        .height = 460,
-        .text = "The Selection Of Asanas and other Yogic Processes depends upon your problem, so "
-                "carefully select the option"},
-    {.name = "lblTopImages",
-        .kind = K::Label,
-        .left = 6600,
-        .top = 540,
-        .width = 5040,
-        .height = 240,
-        .text = "  Home         Help          Credits            Exit"},
-    {.name = "Label1",
-        .kind = K::Label,
-        .left = 720,
-        .top = 900,
-        .width = 1200,
-        .height = 255,
-        .text = "Do you"},
-    {.name = "Label18",
-        .kind = K::Label,
-        .left = 6240,
-        .top = 780,
-        .width = 5400,
-        .height = 240,
-        .accessibleName = "User name"},
+    picture("Image1", {0, 0, kWidth, kHeight}, "backdrop"),
+    label("lblHeading", {720, 400, 10920, 460},
+        "The Selection Of Asanas and other Yogic Processes depends upon your problem, so carefully "
+        "select the option"),
+    label("lblTopImages", {6600, 540, 5040, 240}, "  Home         Help          Credits            Exit"),
+    label("Label1", {720, 900, 1200, 255}, "Do you"),
+    label("Label18", {6240, 780, 5400, 240}).spoken("User name"),
 };
+// clang-format on
 
 // One answer of a question: its option button and the rule-table column it reports (its Tag).
 struct OptionDesign {
@@ -165,58 +138,17 @@ constexpr QuestionDesign kQuestions[] = {
 // clang-format on
 
 // Below the questions, then the top bar.
+// clang-format off
 constexpr ControlDesign kButtons[] = {
-    {.name = "imgBack",
-        .kind = K::HoverPair,
-        .left = 8280,
-        .top = 7080,
-        .width = 1560,
-        .height = 420,
-        .text = "Back",
-        .toolTip = "Click Here To Edit General Details Form.",
-        .twin = "imgBackOvr"},
-    {.name = "imgSave",
-        .kind = K::HoverPair,
-        .left = 9960,
-        .top = 7080,
-        .width = 1560,
-        .height = 420,
-        .text = "Save",
-        .toolTip = "Click Here To Save Medical Details.",
-        .twin = "imgSaveOvr"},
-    {.name = "imgHome",
-        .kind = K::HoverPair,
-        .left = 6600,
-        .top = 120,
-        .width = 1140,
-        .height = 360,
-        .text = "Home",
-        .twin = "imgHomeOvr"},
-    {.name = "imghelp",
-        .kind = K::HoverPair,
-        .left = 7860,
-        .top = 120,
-        .width = 1140,
-        .height = 360,
-        .text = "Help",
-        .twin = "imgHelpOvr"},
-    {.name = "imgCredits",
-        .kind = K::HoverPair,
-        .left = 9120,
-        .top = 120,
-        .width = 1140,
-        .height = 360,
-        .text = "Credits",
-        .twin = "imgCreditsOvr"},
-    {.name = "imgExit",
-        .kind = K::HoverPair,
-        .left = 10380,
-        .top = 120,
-        .width = 1140,
-        .height = 360,
-        .text = "Exit",
-        .twin = "imgExitOvr"},
+    pair("imgBack", "imgBackOvr", {8280, 7080, 1560, 420}, "Back")
+        .tip("Click Here To Edit General Details Form."),
+    pair("imgSave", "imgSaveOvr", {9960, 7080, 1560, 420}, "Save").tip("Click Here To Save Medical Details."),
+    pair("imgHome", "imgHomeOvr", {6600, 120, 1140, 360}, "Home"),
+    pair("imghelp", "imgHelpOvr", {7860, 120, 1140, 360}, "Help"),
+    pair("imgCredits", "imgCreditsOvr", {9120, 120, 1140, 360}, "Credits"),
+    pair("imgExit", "imgExitOvr", {10380, 120, 1140, 360}, "Exit"),
 };
+// clang-format on
 
 // The whole design table, in the screen's order: header, each question's frame with its
 // contents, then the buttons.
@@ -225,51 +157,20 @@ const std::vector<ControlDesign>& design()
     static const std::vector<ControlDesign> rows = [] {
         std::vector<ControlDesign> all(std::begin(kHeader), std::end(kHeader));
         for (const QuestionDesign& q : kQuestions) {
-            all.push_back({.name = q.frame,
-                .kind = K::Frame,
-                .left = q.left,
-                .top = q.top,
-                .width = kFrameWidth,
-                .height = kFrameHeight,
-                .accessibleName = q.caption});
-            all.push_back({.name = q.label,
-                .kind = K::Label,
-                .left = 60,
-                .top = 50,
-                .width = 1680,
-                .height = 560,
-                .text = q.caption,
-                .container = q.frame});
-            for (const OptionDesign& option : q.options) {
-                if (*option.name) {
-                    all.push_back({.name = option.name,
-                        .kind = K::Option,
-                        .left = option.left,
-                        .top = option.top,
-                        .width = option.width,
-                        .height = 300,
-                        .text = option.caption,
-                        .container = q.frame});
+            all.push_back(
+                frame(q.frame, {q.left, q.top, kFrameWidth, kFrameHeight}).spoken(q.caption));
+            all.push_back(label(q.label, {60, 50, 1680, 560}, q.caption).in(q.frame));
+            for (const OptionDesign& answer : q.options) {
+                if (*answer.name) {
+                    const Place place{answer.left, answer.top, answer.width, 300};
+                    all.push_back(option(answer.name, place, answer.caption).in(q.frame));
                 }
             }
             if (*q.details) {
-                all.push_back({.name = q.details,
-                    .kind = K::Button,
-                    .left = 3000,
-                    .top = 50,
-                    .width = 720,
-                    .height = 300,
-                    .text = "Details",
-                    .container = q.frame,
-                    .accessibleName = q.detailsName});
-                all.push_back({.name = q.note,
-                    .kind = K::Label,
-                    .left = 3720,
-                    .top = 80,
-                    .width = 1680,
-                    .height = 255,
-                    .text = q.noteText,
-                    .container = q.frame});
+                all.push_back(button(q.details, {3000, 50, 720, 300}, "Details")
+                                  .in(q.frame)
+                                  .spoken(q.detailsName));
+                all.push_back(label(q.note, {3720, 80, 1680, 255}, q.noteText).in(q.frame));
             }
         }
         all.insert(all.end(), std::begin(kButtons), std::end(kButtons));
@@ -294,26 +195,7 @@ void frmMedicalDetails::createControls(QWidget* window)
     font.setPointSize(8);
     window->setFont(font);
     controls_ = DesignedControls(window, design(), services_.display);
-    ui_ = {
-        .lblTopImages = controls_.require<QWidget>("lblTopImages"),
-        .lblHeading = controls_.require<QWidget>("lblHeading"),
-        .Label18 = controls_.require<QLabel>("Label18"),
-        .OptAngry1 = controls_.require<QAbstractButton>("OptAngry1"),
-        .OptAngry2 = controls_.require<QAbstractButton>("OptAngry2"),
-        .OptAngry3 = controls_.require<QAbstractButton>("OptAngry3"),
-        .OptFear1 = controls_.require<QAbstractButton>("OptFear1"),
-        .cmdSleepDetails = controls_.require<QAbstractButton>("cmdSleepDetails"),
-        .cmdBachacheDet = controls_.require<QAbstractButton>("cmdBachacheDet"),
-        .cmbHeadacheDet = controls_.require<QAbstractButton>("cmbHeadacheDet"),
-        .cmdHyperDet = controls_.require<QAbstractButton>("cmdHyperDet"),
-        .cmdHeartDet = controls_.require<QAbstractButton>("cmdHeartDet"),
-        .imgSaveOvr = controls_.require<QAbstractButton>("imgSaveOvr"),
-        .imgBackOvr = controls_.require<QAbstractButton>("imgBackOvr"),
-        .imgHomeOvr = controls_.require<QAbstractButton>("imgHomeOvr"),
-        .imgExitOvr = controls_.require<QAbstractButton>("imgExitOvr"),
-        .imgCreditsOvr = controls_.require<QAbstractButton>("imgCreditsOvr"),
-        .imgHelpOvr = controls_.require<QAbstractButton>("imgHelpOvr"),
-    };
+    controls_.take(ui_);
 
     for (const QuestionDesign& q : kQuestions) {
         for (const OptionDesign& answer : q.options) {

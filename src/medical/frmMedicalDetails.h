@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QList>
 #include <QPointer>
 
@@ -10,8 +12,6 @@
 #include "medical/Prescription.h"
 #include "medical/RuleTable.h"
 
-class QAbstractButton;
-class QLabel;
 struct Services;
 
 // The medical history questionnaire: sixteen questions whose answers decide what the user may
@@ -48,25 +48,25 @@ private:
     void applyTabOrder();
 
     // The controls the handlers use, taken once the design table has made them.
-    struct Controls {
-        QWidget* lblTopImages;
-        QWidget* lblHeading;
-        QLabel* Label18;
-        QAbstractButton* OptAngry1;
-        QAbstractButton* OptAngry2;
-        QAbstractButton* OptAngry3;
-        QAbstractButton* OptFear1;
-        QAbstractButton* cmdSleepDetails;
-        QAbstractButton* cmdBachacheDet;
-        QAbstractButton* cmbHeadacheDet;
-        QAbstractButton* cmdHyperDet;
-        QAbstractButton* cmdHeartDet;
-        QAbstractButton* imgSaveOvr;
-        QAbstractButton* imgBackOvr;
-        QAbstractButton* imgHomeOvr;
-        QAbstractButton* imgExitOvr;
-        QAbstractButton* imgCreditsOvr;
-        QAbstractButton* imgHelpOvr;
+    struct Controls : ControlMembers {
+        PRAVANTA_CONTROL(QWidget, lblTopImages);
+        PRAVANTA_CONTROL(QWidget, lblHeading);
+        PRAVANTA_CONTROL(QLabel, Label18);
+        PRAVANTA_CONTROL(QAbstractButton, OptAngry1);
+        PRAVANTA_CONTROL(QAbstractButton, OptAngry2);
+        PRAVANTA_CONTROL(QAbstractButton, OptAngry3);
+        PRAVANTA_CONTROL(QAbstractButton, OptFear1);
+        PRAVANTA_CONTROL(QAbstractButton, cmdSleepDetails);
+        PRAVANTA_CONTROL(QAbstractButton, cmdBachacheDet);
+        PRAVANTA_CONTROL(QAbstractButton, cmbHeadacheDet);
+        PRAVANTA_CONTROL(QAbstractButton, cmdHyperDet);
+        PRAVANTA_CONTROL(QAbstractButton, cmdHeartDet);
+        PRAVANTA_CONTROL(QAbstractButton, imgSaveOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgBackOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgHomeOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgExitOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgCreditsOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgHelpOvr);
     };
 
     Services& services_;

@@ -22,107 +22,28 @@ namespace {
 constexpr double kWidth = 9600;
 constexpr double kHeight = 7800;
 
-using K = ControlDesign::Kind;
+using namespace designRows;
+// clang-format off
 constexpr ControlDesign kDesign[] = {
-    {.name = "Image1",
-        .kind = K::Picture,
-        .left = 0,
-        .top = 0,
-        .width = kWidth,
-        .height = kHeight,
-        .text = "backdrop"},
-    {.name = "lblHeading",
-        .kind = K::Label,
-        .left = 1620,
-        .top = 300,
-        .width = 7620,
-        .height = 420,
-        .accessibleName = "Now playing"},
-    {.name = "lblDetails",
-        .kind = K::Label,
-        .left = 1620,
-        .top = 780,
-        .width = 7620,
-        .height = 480,
-        .accessibleName = "Details"},
-    {.name = "Frame1",
-        .kind = K::Frame,
-        .left = 360,
-        .top = 1440,
-        .width = 8880,
-        .height = 4800,
-        .toolTip = "Keys: Space pauses or resumes, P plays the previous item, R repeats this item, "
-                   "N plays the next item, Left and Right go back or ahead ten seconds.",
-        .accessibleName = "Player"},
-    {.name = "cmdPause",
-        .kind = K::Button,
-        .left = 360,
-        .top = 6420,
-        .width = 1200,
-        .height = 420,
-        .text = "Pause",
-        .toolTip = "Pause or go on (Space).",
-        .accessibleName = "Pause"},
-    {.name = "lblElapsed",
-        .kind = K::Label,
-        .left = 1680,
-        .top = 6480,
-        .width = 900,
-        .height = 300,
-        .text = "00:00",
-        .accessibleName = "Elapsed time"},
-    {.name = "lblTotal",
-        .kind = K::Label,
-        .left = 8400,
-        .top = 6480,
-        .width = 900,
-        .height = 300,
-        .text = "00:00",
-        .accessibleName = "Total time"},
-    {.name = "lblVolume",
-        .kind = K::Label,
-        .left = 360,
-        .top = 7080,
-        .width = 900,
-        .height = 300,
-        .text = "Volume"},
-    {.name = "cmdPrevious",
-        .kind = K::Button,
-        .left = 3960,
-        .top = 7020,
-        .width = 1200,
-        .height = 420,
-        .text = "Previous",
-        .toolTip = "Back to the previous item; on the first, start it again (P).",
-        .accessibleName = "Previous"},
-    {.name = "cmdRepeat",
-        .kind = K::Button,
-        .left = 5280,
-        .top = 7020,
-        .width = 1200,
-        .height = 420,
-        .text = "Repeat",
-        .toolTip = "Play this item again from its start (R).",
-        .accessibleName = "Repeat"},
-    {.name = "cmdNext",
-        .kind = K::Button,
-        .left = 6600,
-        .top = 7020,
-        .width = 1200,
-        .height = 420,
-        .text = "Next",
-        .toolTip = "On to the next item; on the last, the end (N).",
-        .accessibleName = "Next"},
-    {.name = "imgExit",
-        .kind = K::HoverPair,
-        .left = 8040,
-        .top = 7020,
-        .width = 1200,
-        .height = 420,
-        .text = "Exit",
-        .toolTip = "Click Here To Exit From Asana Video.",
-        .twin = "imgExitOvr"},
+    picture("Image1", {0, 0, kWidth, kHeight}, "backdrop"),
+    label("lblHeading", {1620, 300, 7620, 420}).spoken("Now playing"),
+    label("lblDetails", {1620, 780, 7620, 480}).spoken("Details"),
+    frame("Frame1", {360, 1440, 8880, 4800})
+        .tip("Keys: Space pauses or resumes, P plays the previous item, R repeats this item, N plays the next item, Left and Right go back or ahead ten seconds.")
+        .spoken("Player"),
+    button("cmdPause", {360, 6420, 1200, 420}, "Pause").tip("Pause or go on (Space).").spoken("Pause"),
+    label("lblElapsed", {1680, 6480, 900, 300}, "00:00").spoken("Elapsed time"),
+    label("lblTotal", {8400, 6480, 900, 300}, "00:00").spoken("Total time"),
+    label("lblVolume", {360, 7080, 900, 300}, "Volume"),
+    button("cmdPrevious", {3960, 7020, 1200, 420}, "Previous")
+        .tip("Back to the previous item; on the first, start it again (P).").spoken("Previous"),
+    button("cmdRepeat", {5280, 7020, 1200, 420}, "Repeat")
+        .tip("Play this item again from its start (R).").spoken("Repeat"),
+    button("cmdNext", {6600, 7020, 1200, 420}, "Next")
+        .tip("On to the next item; on the last, the end (N).").spoken("Next"),
+    pair("imgExit", "imgExitOvr", {8040, 7020, 1200, 420}, "Exit").tip("Click Here To Exit From Asana Video."),
 };
+// clang-format on
 
 constexpr QRectF kEmblem(360, 240, 1080, 1080);
 constexpr double kCaptionGap = 180; // between the emblem and the captions beside it
@@ -170,18 +91,7 @@ void frmAsanaVideo::createControls(QWidget* window)
     window->setWindowTitle(QStringLiteral("Asana Video"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
-    ui_ = {
-        .lblHeading = controls_.require<QLabel>("lblHeading"),
-        .lblDetails = controls_.require<QLabel>("lblDetails"),
-        .lblElapsed = controls_.require<QLabel>("lblElapsed"),
-        .lblTotal = controls_.require<QLabel>("lblTotal"),
-        .Frame1 = controls_.require<QWidget>("Frame1"),
-        .cmdPause = controls_.require<QAbstractButton>("cmdPause"),
-        .cmdPrevious = controls_.require<QAbstractButton>("cmdPrevious"),
-        .cmdRepeat = controls_.require<QAbstractButton>("cmdRepeat"),
-        .cmdNext = controls_.require<QAbstractButton>("cmdNext"),
-        .imgExitOvr = controls_.require<QAbstractButton>("imgExitOvr"),
-    };
+    controls_.take(ui_);
     for (QLabel* label : {ui_.lblHeading, ui_.lblDetails}) {
         QFont arial = label->font();
         arial.setFamily(QStringLiteral("Arial"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 
@@ -16,8 +18,6 @@
 class FeelingChoices;
 class MediaPlayer;
 class PracticePicture;
-class QAbstractButton;
-class QLabel;
 class QSlider;
 struct Services;
 
@@ -94,17 +94,17 @@ private:
 
     // The controls the handlers use, taken once the design table has made them; the emblem, the
     // sliders and the picture shown for sound alone are the screen's own.
-    struct Controls {
-        QLabel* lblHeading;
-        QLabel* lblDetails;
-        QLabel* lblElapsed;
-        QLabel* lblTotal;
-        QWidget* Frame1;
-        QAbstractButton* cmdPause;
-        QAbstractButton* cmdPrevious;
-        QAbstractButton* cmdRepeat;
-        QAbstractButton* cmdNext;
-        QAbstractButton* imgExitOvr;
+    struct Controls : ControlMembers {
+        PRAVANTA_CONTROL(QLabel, lblHeading);
+        PRAVANTA_CONTROL(QLabel, lblDetails);
+        PRAVANTA_CONTROL(QLabel, lblElapsed);
+        PRAVANTA_CONTROL(QLabel, lblTotal);
+        PRAVANTA_CONTROL(QWidget, Frame1);
+        PRAVANTA_CONTROL(QAbstractButton, cmdPause);
+        PRAVANTA_CONTROL(QAbstractButton, cmdPrevious);
+        PRAVANTA_CONTROL(QAbstractButton, cmdRepeat);
+        PRAVANTA_CONTROL(QAbstractButton, cmdNext);
+        PRAVANTA_CONTROL(QAbstractButton, imgExitOvr);
         PracticePicture* imgVideo = nullptr;
         QSlider* sldVolume = nullptr;
         QSlider* sldPosition = nullptr;

@@ -21,72 +21,22 @@ namespace {
 constexpr double kWidth = 10800;
 constexpr double kHeight = 8100;
 
-using K = ControlDesign::Kind;
+using namespace designRows;
+// clang-format off
 constexpr ControlDesign kDesign[] = {
-    {.name = "Image1",
-        .kind = K::Picture,
-        .left = 0,
-        .top = 0,
-        .width = kWidth,
-        .height = kHeight,
-        .text = "backdrop"},
-    {.name = "Label1",
-        .kind = K::Label,
-        .left = 360,
-        .top = 240,
-        .width = 4200,
-        .height = 360,
-        .accessibleName = "User"},
-    {.name = "lblExplanation",
-        .kind = K::Label,
-        .left = 360,
-        .top = 720,
-        .width = 10080,
-        .height = 720,
-        .text = "Relief sessions calm you in a moment of stress; prevention sessions are for "
-                "regular practice. Point to a menu and choose a session, or click a technique "
-                "in the schedule to learn it."},
-    {.name = "imgRelief",
-        .kind = K::HoverPair,
-        .left = 360,
-        .top = 1680,
-        .width = 2520,
-        .height = 450,
-        .text = "Relief Sessions",
-        .twin = "imgReliefOvr"},
-    {.name = "imgPrevention",
-        .kind = K::HoverPair,
-        .left = 360,
-        .top = 4320,
-        .width = 2520,
-        .height = 450,
-        .text = "Prevention Sessions",
-        .twin = "imgPreventionOvr"},
-    {.name = "imgBack",
-        .kind = K::HoverPair,
-        .left = 5880,
-        .top = 7200,
-        .width = 1400,
-        .height = 450,
-        .text = "Back",
-        .twin = "imgBackOvr"},
-    {.name = "imgCancel",
-        .kind = K::HoverPair,
-        .left = 7460,
-        .top = 7200,
-        .width = 1400,
-        .height = 450,
-        .text = "Cancel",
-        .twin = "imgCancelOvr"},
-    {.name = "imgExit",
-        .kind = K::HoverPair,
-        .left = 9040,
-        .top = 7200,
-        .width = 1400,
-        .height = 450,
-        .text = "Exit",
-        .twin = "imgExitOvr"},
+    picture("Image1", {0, 0, kWidth, kHeight}, "backdrop"),
+    label("Label1", {360, 240, 4200, 360}).spoken("User"),
+    label("lblExplanation", {360, 720, 10080, 720},
+        "Relief sessions calm you in a moment of stress; prevention sessions are for regular "
+        "practice. Point to a menu and choose a session, or click a technique in the schedule to "
+        "learn it."),
+    pair("imgRelief", "imgReliefOvr", {360, 1680, 2520, 450}, "Relief Sessions"),
+    pair("imgPrevention", "imgPreventionOvr", {360, 4320, 2520, 450}, "Prevention Sessions"),
+    pair("imgBack", "imgBackOvr", {5880, 7200, 1400, 450}, "Back"),
+    pair("imgCancel", "imgCancelOvr", {7460, 7200, 1400, 450}, "Cancel"),
+    pair("imgExit", "imgExitOvr", {9040, 7200, 1400, 450}, "Exit"),
 };
+// clang-format on
 
 // The menu items in chain order, one column from top to bottom; each plays a home session.
 struct MenuDesign {
@@ -142,16 +92,7 @@ void frmPracticeSession::createControls(QWidget* window)
     window->setWindowTitle(QStringLiteral("Practice Sessions"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
-    ui_ = {
-        .Label1 = controls_.require<QLabel>("Label1"),
-        .lblExplanation = controls_.require<QWidget>("lblExplanation"),
-        .imgRelief = controls_.require<PictureButton>("imgRelief"),
-        .imgPrevention = controls_.require<PictureButton>("imgPrevention"),
-        .imgBack = controls_.require<QWidget>("imgBack"),
-        .imgBackOvr = controls_.require<QAbstractButton>("imgBackOvr"),
-        .imgCancelOvr = controls_.require<QAbstractButton>("imgCancelOvr"),
-        .imgExitOvr = controls_.require<QAbstractButton>("imgExitOvr"),
-    };
+    controls_.take(ui_);
     QFont arial = ui_.Label1->font();
     arial.setFamily(QStringLiteral("Arial"));
     arial.setBold(true);

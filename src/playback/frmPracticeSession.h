@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QList>
 
 #include "app/Forms.h"
@@ -8,10 +10,7 @@
 #include "core/ScreenNames.h"
 
 class CellGrid;
-class PictureButton;
 class PracticePicture;
-class QAbstractButton;
-class QLabel;
 class QTimer;
 struct Services;
 
@@ -53,15 +52,15 @@ private:
 
     // The controls the handlers use, taken once the design table has made them; the figures,
     // the menu items, the schedule and the menu timer are the screen's own.
-    struct Controls {
-        QLabel* Label1;
-        QWidget* lblExplanation;
-        PictureButton* imgRelief;
-        PictureButton* imgPrevention;
-        QWidget* imgBack;
-        QAbstractButton* imgBackOvr;
-        QAbstractButton* imgCancelOvr;
-        QAbstractButton* imgExitOvr;
+    struct Controls : ControlMembers {
+        PRAVANTA_CONTROL(QLabel, Label1);
+        PRAVANTA_CONTROL(QWidget, lblExplanation);
+        PRAVANTA_CONTROL(PictureButton, imgRelief);
+        PRAVANTA_CONTROL(PictureButton, imgPrevention);
+        PRAVANTA_CONTROL(QWidget, imgBack);
+        PRAVANTA_CONTROL(QAbstractButton, imgBackOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgCancelOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgExitOvr);
         PracticePicture* imgFemale = nullptr;
         PracticePicture* imgMale = nullptr;
         QList<MenuItem> items{}; // the chain: RH-10 to RH-60, then PH-15 to PH-60

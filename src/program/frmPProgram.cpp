@@ -21,96 +21,26 @@ constexpr double kWidth = 11700;
 constexpr double kHeight = 8200;
 constexpr int kGridRows = 30;
 
-using K = ControlDesign::Kind;
+using namespace designRows;
+// clang-format off
 constexpr ControlDesign kDesign[] = {
-    {.name = "Image1",
-        .kind = K::Picture,
-        .left = 0,
-        .top = 0,
-        .width = kWidth,
-        .height = kHeight,
-        .text = "backdrop"},
-    {.name = "Label18", .kind = K::Label, .left = 360, .top = 240, .width = 7000, .height = 360},
-    {.name = "imgPlay",
-        .kind = K::HoverPair,
-        .left = 240,
-        .top = 7500,
-        .width = 1560,
-        .height = 420,
-        .text = "Play",
-        .toolTip = "Click Here To  Play The Entire Program.",
-        .twin = "imgPlayOvr"},
-    {.name = "imgPrint",
-        .kind = K::HoverPair,
-        .left = 1980,
-        .top = 7500,
-        .width = 1560,
-        .height = 420,
-        .text = "Print",
-        .toolTip = "Click To Print Personal Program.",
-        .twin = "imgPrintOvr"},
-    {.name = "imgNext",
-        .kind = K::HoverPair,
-        .left = 3720,
-        .top = 7500,
-        .width = 1560,
-        .height = 420,
-        .text = "Next",
-        .twin = "imgNextOvr"},
-    {.name = "imgCancel",
-        .kind = K::HoverPair,
-        .left = 8160,
-        .top = 7500,
-        .width = 1560,
-        .height = 420,
-        .text = "Cancel",
-        .toolTip = "Click Here To Exit From Personalised Program.",
-        .twin = "imgCancelOvr"},
-    {.name = "imgExit",
-        .kind = K::HoverPair,
-        .left = 9900,
-        .top = 7500,
-        .width = 1560,
-        .height = 420,
-        .text = "Exit",
-        .twin = "imgExitOvr"},
+    picture("Image1", {0, 0, kWidth, kHeight}, "backdrop"),
+    label("Label18", {360, 240, 7000, 360}),
+    pair("imgPlay", "imgPlayOvr", {240, 7500, 1560, 420}, "Play")
+        .tip("Click Here To  Play The Entire Program."),
+    pair("imgPrint", "imgPrintOvr", {1980, 7500, 1560, 420}, "Print").tip("Click To Print Personal Program."),
+    pair("imgNext", "imgNextOvr", {3720, 7500, 1560, 420}, "Next"),
+    pair("imgCancel", "imgCancelOvr", {8160, 7500, 1560, 420}, "Cancel")
+        .tip("Click Here To Exit From Personalised Program."),
+    pair("imgExit", "imgExitOvr", {9900, 7500, 1560, 420}, "Exit"),
     // Picture sources only, never shown: the program table's background and its arrows.
-    {.name = "imgWallpaper",
-        .kind = K::Picture,
-        .left = 0,
-        .top = 0,
-        .width = 7320,
-        .height = 6600,
-        .text = "wallpaper"},
-    {.name = "imgArrow1",
-        .kind = K::Picture,
-        .left = 0,
-        .top = 0,
-        .width = 240,
-        .height = 240,
-        .text = "arrow"},
-    {.name = "imgArrow2",
-        .kind = K::Picture,
-        .left = 0,
-        .top = 0,
-        .width = 240,
-        .height = 240,
-        .text = "arrow"},
-    {.name = "imgArrow3",
-        .kind = K::Picture,
-        .left = 0,
-        .top = 0,
-        .width = 240,
-        .height = 240,
-        .text = "arrow"},
-    {.name = "imgClear",
-        .kind = K::Picture,
-        .left = 0,
-        .top = 0,
-        .width = 240,
-        .height = 240,
-        .text = "clear"},
+    picture("imgWallpaper", {0, 0, 7320, 6600}, "wallpaper"),
+    picture("imgArrow1", {0, 0, 240, 240}, "arrow"),
+    picture("imgArrow2", {0, 0, 240, 240}, "arrow"),
+    picture("imgArrow3", {0, 0, 240, 240}, "arrow"),
+    picture("imgClear", {0, 0, 240, 240}, "clear"),
 };
+// clang-format on
 
 constexpr QRectF kFlex(240, 720, 7320, 6600);
 constexpr QRectF kFlexSchedule(7740, 720, 3720, 6600);
@@ -143,15 +73,7 @@ void frmPProgram::createControls(QWidget* window)
     window->setWindowTitle(QStringLiteral("Personalised Program"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
-    ui_ = {
-        .Label18 = controls_.require<QLabel>("Label18"),
-        .imgWallpaper = controls_.require<Picture>("imgWallpaper"),
-        .imgPlayOvr = controls_.require<QAbstractButton>("imgPlayOvr"),
-        .imgPrintOvr = controls_.require<QAbstractButton>("imgPrintOvr"),
-        .imgNextOvr = controls_.require<QAbstractButton>("imgNextOvr"),
-        .imgCancelOvr = controls_.require<QAbstractButton>("imgCancelOvr"),
-        .imgExitOvr = controls_.require<QAbstractButton>("imgExitOvr"),
-    };
+    controls_.take(ui_);
     for (const char* hidden : {"imgWallpaper", "imgArrow1", "imgArrow2", "imgArrow3", "imgClear"}) {
         controls_.require<QWidget>(hidden)->hide();
     }

@@ -1,17 +1,17 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QVariant>
 
 #include "app/Forms.h"
 #include "app/UserDataScreen.h"
 #include "controls/DesignTable.h"
+#include "controls/Picture.h"
 #include "core/ScreenNames.h"
 #include "program/ProgramTable.h"
 
 class CellGrid;
-class Picture;
-class QAbstractButton;
-class QLabel;
 struct Services;
 
 // The personal program: the program table and the learning schedule, with ways to play the
@@ -45,14 +45,14 @@ private:
     QImage wallpaper() const;
 
     // The controls the handlers use, taken once the design table has made them.
-    struct Controls {
-        QLabel* Label18;
-        Picture* imgWallpaper;
-        QAbstractButton* imgPlayOvr;
-        QAbstractButton* imgPrintOvr;
-        QAbstractButton* imgNextOvr;
-        QAbstractButton* imgCancelOvr;
-        QAbstractButton* imgExitOvr;
+    struct Controls : ControlMembers {
+        PRAVANTA_CONTROL(QLabel, Label18);
+        PRAVANTA_CONTROL(Picture, imgWallpaper);
+        PRAVANTA_CONTROL(QAbstractButton, imgPlayOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgPrintOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgNextOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgCancelOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgExitOvr);
     };
 
     Services& services_;

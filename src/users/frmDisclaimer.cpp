@@ -19,23 +19,13 @@ constexpr double kHeight = 6600;
 // The document fills the screen above the two buttons.
 constexpr QRectF kTextBox(240, 240, 8520, 5280);
 
-using K = ControlDesign::Kind;
+using namespace designRows;
+// clang-format off
 constexpr ControlDesign kDesign[] = {
-    {.name = "cmdAgree",
-        .kind = K::Button,
-        .left = 2400,
-        .top = 5760,
-        .width = 1800,
-        .height = 480,
-        .text = "I   Agree"},
-    {.name = "cmdNotAccept",
-        .kind = K::Button,
-        .left = 4800,
-        .top = 5760,
-        .width = 1800,
-        .height = 480,
-        .text = "I  Don't  Agree"},
+    button("cmdAgree", {2400, 5760, 1800, 480}, "I   Agree"),
+    button("cmdNotAccept", {4800, 5760, 1800, 480}, "I  Don't  Agree"),
 };
+// clang-format on
 
 // On a display 480 pixels wide or high the screen stands this far from the top.
 constexpr double kTopOnSmallDisplay = 105;
@@ -60,10 +50,7 @@ void frmDisclaimer::createControls(QWidget* window)
     twips::setGeometry(document, kTextBox, services_.display);
 
     controls_ = DesignedControls(window, kDesign, services_.display);
-    ui_ = {
-        .cmdAgree = controls_.require<QAbstractButton>("cmdAgree"),
-        .cmdNotAccept = controls_.require<QAbstractButton>("cmdNotAccept"),
-    };
+    controls_.take(ui_);
     connect(ui_.cmdAgree, &QAbstractButton::clicked, this, &frmDisclaimer::cmdAgree_Click);
     connect(ui_.cmdNotAccept, &QAbstractButton::clicked, this, &frmDisclaimer::cmdNotAccept_Click);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QAbstractButton>
+
 #include "app/Forms.h"
 #include "controls/DesignTable.h"
 #include "core/ScreenNames.h"
 
-class QAbstractButton;
 struct Services;
 
 // The terms of use, which a new user accepts before registering.
@@ -24,9 +25,9 @@ private:
     void cmdNotAccept_Click();
 
     // The controls the handlers use, taken once the design table has made them.
-    struct Controls {
-        QAbstractButton* cmdAgree;
-        QAbstractButton* cmdNotAccept;
+    struct Controls : ControlMembers {
+        PRAVANTA_CONTROL(QAbstractButton, cmdAgree);
+        PRAVANTA_CONTROL(QAbstractButton, cmdNotAccept);
     };
 
     Services& services_;

@@ -2,6 +2,11 @@
 
 #include <functional>
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
 #include "app/Forms.h"
 #include "app/PrescriptionKeeper.h"
 #include "app/UserDataScreen.h"
@@ -11,10 +16,6 @@
 #include "users/RegistrationRules.h"
 #include "users/UserRows.h"
 
-class QAbstractButton;
-class QComboBox;
-class QLineEdit;
-class QRadioButton;
 struct Services;
 
 // The registration screen: a new user's personal details and the six lifestyle questions; Next
@@ -55,40 +56,40 @@ private:
     void focusOn(NextVerdict::Field field);
 
     // The controls the handlers use, taken once the design table has made them.
-    struct Controls {
-        QWidget* lblHeading;
-        QWidget* lblTopImages;
-        QLineEdit* txtFirstName;
-        QLineEdit* txtLastName;
-        QLineEdit* txtUserName;
-        QLineEdit* txtPassWord;
-        QComboBox* cmbMonth;
-        QComboBox* cmbDay;
-        QComboBox* cmbYear;
-        QRadioButton* OptSex1;
-        QRadioButton* OptSex2;
-        QRadioButton* OptPosition1;
-        QRadioButton* OptPosition2;
-        QRadioButton* OptVehicle1;
-        QRadioButton* OptVehicle2;
-        QRadioButton* optNoVehicle;
-        QRadioButton* OptTravel1;
-        QRadioButton* OptTravel2;
-        QRadioButton* OptTravel3;
-        QRadioButton* OptPollution1;
-        QRadioButton* OptPollution2;
-        QRadioButton* OptExercise1;
-        QRadioButton* OptExercise2;
-        QRadioButton* OptMentalStrain1;
-        QRadioButton* OptMentalStrain2;
-        QRadioButton* OptMentalStrain3;
-        QRadioButton* OptMentalStrain4;
-        QAbstractButton* imgNextOvr;
-        QAbstractButton* imgResetOvr;
-        QAbstractButton* imgHomeOvr;
-        QAbstractButton* imgExitOvr;
-        QAbstractButton* imgCreditsOvr;
-        QAbstractButton* imgHelpOvr;
+    struct Controls : ControlMembers {
+        PRAVANTA_CONTROL(QWidget, lblHeading);
+        PRAVANTA_CONTROL(QWidget, lblTopImages);
+        PRAVANTA_CONTROL(QLineEdit, txtFirstName);
+        PRAVANTA_CONTROL(QLineEdit, txtLastName);
+        PRAVANTA_CONTROL(QLineEdit, txtUserName);
+        PRAVANTA_CONTROL(QLineEdit, txtPassWord);
+        PRAVANTA_CONTROL(QComboBox, cmbMonth);
+        PRAVANTA_CONTROL(QComboBox, cmbDay);
+        PRAVANTA_CONTROL(QComboBox, cmbYear);
+        PRAVANTA_CONTROL(QRadioButton, OptSex1);
+        PRAVANTA_CONTROL(QRadioButton, OptSex2);
+        PRAVANTA_CONTROL(QRadioButton, OptPosition1);
+        PRAVANTA_CONTROL(QRadioButton, OptPosition2);
+        PRAVANTA_CONTROL(QRadioButton, OptVehicle1);
+        PRAVANTA_CONTROL(QRadioButton, OptVehicle2);
+        PRAVANTA_CONTROL(QRadioButton, optNoVehicle);
+        PRAVANTA_CONTROL(QRadioButton, OptTravel1);
+        PRAVANTA_CONTROL(QRadioButton, OptTravel2);
+        PRAVANTA_CONTROL(QRadioButton, OptTravel3);
+        PRAVANTA_CONTROL(QRadioButton, OptPollution1);
+        PRAVANTA_CONTROL(QRadioButton, OptPollution2);
+        PRAVANTA_CONTROL(QRadioButton, OptExercise1);
+        PRAVANTA_CONTROL(QRadioButton, OptExercise2);
+        PRAVANTA_CONTROL(QRadioButton, OptMentalStrain1);
+        PRAVANTA_CONTROL(QRadioButton, OptMentalStrain2);
+        PRAVANTA_CONTROL(QRadioButton, OptMentalStrain3);
+        PRAVANTA_CONTROL(QRadioButton, OptMentalStrain4);
+        PRAVANTA_CONTROL(QAbstractButton, imgNextOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgResetOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgHomeOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgExitOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgCreditsOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgHelpOvr);
     };
 
     Services& services_;

@@ -30,103 +30,26 @@ namespace {
 constexpr double kWidth = 9600;
 constexpr double kHeight = 6900;
 
-using K = ControlDesign::Kind;
+using namespace designRows;
+// clang-format off
 constexpr ControlDesign kDesign[] = {
-    {.name = "Image1",
-        .kind = K::Picture,
-        .left = 0,
-        .top = 0,
-        .width = kWidth,
-        .height = kHeight,
-        .text = "login"},
-    {.name = "UserName",
-        .kind = K::ComboBox,
-        .left = 5400,
-        .top = 1300,
-        .width = 3300,
-        .height = 330,
-        .accessibleName = "User Name"},
-    {.name = "txtPassWord1",
-        .kind = K::TextBox,
-        .left = 5400,
-        .top = 1850,
-        .width = 3300,
-        .height = 330,
-        .maxLength = 8,
-        .password = true,
-        .accessibleName = "Password"},
+    picture("Image1", {0, 0, kWidth, kHeight}, "login"),
+    comboBox("UserName", {5400, 1300, 3300, 330}).spoken("User Name"),
+    textBox("txtPassWord1", {5400, 1850, 3300, 330}, 8).password().spoken("Password"),
     // The buttons that act on the entries beside them stand in one column at 8970: the
     // large-font layout moves that column.
-    {.name = "imgOK",
-        .kind = K::HoverPair,
-        .left = 8970,
-        .top = 1850,
-        .width = 540,
-        .height = 330,
-        .text = "OK",
-        .twin = "imgOK1"},
-    {.name = "imgEdit",
-        .kind = K::HoverPair,
-        .left = 8970,
-        .top = 1300,
-        .width = 540,
-        .height = 330,
-        .text = "Edit",
-        .twin = "imgEdit1"},
-    {.name = "cmbRegCourse",
-        .kind = K::ComboBox,
-        .left = 5400,
-        .top = 3300,
-        .width = 3300,
-        .height = 330,
-        .text = "Regular Courses...",
-        .accessibleName = "Regular Courses"},
-    {.name = "imgPlay",
-        .kind = K::HoverPair,
-        .left = 8970,
-        .top = 3300,
-        .width = 540,
-        .height = 330,
-        .text = "Play",
-        .twin = "imgPlay1"},
-    {.name = "imgNewUser",
-        .kind = K::HoverPair,
-        .left = 5400,
-        .top = 4800,
-        .width = 1560,
-        .height = 420,
-        .text = "New User",
-        .toolTip = "New User Registration Form",
-        .twin = "imgNewUser1"},
-    {.name = "imgQuickTour",
-        .kind = K::HoverPair,
-        .left = 7140,
-        .top = 4800,
-        .width = 1560,
-        .height = 420,
-        .text = "Quick Tour",
-        .toolTip = "Pravanta Tour",
-        .twin = "imgQuickTour1"},
+    pair("imgOK", "imgOK1", {8970, 1850, 540, 330}, "OK"),
+    pair("imgEdit", "imgEdit1", {8970, 1300, 540, 330}, "Edit"),
+    comboBox("cmbRegCourse", {5400, 3300, 3300, 330}, "Regular Courses...").spoken("Regular Courses"),
+    pair("imgPlay", "imgPlay1", {8970, 3300, 540, 330}, "Play"),
+    pair("imgNewUser", "imgNewUser1", {5400, 4800, 1560, 420}, "New User").tip("New User Registration Form"),
+    pair("imgQuickTour", "imgQuickTour1", {7140, 4800, 1560, 420}, "Quick Tour").tip("Pravanta Tour"),
     // An addition: a picture button like its neighbours, read by its caption.
-    {.name = "cmdImport",
-        .kind = K::HoverPair,
-        .left = 5400,
-        .top = 5900,
-        .width = 1560,
-        .height = 420,
-        .text = "Add from file",
-        .toolTip = "Add a user saved from Pravanta on another computer.",
-        .twin = "cmdImport1",
-        .accessibleName = "Add from file"},
-    {.name = "imgExit",
-        .kind = K::HoverPair,
-        .left = 7140,
-        .top = 5900,
-        .width = 1560,
-        .height = 420,
-        .text = "Exit",
-        .twin = "imgExitOvr"},
+    pair("cmdImport", "cmdImport1", {5400, 5900, 1560, 420}, "Add from file")
+        .tip("Add a user saved from Pravanta on another computer.").spoken("Add from file"),
+    pair("imgExit", "imgExitOvr", {7140, 5900, 1560, 420}, "Exit"),
 };
+// clang-format on
 } // namespace
 
 frmLogin::frmLogin(Forms& forms, Services& services)
@@ -179,18 +102,7 @@ void frmLogin::createControls(QWidget* window)
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ =
         DesignedControls(window, design(), services_.display, HoverPair::Hover::SwapPictures);
-    ui_ = {
-        .UserName = controls_.require<QComboBox>("UserName"),
-        .txtPassWord1 = controls_.require<QLineEdit>("txtPassWord1"),
-        .cmbRegCourse = controls_.require<QComboBox>("cmbRegCourse"),
-        .imgOK1 = controls_.require<QAbstractButton>("imgOK1"),
-        .imgEdit1 = controls_.require<QAbstractButton>("imgEdit1"),
-        .imgPlay1 = controls_.require<QAbstractButton>("imgPlay1"),
-        .imgNewUser1 = controls_.require<QAbstractButton>("imgNewUser1"),
-        .imgQuickTour1 = controls_.require<QAbstractButton>("imgQuickTour1"),
-        .imgExitOvr = controls_.require<QAbstractButton>("imgExitOvr"),
-        .cmdImport1 = controls_.require<QAbstractButton>("cmdImport1"),
-    };
+    controls_.take(ui_);
 
     // A chosen course is played as it reads; typing cannot make the box read something else.
     ui_.cmbRegCourse->lineEdit()->setReadOnly(true);

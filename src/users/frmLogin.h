@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSizeF>
 
 #include "app/Forms.h"
@@ -9,9 +12,6 @@
 #include "core/ScreenNames.h"
 #include "store/UserRecords.h"
 
-class QAbstractButton;
-class QComboBox;
-class QLineEdit;
 struct Services;
 
 // The first screen after start-up: new-user registration, the quick tour, the returning user's
@@ -72,17 +72,17 @@ private:
     void watchEscape(QWidget* window);
 
     // The controls the handlers use, taken once the design table has made them.
-    struct Controls {
-        QComboBox* UserName;
-        QLineEdit* txtPassWord1;
-        QComboBox* cmbRegCourse;
-        QAbstractButton* imgOK1;
-        QAbstractButton* imgEdit1;
-        QAbstractButton* imgPlay1;
-        QAbstractButton* imgNewUser1;
-        QAbstractButton* imgQuickTour1;
-        QAbstractButton* imgExitOvr;
-        QAbstractButton* cmdImport1;
+    struct Controls : ControlMembers {
+        PRAVANTA_CONTROL(QComboBox, UserName);
+        PRAVANTA_CONTROL(QLineEdit, txtPassWord1);
+        PRAVANTA_CONTROL(QComboBox, cmbRegCourse);
+        PRAVANTA_CONTROL(QAbstractButton, imgOK1);
+        PRAVANTA_CONTROL(QAbstractButton, imgEdit1);
+        PRAVANTA_CONTROL(QAbstractButton, imgPlay1);
+        PRAVANTA_CONTROL(QAbstractButton, imgNewUser1);
+        PRAVANTA_CONTROL(QAbstractButton, imgQuickTour1);
+        PRAVANTA_CONTROL(QAbstractButton, imgExitOvr);
+        PRAVANTA_CONTROL(QAbstractButton, cmdImport1);
     };
 
     Services& services_;

@@ -16,34 +16,15 @@ constexpr double kHeight = 7000;
 // Where the movie ShockwaveFlash1 plays, above the two buttons.
 constexpr QRectF kMovie(240, 240, 9205, 5640);
 
-using K = ControlDesign::Kind;
+using namespace designRows;
+// clang-format off
 constexpr ControlDesign kDesign[] = {
-    {.name = "Image1",
-        .kind = K::Picture,
-        .left = 0,
-        .top = 0,
-        .width = kWidth,
-        .height = kHeight,
-        .text = "backdrop"},
-    {.name = "imgHome",
-        .kind = K::HoverPair,
-        .left = 2400,
-        .top = 6120,
-        .width = 2040,
-        .height = 480,
-        .text = "Home",
-        .toolTip = "Click Here For Login Screen.",
-        .twin = "imgHomeOvr"},
-    {.name = "imgNewUser",
-        .kind = K::HoverPair,
-        .left = 5240,
-        .top = 6120,
-        .width = 2040,
-        .height = 480,
-        .text = "New User",
-        .toolTip = "Click Here For User Registration.",
-        .twin = "imgNewUserOvr"},
+    picture("Image1", {0, 0, kWidth, kHeight}, "backdrop"),
+    pair("imgHome", "imgHomeOvr", {2400, 6120, 2040, 480}, "Home").tip("Click Here For Login Screen."),
+    pair("imgNewUser", "imgNewUserOvr", {5240, 6120, 2040, 480}, "New User")
+        .tip("Click Here For User Registration."),
 };
+// clang-format on
 } // namespace
 
 frmPTour1::frmPTour1(Forms& forms, Services& services)
@@ -55,11 +36,7 @@ void frmPTour1::createControls(QWidget* window)
 {
     window->setWindowTitle(QString());
     controls_ = DesignedControls(window, kDesign, services_.display);
-    ui_ = {
-        .imgHome = controls_.require<QWidget>("imgHome"),
-        .imgHomeOvr = controls_.require<QAbstractButton>("imgHomeOvr"),
-        .imgNewUserOvr = controls_.require<QAbstractButton>("imgNewUserOvr"),
-    };
+    controls_.take(ui_);
     movie_ = services_.media.createMovie(window);
     if (movie_) {
         QWidget* area = movie_->widget();

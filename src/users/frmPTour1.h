@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QAbstractButton>
+
 #include "app/Forms.h"
 #include "controls/DesignTable.h"
 #include "core/ScreenNames.h"
 
 class Movie;
-class QAbstractButton;
 struct Services;
 
 // The quick tour: the course's tour movie, then registration or back to the login screen.
@@ -28,10 +29,10 @@ private:
     void imgNewUserOvr_Click();
 
     // The controls the handlers use, taken once the design table has made them.
-    struct Controls {
-        QWidget* imgHome;
-        QAbstractButton* imgHomeOvr;
-        QAbstractButton* imgNewUserOvr;
+    struct Controls : ControlMembers {
+        PRAVANTA_CONTROL(QWidget, imgHome);
+        PRAVANTA_CONTROL(QAbstractButton, imgHomeOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgNewUserOvr);
     };
 
     Services& services_;

@@ -13,34 +13,15 @@ namespace {
 constexpr double kWidth = 7200;
 constexpr double kHeight = 4800;
 
-using K = ControlDesign::Kind;
+using namespace designRows;
+// clang-format off
 constexpr ControlDesign kDesign[] = {
-    {.name = "Image1",
-        .kind = K::Picture,
-        .left = 0,
-        .top = 0,
-        .width = kWidth,
-        .height = kHeight,
-        .text = "backdrop"},
-    {.name = "imgQTour",
-        .kind = K::HoverPair,
-        .left = 1200,
-        .top = 1920,
-        .width = 2040,
-        .height = 480,
-        .text = "Quick Tour",
-        .toolTip = "Click Here For Quick Tour.",
-        .twin = "imgQTourOvr"},
-    {.name = "imgNewUserReg",
-        .kind = K::HoverPair,
-        .left = 3960,
-        .top = 1920,
-        .width = 2040,
-        .height = 480,
-        .text = "Registration",
-        .toolTip = "Click Here For User Registration.",
-        .twin = "imgNewUserRegOvr"},
+    picture("Image1", {0, 0, kWidth, kHeight}, "backdrop"),
+    pair("imgQTour", "imgQTourOvr", {1200, 1920, 2040, 480}, "Quick Tour").tip("Click Here For Quick Tour."),
+    pair("imgNewUserReg", "imgNewUserRegOvr", {3960, 1920, 2040, 480}, "Registration")
+        .tip("Click Here For User Registration."),
 };
+// clang-format on
 } // namespace
 
 frmQTRequest::frmQTRequest(Forms& forms, Services& services)
@@ -53,10 +34,7 @@ void frmQTRequest::createControls(QWidget* window)
     window->setWindowTitle(QStringLiteral("Quick Tour Request"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
-    ui_ = {
-        .imgQTourOvr = controls_.require<QAbstractButton>("imgQTourOvr"),
-        .imgNewUserRegOvr = controls_.require<QAbstractButton>("imgNewUserRegOvr"),
-    };
+    controls_.take(ui_);
     connect(ui_.imgQTourOvr, &QAbstractButton::clicked, this, &frmQTRequest::imgQTourOvr_Click);
     connect(ui_.imgNewUserRegOvr, &QAbstractButton::clicked, this,
         &frmQTRequest::imgNewUserRegOvr_Click);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QAbstractButton>
+
 #include "app/Forms.h"
 #include "controls/DesignTable.h"
 #include "core/ScreenNames.h"
 
-class QAbstractButton;
 struct Services;
 
 // After the disclaimer: the quick tour, or straight on to registration.
@@ -24,9 +25,9 @@ private:
     void imgNewUserRegOvr_Click();
 
     // The controls the handlers use, taken once the design table has made them.
-    struct Controls {
-        QAbstractButton* imgQTourOvr;
-        QAbstractButton* imgNewUserRegOvr;
+    struct Controls : ControlMembers {
+        PRAVANTA_CONTROL(QAbstractButton, imgQTourOvr);
+        PRAVANTA_CONTROL(QAbstractButton, imgNewUserRegOvr);
     };
 
     Services& services_;

@@ -2,6 +2,10 @@
 // a name or type that does not match stops the program with a message that says where.
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <tuple>
+
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,23 +15,97 @@
 
 namespace {
 
-using K = ControlDesign::Kind;
+using namespace designRows;
 constexpr ControlDesign kDesign[] = {
-    {.name = "lblUser", .kind = K::Label, .left = 0, .top = 0, .width = 1500, .height = 300},
-    {.name = "txtUserName",
-        .kind = K::TextBox,
-        .left = 0,
-        .top = 600,
-        .width = 1500,
-        .height = 300},
+    label("lblUser", {0, 0, 1500, 300}),
+    textBox("txtUserName", {0, 600, 1500, 300}, 8).password().spoken("User name"),
+    pair("imgOK", "imgOKOvr", {1800, 600, 540, 330}, "OK").tip("Log in"),
 };
+
+// Every field of a row, to compare a row made by its maker with one written out in full.
+auto fieldsOf(const ControlDesign& row)
+{
+    using S = std::string_view;
+    return std::tuple(S(row.name), row.kind, row.left, row.top, row.width, row.height, S(row.text),
+        S(row.toolTip), S(row.container), S(row.twin), row.maxLength, row.password,
+        S(row.accessibleName));
+}
+
+TEST(DesignRowsTest, AMakerAndItsModifiersFillTheFieldsOfTheRow)
+{
+    using K = ControlDesign::Kind;
+    const struct {
+        ControlDesign made;
+        ControlDesign inFull;
+    } cases[] = {
+        // clang-format off
+        {kDesign[1], {.name = "txtUserName", .kind = K::TextBox, .left = 0, .top = 600, .width = 1500, .height = 300,
+            .maxLength = 8, .password = true, .accessibleName = "User name"}},
+        {kDesign[2], {.name = "imgOK", .kind = K::HoverPair, .left = 1800, .top = 600, .width = 540, .height = 330,
+            .text = "OK", .toolTip = "Log in", .twin = "imgOKOvr"}},
+        {option("optMale", {60, 50, 1000, 300}, "Male").in("Frame1"), {.name = "optMale", .kind = K::Option,
+            .left = 60, .top = 50, .width = 1000, .height = 300, .text = "Male", .container = "Frame1"}},
+        // clang-format on
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(fieldsOf(row.made), fieldsOf(row.inFull)) << row.inFull.name;
+    }
+}
+
+// The controls of kDesign on a screen named frmSample.
+struct SampleScreen {
+    SampleScreen()
+    {
+        window.setObjectName(QStringLiteral("frmSample"));
+        controls = DesignedControls(&window, kDesign, metrics);
+    }
+    FixedMetrics metrics;
+    QWidget window;
+    DesignedControls controls;
+};
+
+// A screen's controls as its handlers use them, each member naming its control once.
+struct SampleControls : ControlMembers {
+    PRAVANTA_CONTROL(QWidget, lblUser);
+    PRAVANTA_CONTROL(QLineEdit, txtUserName);
+    PRAVANTA_CONTROL(QAbstractButton, imgOKOvr);
+    QList<QWidget*> made{}; // what the screen makes itself
+};
+
+TEST(DesignedControlsTest, TakeGivesEveryMemberTheControlItNames)
+{
+    SampleScreen screen;
+    const QWidget& window = screen.window;
+    SampleControls ui{};
+    EXPECT_EQ(ui.txtUserName.get(), nullptr);
+
+    screen.controls.take(ui);
+    EXPECT_EQ(ui.lblUser, window.findChild<QLabel*>(QStringLiteral("lblUser")));
+    EXPECT_EQ(ui.txtUserName, window.findChild<QLineEdit*>(QStringLiteral("txtUserName")));
+    EXPECT_EQ(ui.imgOKOvr, window.findChild<QAbstractButton*>(QStringLiteral("imgOKOvr")));
+    ui.txtUserName->setText(QStringLiteral("ASHA"));
+    EXPECT_EQ(window.findChild<QLineEdit*>()->text(), QStringLiteral("ASHA"));
+}
+
+// The controls of a window made again: what the screen made for the last window is gone.
+TEST(DesignedControlsTest, TakeStartsTheScreensOwnMembersOver)
+{
+    SampleScreen first;
+    SampleControls ui{};
+    first.controls.take(ui);
+    ui.made.append(&first.window);
+
+    SampleScreen second;
+    second.controls.take(ui);
+    EXPECT_TRUE(ui.made.isEmpty());
+    EXPECT_EQ(ui.txtUserName, second.window.findChild<QLineEdit*>());
+}
 
 TEST(DesignedControlsTest, RequireGivesTheControlOfThatNameAndType)
 {
-    FixedMetrics metrics;
-    QWidget window;
-    window.setObjectName(QStringLiteral("frmSample"));
-    const DesignedControls controls(&window, kDesign, metrics);
+    SampleScreen screen;
+    const DesignedControls& controls = screen.controls;
+    const QWidget& window = screen.window;
 
     QLineEdit* edit = controls.require<QLineEdit>("txtUserName");
     EXPECT_EQ(edit, window.findChild<QLineEdit*>(QStringLiteral("txtUserName")));
@@ -39,11 +117,7 @@ TEST(DesignedControlsTest, RequireGivesTheControlOfThatNameAndType)
 // the type asked for.
 void requireLineEdit(const char* name)
 {
-    FixedMetrics metrics;
-    QWidget window;
-    window.setObjectName(QStringLiteral("frmSample"));
-    const DesignedControls controls(&window, kDesign, metrics);
-    controls.require<QLineEdit>(name);
+    SampleScreen().controls.require<QLineEdit>(name);
 }
 
 TEST(DesignedControlsDeathTest, AControlNotMadeStopsTheProgramNamingScreenAndControl)
@@ -58,6 +132,30 @@ TEST(DesignedControlsDeathTest, AControlOfAnotherTypeStopsTheProgramNamingBothTy
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         requireLineEdit("lblUser"), "frmSample: the control lblUser is a QLabel, not a QLineEdit");
+}
+
+// A member is checked as require checks a name: the same stop, the same message.
+struct MisspeltControls : ControlMembers {
+    PRAVANTA_CONTROL(QLineEdit, txtUserName);
+    PRAVANTA_CONTROL(QAbstractButton, imgOKOvr1);
+};
+struct MistypedControls : ControlMembers {
+    PRAVANTA_CONTROL(QLineEdit, lblUser);
+};
+
+template <typename Members> void take()
+{
+    Members ui{};
+    SampleScreen().controls.take(ui);
+}
+
+TEST(DesignedControlsDeathTest, AMemberWithoutItsControlStopsTheProgramNamingScreenAndControl)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        take<MisspeltControls>(), "frmSample: no control named imgOKOvr1 \\(a QAbstractButton\\)");
+    EXPECT_DEATH(
+        take<MistypedControls>(), "frmSample: the control lblUser is a QLabel, not a QLineEdit");
 }
 
 } // namespace
