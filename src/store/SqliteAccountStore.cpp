@@ -76,50 +76,75 @@ std::optional<StoredProgram> SqliteAccountStore::program(const QString& userName
 SqliteAccountStore::Outcome SqliteAccountStore::addUser(
     const UserRecord& user, const QString& password, const QString& shortDate)
 {
-    if (!database_.writable()) {
-        return Outcome::Failed;
-    }
-    const QString hashed = passwordHash::make(password);
-    if (hashed.isEmpty()) {
-        return Outcome::Failed;
-    }
-    Transaction transaction(database_.connection());
-    if (!transaction.begun()) {
-        return Outcome::Failed;
-    }
-    if (nameTaken(database_.connection(), user.userName, QString())) {
-        return Outcome::NameTaken;
-    }
-    const QString name = user.userName;
-    // A name's practice, choices and reminder live only as long as its account: whatever an
-    // earlier account of this name left (a registration that failed half-way in an older
-    // program, a crash) is not the new person's.
-    for (const char* table : {"Journal", "Preferences", "Reminders"}) {
-        if (!Statement(database_.connection(),
-                QStringLiteral("Delete from %1 where UserName=? collate nocase")
-                    .arg(QLatin1String(table)),
-                {text(name)})
-                 .ok()) {
-            return Outcome::Failed;
+    return writeAccount(user.userName, QString(), password, [&](const QString& hashed) {
+        const QString name = user.userName;
+        // A name's practice, choices and reminder live only as long as its account: whatever an
+        // earlier account of this name left (a registration that failed half-way in an older
+        // program, a crash) is not the new person's.
+        for (const char* table : {"Journal", "Preferences", "Reminders"}) {
+            if (!Statement(database_.connection(),
+                    QStringLiteral("Delete from %1 where UserName=? collate nocase")
+                        .arg(QLatin1String(table)),
+                    {text(name)})
+                     .ok()) {
+                return false;
+            }
         }
-    }
-    const bool written = insertUser(database_.connection(), user, hashed) &&
-        Statement(database_.connection(),
-            QStringLiteral("Insert into UserAsana (UserName) values (?)"), {text(name)})
-            .ok() &&
-        Statement(database_.connection(),
-            QStringLiteral("Insert into QuestionIndex (UserName) values (?)"), {text(name)})
-            .ok() &&
-        Statement(database_.connection(), userStatements::userAsanaDefaults(),
-            {QStringLiteral(" ") + shortDate, text(name)})
+        return insertUser(database_.connection(), user, hashed) &&
+            Statement(database_.connection(),
+                QStringLiteral("Insert into UserAsana (UserName) values (?)"), {text(name)})
+                .ok() &&
+            Statement(database_.connection(),
+                QStringLiteral("Insert into QuestionIndex (UserName) values (?)"), {text(name)})
+                .ok() &&
+            Statement(database_.connection(), userStatements::userAsanaDefaults(),
+                {QStringLiteral(" ") + shortDate, text(name)})
                 .rowsAffected() == 1 &&
-        Statement(database_.connection(), userStatements::questionIndexDefaults(), {text(name)})
+            Statement(database_.connection(), userStatements::questionIndexDefaults(), {text(name)})
                 .rowsAffected() == 1;
-    return written && transaction.commit() ? Outcome::Saved : Outcome::Failed;
+    });
 }
 
 SqliteAccountStore::Outcome SqliteAccountStore::updateUser(
     const QString& userName, const UserRecord& user, const QString& password)
+{
+    return writeAccount(user.userName, userName, password, [&](const QString& hashed) {
+        return Statement(database_.connection(),
+                   QStringLiteral("Update Users set UserName=?,Password=?,FirstName=?,LastName=?,"
+                                  "BirthDate=?,Gender=?,Vehicle=?,WorkingPosition=?,TravelTime=?,"
+                                  "Pollution=?,Exercise=?,MentalStrain=? where UserName=?"),
+                   {text(user.userName), hashed, text(user.firstName), text(user.lastName),
+                       text(user.birthDate), text(user.gender), text(user.vehicle),
+                       text(user.workingPosition), user.travelTime, answerText(user.pollution),
+                       answerText(user.exercise), text(user.mentalStrain), text(userName)})
+                   .rowsAffected() == 1 &&
+            Statement(database_.connection(),
+                QStringLiteral("Update UserAsana set UserName=? where UserName=?"),
+                {text(user.userName), text(userName)})
+                .ok() &&
+            Statement(database_.connection(),
+                QStringLiteral("Update QuestionIndex set UserName=? where UserName=?"),
+                {text(user.userName), text(userName)})
+                .ok() &&
+            Statement(database_.connection(),
+                QStringLiteral("Update Journal set UserName=? where UserName=?"),
+                {text(user.userName), text(userName)})
+                .ok() &&
+            Statement(database_.connection(),
+                QStringLiteral("Update Preferences set UserName=? where UserName=?"),
+                {text(user.userName), text(userName)})
+                .ok() &&
+            (!database_.keepsReminders() ||
+                Statement(database_.connection(),
+                    QStringLiteral("Update Reminders set UserName=? where UserName=?"),
+                    {text(user.userName), text(userName)})
+                    .ok());
+    });
+}
+
+SqliteAccountStore::Outcome SqliteAccountStore::writeAccount(const QString& newName,
+    const QString& except, const QString& password,
+    const std::function<bool(const QString&)>& write)
 {
     if (!database_.writable()) {
         return Outcome::Failed;
@@ -132,41 +157,10 @@ SqliteAccountStore::Outcome SqliteAccountStore::updateUser(
     if (!transaction.begun()) {
         return Outcome::Failed;
     }
-    if (nameTaken(database_.connection(), user.userName, userName)) {
+    if (nameTaken(database_.connection(), newName, except)) {
         return Outcome::NameTaken;
     }
-    const bool written =
-        Statement(database_.connection(),
-            QStringLiteral("Update Users set UserName=?,Password=?,FirstName=?,LastName=?,"
-                           "BirthDate=?,Gender=?,Vehicle=?,WorkingPosition=?,TravelTime=?,"
-                           "Pollution=?,Exercise=?,MentalStrain=? where UserName=?"),
-            {text(user.userName), hashed, text(user.firstName), text(user.lastName),
-                text(user.birthDate), text(user.gender), text(user.vehicle),
-                text(user.workingPosition), user.travelTime, answerText(user.pollution),
-                answerText(user.exercise), text(user.mentalStrain), text(userName)})
-                .rowsAffected() == 1 &&
-        Statement(database_.connection(),
-            QStringLiteral("Update UserAsana set UserName=? where UserName=?"),
-            {text(user.userName), text(userName)})
-            .ok() &&
-        Statement(database_.connection(),
-            QStringLiteral("Update QuestionIndex set UserName=? where UserName=?"),
-            {text(user.userName), text(userName)})
-            .ok() &&
-        Statement(database_.connection(),
-            QStringLiteral("Update Journal set UserName=? where UserName=?"),
-            {text(user.userName), text(userName)})
-            .ok() &&
-        Statement(database_.connection(),
-            QStringLiteral("Update Preferences set UserName=? where UserName=?"),
-            {text(user.userName), text(userName)})
-            .ok() &&
-        (!database_.keepsReminders() ||
-            Statement(database_.connection(),
-                QStringLiteral("Update Reminders set UserName=? where UserName=?"),
-                {text(user.userName), text(userName)})
-                .ok());
-    return written && transaction.commit() ? Outcome::Saved : Outcome::Failed;
+    return write(hashed) && transaction.commit() ? Outcome::Saved : Outcome::Failed;
 }
 
 bool SqliteAccountStore::saveProgram(const QString& userName, const StoredProgram& program)

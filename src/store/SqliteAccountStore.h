@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "store/AccountStore.h"
 
 class UserDatabase;
@@ -29,5 +31,11 @@ public:
     bool setPreference(const QString& userName, const QString& name, const QString& value) override;
 
 private:
+    // A user's account written under a fresh hash of `password`, in one transaction: `write`
+    // runs the statements and says whether all of them did; no other user than `except` may
+    // have `newName`, in any case.
+    Outcome writeAccount(const QString& newName, const QString& except, const QString& password,
+        const std::function<bool(const QString& hashed)>& write);
+
     UserDatabase& database_;
 };
