@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <fcntl.h>
 #include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -73,6 +77,56 @@ struct Table {
     Columns columns;
     int version;
 };
+
+// Whether the file at `path` is a symbolic link (looked at, not followed).
+bool isLink(const QString& path)
+{
+    struct stat seen = {};
+    return ::lstat(QFile::encodeName(path).constData(), &seen) == 0 && S_ISLNK(seen.st_mode);
+}
+
+// Makes a file or folder of the program's readable by its owner alone; a link stands for
+// something the program did not make, and neither it nor what it points to is changed.
+void keepPrivate(const QString& path, mode_t mode)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    [[maybe_unused]] const int changed = ::fchmod(fd, mode);
+    ::close(fd);
+}
+
+// Whether a rollback journal belongs to a writer: one that is writing the store now, or one that
+// stopped half-way, whose changes SQLite undoes when the store is next read. Either has its
+// header; a journal emptied or zeroed at the end of a write (as SQLite leaves it in its truncate
+// and persist modes) belongs to nobody.
+bool journalInUse(const QString& path)
+{
+    static const QByteArray header("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    QFile journal(path);
+    return journal.open(QIODevice::ReadOnly) && journal.read(header.size()) == header;
+}
+
+// Whether a file's tables are the program's: none at all (a store not yet made), or the three
+// user tables every layout has kept since the first, whatever a later one adds. Nothing when the
+// file could not be read, with the error of the read.
+std::optional<bool> tablesOurs(const QString& connection, QSqlError& error)
+{
+    Statement tables(connection,
+        QStringLiteral("Select count(*),"
+                       "count(case when lower(name) in ('users','userasana','questionindex') "
+                       "then 1 end) from sqlite_master "
+                       "where type in ('table','view') and name not like 'sqlite\\_%' escape '\\'"),
+        {});
+    const std::optional<QSqlRecord> counted = tables.first();
+    if (!counted) {
+        error = tables.error();
+        return std::nullopt;
+    }
+    return counted->value(0).toInt() == 0 || counted->value(1).toInt() == 3;
+}
 } // namespace
 
 QSqlError UserDatabase::upgradeStep(const QString& connection, int version)
@@ -167,7 +221,9 @@ void UserDatabase::open()
             QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder)));
         return;
     }
-    const bool existed = file.exists();
+    // A link to nothing is there too: making the store through it would write where the link
+    // points.
+    const bool existed = file.exists() || isLink(path_);
     // SQLite writes its journal beside the file, so a locked folder makes the store read-only.
     const bool readOnly = existed && !(file.isWritable() && QFileInfo(folder).isWritable());
     // A newer program's store is only ever looked at through a read-only connection: a
@@ -229,7 +285,9 @@ void UserDatabase::open()
     }
     // Reading the file played back any journal a writer left when it stopped; a journal that is
     // still there belongs to a program writing the file now, which is then not ours to move.
-    if (QFileInfo(path_ + QStringLiteral("-journal")).size() > 0) {
+    // SQLite keeps the journal beside the file a link points to.
+    const QString target = QFileInfo(path_).canonicalFilePath();
+    if (!target.isEmpty() && journalInUse(target + QStringLiteral("-journal"))) {
         held();
         return;
     }
@@ -256,9 +314,9 @@ void UserDatabase::openForChanges()
     Statement(connection_, QStringLiteral("PRAGMA journal_mode=TRUNCATE"), {});
     // The store holds health answers and password hashes: for its owner's eyes only, as the
     // journal SQLite writes beside it takes the file's own permissions.
-    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    QFile::setPermissions(path_, owner);
-    QFile::setPermissions(QFileInfo(path_).absolutePath(), owner | QFileDevice::ExeOwner);
+    // A link in their place (the folder linked to the home folder, say) is left as it is.
+    keepPrivate(path_, S_IRUSR | S_IWUSR);
+    keepPrivate(QFileInfo(path_).absolutePath(), S_IRWXU);
 }
 
 bool UserDatabase::connect(bool readOnly)
@@ -283,7 +341,16 @@ UserDatabase::Layout UserDatabase::versionSeen()
         // Anything but a lock is left to the check of the whole file.
         return layoutAfter(stamp.error()) == Layout::Held ? Layout::Held : Layout::Usable;
     }
-    return row->value(0).toInt() > kSchemaVersion ? Layout::Newer : Layout::Usable;
+    if (row->value(0).toInt() <= kSchemaVersion) {
+        return Layout::Usable;
+    }
+    // Another application's file is not a newer store of ours for bearing a higher number.
+    QSqlError error;
+    const std::optional<bool> ours = tablesOurs(connection_, error);
+    if (!ours) {
+        return layoutAfter(error) == Layout::Held ? Layout::Held : Layout::Usable;
+    }
+    return *ours ? Layout::Newer : Layout::Unusable;
 }
 
 bool UserDatabase::readable(Layout layout)
@@ -336,12 +403,27 @@ UserDatabase::Layout UserDatabase::prepareLayout(bool canChange)
             return Layout::Unusable;
         }
     }
+    // Another application's database is not made into a store: not a table of it is changed.
+    {
+        QSqlError error;
+        const std::optional<bool> ours = tablesOurs(connection_, error);
+        if (!ours) {
+            return layoutAfter(error);
+        }
+        if (!*ours) {
+            return Layout::Unusable;
+        }
+    }
     Statement stampRead(connection_, QStringLiteral("PRAGMA user_version"), {});
     const std::optional<QSqlRecord> stamp = stampRead.first();
     if (!stamp) {
         return layoutAfter(stampRead.error());
     }
     const int version = stamp->value(0).toInt();
+    // The program stamps 0 and up: a number below is a damaged header.
+    if (version < 0) {
+        return Layout::Unusable;
+    }
     if (version > kSchemaVersion) {
         return Layout::Newer; // checked before anything is made or changed
     }
@@ -449,10 +531,13 @@ bool UserDatabase::moveAside()
         if (attempt > 1) {
             aside += QStringLiteral("-%1").arg(attempt);
         }
-        if (QFile::exists(aside)) {
+        struct stat seen = {};
+        if (::lstat(QFile::encodeName(aside).constData(), &seen) == 0) {
             continue;
         }
-        if (!QFile::rename(path_, aside)) {
+        // A link is moved itself, and what it points to stays where it is, unchanged.
+        if (::rename(QFile::encodeName(path_).constData(), QFile::encodeName(aside).constData()) !=
+            0) {
             return false;
         }
         keptAside_ = aside;

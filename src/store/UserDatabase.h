@@ -7,9 +7,12 @@
 // and user files run their statements through. It opens the file on first use, makes it or
 // brings it up to date when an older program made it, one step per version of its layout, and
 // only reads a file from a newer program. A file that SQLite finds damaged, or that is some
-// other database, is moved aside under a new name, never overwritten, and a new store starts; a
-// file another program holds is waited for a few seconds and then left as it is (see locked());
-// a store that cannot be opened at all leaves the run without stored users.
+// other database (its tables are not the program's, whatever version its header gives), is moved
+// aside under a new name, never overwritten, and a new store starts; a link in the file's place
+// is moved aside itself, what it points to left as it was. A file another program holds is waited
+// for a few seconds and then left as it is (see locked()); a store that cannot be opened at all
+// leaves the run without stored users. The file and its folder are made private to their owner,
+// unless they are links: the program never changes what a link it did not make points to.
 class UserDatabase {
 public:
     // A reader only opens a store that is there and leaves it exactly as it is: it never makes,
@@ -21,7 +24,8 @@ public:
     // The layout of the store, kept in PRAGMA user_version. Stores made before it was kept read
     // 0: the three user tables. 1 adds the practice journal, 2 each user's preferences, 3 how
     // stressed the user felt before and after a practice, 4 each user's reminder setting. A store
-    // of a higher number was made by a newer program, and this one only reads it.
+    // of a higher number was made by a newer program, and this one only reads it; every version
+    // keeps the three user tables, by which a store is known from another application's file.
     static constexpr int kSchemaVersion = 4;
 
     explicit UserDatabase(QString filePath, Access access = Access::ReadWrite);

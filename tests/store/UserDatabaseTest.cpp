@@ -172,18 +172,147 @@ TEST_F(UserDatabaseTest, AStoreFromANewerProgramIsReadButNeverChanged)
     EXPECT_FALSE(QFile::exists(path() + "-journal"));
 }
 
-TEST_F(UserDatabaseTest, ANewerStoreWithoutOurTablesIsNeitherUsedNorMovedAside)
+// Another application's database is not the program's, whatever number its header bears: not a
+// newer store to read, and not a store to make the tables in. It is kept aside as it is.
+TEST_F(UserDatabaseTest, AnotherApplicationsDatabaseIsKeptAsideUnchanged)
 {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).absolutePath()));
-    ASSERT_TRUE(runSql(path(), {"PRAGMA user_version=9", "Create table Accounts (x)"}));
-    const QByteArray before = contents(path());
+    for (const int version : {0, 4, 9}) {
+        SCOPED_TRACE(version);
+        QFile::remove(path());
+        ASSERT_TRUE(runSql(path(),
+            {QStringLiteral("PRAGMA user_version=%1").arg(version), "Create table Accounts (x)",
+                "Insert into Accounts values ('KEEP ME')"}));
+        ASSERT_TRUE(QFile::setPermissions(path(),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+        const QByteArray before = contents(path());
+
+        auto store = open();
+        const QString problem = store->accounts.problem();
+        ASSERT_FALSE(store->database.keptAside().isEmpty()) << problem.toStdString();
+        EXPECT_FALSE(problem.contains("newer version")) << problem.toStdString();
+        EXPECT_EQ(contents(store->database.keptAside()), before);
+        EXPECT_TRUE(QFile::permissions(store->database.keptAside()) & QFileDevice::ReadOther);
+        EXPECT_EQ(store->accounts.addUser(someone("ASHA"), "pw", "12/13/2026"), SaveOutcome::Saved);
+        QFile::remove(store->database.keptAside());
+    }
+}
+
+// A link in the store's place points at a file the program did not make: neither the file nor
+// its permissions change. A link to another application's database, or to nothing, is moved
+// aside itself, and the store is made as a file in its place; a link to a store of the program's
+// serves as its store.
+TEST_F(UserDatabaseTest, ALinkInTheStoresPlaceNeverHasItsFileChangedOrMadePrivate)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).absolutePath()));
+    const QString elsewhere = temp_.filePath("elsewhere.sqlite");
+    const QFileDevice::Permissions shared =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther;
+
+    ASSERT_TRUE(runSql(elsewhere, {"Create table Accounts (x)"}));
+    ASSERT_TRUE(QFile::setPermissions(elsewhere, shared));
+    const QFileDevice::Permissions before = QFile::permissions(elsewhere);
+    const QByteArray foreign = contents(elsewhere);
+    ASSERT_TRUE(QFile::link(elsewhere, path()));
+    {
+        auto store = open();
+        const QString problem = store->accounts.problem(); // opens the store
+        const QString aside = store->database.keptAside();
+        ASSERT_FALSE(aside.isEmpty()) << problem.toStdString();
+        EXPECT_EQ(QFileInfo(aside).symLinkTarget(), elsewhere);
+        EXPECT_EQ(store->accounts.addUser(someone("ASHA"), "pw", "12/13/2026"), SaveOutcome::Saved);
+        QFile::remove(aside);
+    }
+    EXPECT_EQ(contents(elsewhere), foreign);
+    EXPECT_EQ(QFile::permissions(elsewhere), before);
+    EXPECT_FALSE(QFileInfo(path()).isSymLink());
+
+    const QString nowhere = temp_.filePath("nowhere.sqlite");
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(QFile::link(nowhere, path()));
+    {
+        auto store = open();
+        EXPECT_FALSE(store->accounts.problem().isEmpty());
+        ASSERT_FALSE(store->database.keptAside().isEmpty());
+        EXPECT_EQ(store->accounts.addUser(someone("ASHA"), "pw", "12/13/2026"), SaveOutcome::Saved);
+    }
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_FALSE(QFileInfo(path()).isSymLink());
+
+    ASSERT_TRUE(QFile::rename(path(), elsewhere + ".ours"));
+    ASSERT_TRUE(QFile::setPermissions(elsewhere + ".ours", shared));
+    ASSERT_TRUE(QFile::link(elsewhere + ".ours", path()));
+    {
+        auto store = open();
+        EXPECT_TRUE(store->accounts.problem().isEmpty()) << store->accounts.problem().toStdString();
+        EXPECT_TRUE(store->database.keptAside().isEmpty());
+        EXPECT_EQ(store->accounts.userNames(), QStringList{"ASHA"});
+        EXPECT_EQ(store->accounts.addUser(someone("RAVI"), "pw", "12/13/2026"), SaveOutcome::Saved);
+    }
+    EXPECT_EQ(QFile::permissions(elsewhere + ".ours"), before);
+}
+
+// The data folder linked to a folder of the user's own (the home folder, say) is not made private:
+// the program never changes what a link it did not make points to.
+TEST_F(UserDatabaseTest, ALinkedDataFolderKeepsItsPermissions)
+{
+    const QString documents = temp_.filePath("Documents");
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const QFileDevice::Permissions open = QFile::permissions(documents);
+    ASSERT_TRUE(open & QFileDevice::ReadOther);
+    ASSERT_TRUE(QFile::link(documents, QFileInfo(path()).absolutePath()));
+    {
+        auto store = this->open();
+        ASSERT_EQ(store->accounts.addUser(someone("ASHA"), "pw", "12/13/2026"), SaveOutcome::Saved);
+    }
+    EXPECT_EQ(QFile::permissions(documents), open);
+    EXPECT_TRUE(QFileInfo::exists(documents + "/users.sqlite"));
+}
+
+// The header's layout number of the program's stores is 0 or more: a number below it is a
+// damaged header (one flipped byte), and the file is kept aside like any damaged one.
+TEST_F(UserDatabaseTest, AStoreStampedBelowZeroIsKeptAside)
+{
+    for (const int version : {-1, -2, -1000}) {
+        SCOPED_TRACE(version);
+        QFile::remove(path());
+        ASSERT_TRUE(makeStoreOfVersion4(path()));
+        ASSERT_TRUE(runSql(path(), {QStringLiteral("PRAGMA user_version=%1").arg(version)}));
+        const QByteArray before = contents(path());
+        {
+            UserStores reader(path(), UserDatabase::Access::Reader);
+            EXPECT_EQ(reader.reminderSettings.remindedUsers(), std::nullopt);
+        }
+        EXPECT_EQ(contents(path()), before);
+
+        auto store = open();
+        const QString problem = store->accounts.problem(); // opens the store
+        ASSERT_FALSE(store->database.keptAside().isEmpty()) << problem.toStdString();
+        EXPECT_EQ(contents(store->database.keptAside()), before);
+        EXPECT_EQ(store->accounts.addUser(someone("RAVI"), "pw", "12/13/2026"), SaveOutcome::Saved);
+        QFile::remove(store->database.keptAside());
+    }
+}
+
+// SQLite's persist mode leaves the journal of the last write behind with its header zeroed: it
+// belongs to no writer, and a damaged store beside it is kept aside rather than waited for.
+TEST_F(UserDatabaseTest, ADamagedStoreBesideAJournalOfNoWriterIsKeptAside)
+{
+    ASSERT_TRUE(makeStoreOfVersion4(path()));
+    ASSERT_TRUE(runSql(path(), {"PRAGMA journal_mode=PERSIST", "Update Users set LastName='IYER'"}));
+    const QString journal = path() + "-journal";
+    ASSERT_GT(QFileInfo(journal).size(), 0);
+    ASSERT_EQ(contents(journal).left(8), QByteArray(8, '\0'));
+    QByteArray broken = contents(path());
+    ASSERT_GT(broken.size(), 4096);
+    broken.replace(4096, broken.size() - 4096, QByteArray(broken.size() - 4096, '\x7f'));
+    write(path(), broken);
 
     auto store = open();
-    EXPECT_TRUE(store->accounts.problem().contains("newer version"))
-        << store->accounts.problem().toStdString();
-    EXPECT_TRUE(store->database.keptAside().isEmpty());
-    EXPECT_EQ(store->accounts.addUser(someone("ASHA"), "pw", "12/13/2026"), SaveOutcome::Failed);
-    EXPECT_EQ(contents(path()), before);
+    EXPECT_FALSE(store->accounts.locked()); // opens the store
+    ASSERT_FALSE(store->database.keptAside().isEmpty()) << store->accounts.problem().toStdString();
+    EXPECT_EQ(contents(store->database.keptAside()), broken);
+    EXPECT_EQ(store->accounts.addUser(someone("RAVI"), "pw", "12/13/2026"), SaveOutcome::Saved);
 }
 
 TEST_F(UserDatabaseTest, ADamagedFileIsKeptAsideNeverOverwrittenAndANewStoreStarts)
@@ -475,6 +604,7 @@ TEST_F(UserDatabaseTest, AReaderReadsWhatItAsksForNotTheWholeFile)
         QList<std::pair<qint64, qint64>> told;
         store->userFiles.setProgress([&told](qint64 done, qint64 total) {
             told.append({done, total});
+            return true;
         });
         ASSERT_EQ(store->userFiles.restore(archive, false), SaveOutcome::Saved);
         ASSERT_EQ(told.size(), 11);
