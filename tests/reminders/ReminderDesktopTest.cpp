@@ -69,6 +69,37 @@ TEST(ReminderDesktop, TheAutostartEntryComesAndGoesAndTheBackgroundStartsAtOnce)
     qputenv("XDG_CONFIG_HOME", before);
 }
 
+// An autostart entry that is a link (to the shell's start-up file, say) was not made by the
+// program: turning reminders on puts the program's own entry in its place, and the file it
+// pointed to stays as it was.
+TEST(ReminderDesktop, AnEntryThatIsALinkIsReplacedAndWhatItPointedToStays)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", temp.filePath("config").toUtf8());
+    const QString entry = XdgReminderDesktop::entryPath();
+    const QString bashrc = temp.filePath("bashrc");
+    {
+        QFile file(bashrc);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("export PATH\n");
+    }
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(entry).absolutePath()));
+    ASSERT_TRUE(QFile::link(bashrc, entry));
+    XdgReminderDesktop desktop(writeStandIn(temp));
+    EXPECT_TRUE(desktop.remindersOn());
+    EXPECT_FALSE(QFileInfo(entry).isSymLink());
+    QFile written(entry);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("[Desktop Entry]\n"));
+    QFile kept(bashrc);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "export PATH\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !standInStarts(temp).isEmpty(); }, 5000));
+    qputenv("XDG_CONFIG_HOME", before);
+}
+
 TEST(ReminderDesktop, AnEntryThatCannotBeWrittenWholeIsReportedAndTheOldOneStays)
 {
     QTemporaryDir temp;
