@@ -1,10 +1,10 @@
 #include "journal/UserTransfer.h"
 
-#include <memory>
 #include <optional>
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
 #include <QProgressDialog>
 
 #include "core/WholeFile.h"
@@ -33,16 +33,23 @@ QString suggestedName(const QString& userName)
 }
 // While it lives, a long journal being added shows its progress over `owner`, which keeps
 // drawing; a short one shows nothing. The dialog is made at the first entry written, so that
-// the questions before it stand alone.
+// the questions before it stand alone. The window keeps handling events meanwhile, the desktop's
+// logout among them: once `owner` has gone (the program is ending), the adding stops, changing
+// nothing, and nothing more is shown.
 class AddingProgress {
 public:
-    AddingProgress(UserFileStore& store, const QString& userName, QWidget* owner) : store_(store)
+    AddingProgress(UserFileStore& store, const QString& userName, QWidget* owner)
+        : store_(store), owner_(owner), hadOwner_(owner != nullptr)
     {
-        store_.setProgress([this, userName, owner](qint64 done, qint64 total) {
-            if (!dialog_) {
-                dialog_ = std::make_unique<QProgressDialog>(
+        store_.setProgress([this, userName](qint64 done, qint64 total) {
+            if (stopped()) {
+                return false;
+            }
+            if (!made_) {
+                made_ = true;
+                dialog_ = new QProgressDialog(
                     QStringLiteral("Adding the practice journal of %1...").arg(userName), QString(),
-                    0, 100, owner);
+                    0, 100, owner_);
                 dialog_->setWindowTitle(QStringLiteral("Add a user from a file"));
                 dialog_->setWindowModality(Qt::WindowModal);
                 dialog_->setCancelButton(nullptr);
@@ -51,16 +58,30 @@ public:
             }
             dialog_->setMaximum(static_cast<int>(total));
             dialog_->setValue(static_cast<int>(done));
+            return !stopped();
         });
     }
-    ~AddingProgress() { store_.setProgress({}); }
+    ~AddingProgress()
+    {
+        store_.setProgress({});
+        delete dialog_.data();
+    }
     AddingProgress(const AddingProgress&) = delete;
     AddingProgress& operator=(const AddingProgress&) = delete;
+
+    // The window the adding ran over went away while it went on, and the program is ending.
+    bool stopped() const
+    {
+        return (hadOwner_ && (!owner_ || !owner_->isVisible())) || (made_ && !dialog_);
+    }
 
 private:
     static constexpr int kShowAfterMs = 400;
     UserFileStore& store_;
-    std::unique_ptr<QProgressDialog> dialog_;
+    QPointer<QWidget> owner_;
+    bool hadOwner_;
+    bool made_ = false;
+    QPointer<QProgressDialog> dialog_; // goes with `owner` when the program ends
 };
 
 // The stores adding a user from a file reads and writes.
@@ -159,6 +180,17 @@ bool exportUser(UserFileStore& userFiles, Dialogs& dialogs, const QString& userN
     if (path.isEmpty()) {
         return false;
     }
+    // The file dialog asks before a file, or a link to one, is replaced; a link to nothing is
+    // replaced as well (the file takes the link's place), and asked about the same way.
+    if (const QFileInfo chosen(path); chosen.isSymLink() && !chosen.exists()) {
+        Dialogs::Message replace{
+            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(chosen.fileName()),
+            QStringLiteral("Save your data"), Dialogs::Buttons::YesNo, Dialogs::Icon::Exclamation,
+            2};
+        if (dialogs.ask(replace, owner) != Dialogs::Answer::Yes) {
+            return false;
+        }
+    }
     const QByteArray bytes = userFile::write(*archive);
     // What this program writes it must read back.
     if (bytes.size() > userFile::kLargestFile) {
@@ -184,32 +216,38 @@ bool exportUser(UserFileStore& userFiles, Dialogs& dialogs, const QString& userN
 
 QString importUser(AccountStore& accounts, ReminderStore& reminders, UserFileStore& userFiles,
     Dialogs& dialogs, QWidget* owner, const std::function<QString(const UserRecord&)>& namesRefused,
-    ReminderDesktop* desktop)
+    ReminderDesktop* desktop, const std::function<void(const QString&)>& added)
 {
     const QString path = dialogs.chooseFile(Dialogs::FileUse::Open,
         QStringLiteral("Add a user from a file"), QDir::homePath(), kFilter, owner);
     if (path.isEmpty()) {
         return QString();
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QString shown = QDir::toNativeSeparators(path);
+    // A named pipe or a device is refused at once: it may never end, or never begin.
+    const wholeFile::Read file = wholeFile::read(path, userFile::kLargestFile);
+    switch (file.outcome) {
+    case wholeFile::Read::Outcome::Read:
+        break;
+    case wholeFile::Read::Outcome::NotAFile:
         warn(dialogs,
-            QStringLiteral("The file %1 cannot be read.").arg(QDir::toNativeSeparators(path)),
+            QStringLiteral("%1 is not a file that can hold a Pravanta user, so it has not been "
+                           "read. Nothing has been changed.")
+                .arg(shown),
             owner);
         return QString();
-    }
-    // Read up to a byte past the largest user file, whatever size the file claims: one under
-    // /proc claims none, and a device may never end.
-    const QByteArray bytes = file.read(userFile::kLargestFile + 1);
-    if (bytes.size() > userFile::kLargestFile) {
+    case wholeFile::Read::Outcome::Unreadable:
+        warn(dialogs, QStringLiteral("The file %1 cannot be read.").arg(shown), owner);
+        return QString();
+    case wholeFile::Read::Outcome::TooLarge:
         warn(dialogs,
             QStringLiteral("The file %1 is far larger than a Pravanta user file, so it has not "
                            "been read. Nothing has been changed.")
-                .arg(QDir::toNativeSeparators(path)),
+                .arg(shown),
             owner);
         return QString();
     }
-    const auto read = userFile::read(bytes);
+    const auto read = userFile::read(file.bytes);
     if (const QString* problem = std::get_if<QString>(&read)) {
         warn(dialogs, *problem, owner);
         return QString();
@@ -219,18 +257,21 @@ QString importUser(AccountStore& accounts, ReminderStore& reminders, UserFileSto
         warn(dialogs, refused, owner);
         return QString();
     }
-    const AddingProgress progress(userFiles, archive.user.userName, owner);
-    UserFileStore::Outcome outcome = userFiles.restore(archive, false);
-    if (outcome == UserFileStore::Outcome::NameTaken) {
-        const std::optional<UserFileStore::Outcome> added = addBesideRegistered(
-            {accounts, reminders, userFiles}, dialogs, archive, namesRefused, owner);
-        if (!added) {
+    std::optional<UserFileStore::Outcome> outcome;
+    {
+        // The progress goes before anything more is said.
+        const AddingProgress progress(userFiles, archive.user.userName, owner);
+        outcome = userFiles.restore(archive, false);
+        if (outcome == UserFileStore::Outcome::NameTaken) {
+            outcome = addBesideRegistered(
+                {accounts, reminders, userFiles}, dialogs, archive, namesRefused, owner);
+        }
+        if (!outcome || progress.stopped()) {
             return QString();
         }
-        outcome = *added;
     }
     const QString& name = archive.user.userName;
-    if (outcome != UserFileStore::Outcome::Saved) {
+    if (*outcome != UserFileStore::Outcome::Saved) {
         warn(dialogs,
             QStringLiteral("%1 could not be added: the list of registered users cannot be "
                            "changed.")
@@ -240,6 +281,9 @@ QString importUser(AccountStore& accounts, ReminderStore& reminders, UserFileSto
     }
     // The user replaced may have been the last with reminders: the desktop stops starting them.
     desktopFollowsReminders(reminders, desktop);
+    if (added) {
+        added(name);
+    }
     dialogs.tell(
         QStringLiteral("%1 has been added. Log in with the password of %1.").arg(name), owner);
     return name;

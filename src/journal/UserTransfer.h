@@ -27,10 +27,12 @@ bool exportUser(
 // another name the user chooses. `namesRefused` tells what is wrong with the user's names as
 // registration sees them, empty when nothing is; a user it refuses is not added. A user replaced
 // loses the reminder set here (the question says so), and when nobody has reminders left the
-// desktop (`desktop`, may be none) stops starting them. The name added, or empty when nothing was
-// added.
+// desktop (`desktop`, may be none) stops starting them. `added` (may be none) learns the name
+// added before the user is told, so that what shows the users shows it meanwhile. The name added,
+// or empty when nothing was added; nothing is added, and nothing more asked or said, once `owner`
+// goes away while the file's journal is being added (the program is ending).
 QString importUser(AccountStore& accounts, ReminderStore& reminders, UserFileStore& userFiles,
     Dialogs& dialogs, QWidget* owner, const std::function<QString(const UserRecord&)>& namesRefused,
-    ReminderDesktop* desktop = nullptr);
+    ReminderDesktop* desktop = nullptr, const std::function<void(const QString&)>& added = {});
 
 } // namespace userTransfer

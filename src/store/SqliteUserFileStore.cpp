@@ -86,8 +86,8 @@ SqliteUserFileStore::Outcome SqliteUserFileStore::restore(const UserArchive& arc
             insert.addBindValue(value);
         }
         written = insert.exec();
-        if (progress_ && (done % kProgressStep == 0 || done + 1 == total)) {
-            progress_(done + 1, total);
+        if (written && progress_ && (done % kProgressStep == 0 || done + 1 == total)) {
+            written = progress_(done + 1, total);
         }
     }
     return written && transaction.commit() ? Outcome::Saved : Outcome::Failed;

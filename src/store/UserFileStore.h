@@ -22,7 +22,8 @@ public:
     virtual Outcome restore(const UserArchive& archive, bool replace) = 0;
 
     // Told how far a long write (restore's journal) has come as it goes: `done` of `total`
-    // entries. None by default; an empty one stops the telling.
-    using Progress = std::function<void(qint64 done, qint64 total)>;
+    // entries; its false stops the write, which then changes nothing (Failed). None by default;
+    // an empty one stops the telling.
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
     virtual void setProgress(Progress progress) = 0;
 };

@@ -358,15 +358,15 @@ void frmLogin::imgQuickTour1_Click()
 
 void frmLogin::cmdImport1_Click()
 {
-    const QString added = userTransfer::importUser(services_.accounts, services_.reminderSettings,
-        services_.userFiles, services_.dialogs, window(), namesRefused, services_.reminders);
-    if (added.isEmpty()) {
-        return;
-    }
-    QComboBox* users = ui_.UserName;
-    users->clear();
-    users->addItems(services_.accounts.userNames());
-    users->setCurrentText(added);
+    // The user added is offered at once, while the message says so.
+    userTransfer::importUser(services_.accounts, services_.reminderSettings, services_.userFiles,
+        services_.dialogs, window(), namesRefused, services_.reminders,
+        [this](const QString& added) {
+            QComboBox* users = ui_.UserName;
+            users->clear();
+            users->addItems(services_.accounts.userNames());
+            users->setCurrentText(added);
+        });
 }
 
 void frmLogin::imgExitOvr_Click()

@@ -50,9 +50,17 @@ TEST(LoginImportTest, AUserAddedFromAFileIsOfferedForLogin)
     EXPECT_EQ(import->accessibleName(), "Add from file");
     EXPECT_EQ(import->toolTip(), "Add a user saved from Pravanta on another computer.");
     rig.dialogs.files << path;
+    auto* names = login.control<QComboBox>(QStringLiteral("UserName"));
+    // Offered already while the message says it was added.
+    QString offered;
+    rig.dialogs.whenShown = [&offered, names](const Dialogs::Message&) {
+        offered = names->currentText();
+    };
     import->click();
 
-    auto* names = login.control<QComboBox>(QStringLiteral("UserName"));
+    EXPECT_EQ(rig.dialogs.shown.last().text,
+        "MEERA has been added. Log in with the password of MEERA.");
+    EXPECT_EQ(offered, "MEERA");
     ASSERT_EQ(names->count(), 2);
     EXPECT_EQ(names->itemText(1), "MEERA");
     EXPECT_EQ(names->currentText(), "MEERA");

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <sys/stat.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,6 +43,17 @@ protected:
             store.journal.beginEntry("ASHA", entry), 600, JournalEntry::Outcome::Ended);
     }
     QString file(const char* name) const { return temp.filePath(QString::fromLatin1(name)); }
+    // ASHA's journal grown to 3001 practices, saved as asha.json: long enough to show progress.
+    void saveLongJournal()
+    {
+        for (int n = 0; n < 3000; ++n) {
+            store.journal.completeEntry(
+                store.journal.beginEntry("ASHA", store.journalEntries[0].second), 60,
+                JournalEntry::Outcome::Ended);
+        }
+        dialogs.files << file("asha.json");
+        ASSERT_TRUE(userTransfer::exportUser(store.userFiles, dialogs, "ASHA", nullptr));
+    }
     QByteArray contents(const QString& path) const
     {
         QFile file(path);
@@ -140,13 +155,7 @@ TEST_F(UserTransferTest, ReplacingAUserWithAReminderSaysSoAndTheDesktopFollows)
 // A long journal shows how far its adding has come, over a window that keeps drawing.
 TEST_F(UserTransferTest, AddingALongJournalShowsItsProgress)
 {
-    dialogs.files << file("asha.json");
-    for (int n = 0; n < 3000; ++n) {
-        store.journal.completeEntry(
-            store.journal.beginEntry("ASHA", store.journalEntries[0].second), 60,
-            JournalEntry::Outcome::Ended);
-    }
-    ASSERT_TRUE(userTransfer::exportUser(store.userFiles, dialogs, "ASHA", nullptr));
+    ASSERT_NO_FATAL_FAILURE(saveLongJournal());
     FakeUserStores fresh;
     int last = 0;
     // At each entry added: the dialog (shown once the adding has taken a moment) says how far.
@@ -166,6 +175,136 @@ TEST_F(UserTransferTest, AddingALongJournalShowsItsProgress)
         "ASHA");
     EXPECT_EQ(last, 3001);
     EXPECT_FALSE(fresh.progress); // told no more once added
+}
+
+// The progress has gone when the user is told of the user added, and whoever shows the users
+// has been told the name already.
+TEST_F(UserTransferTest, TheProgressGoesAndTheUserIsKnownBeforeTheMessage)
+{
+    ASSERT_NO_FATAL_FAILURE(saveLongJournal());
+    QWidget window;
+    window.show();
+    FakeUserStores fresh;
+    const auto progressMade = [] {
+        const auto widgets = QApplication::topLevelWidgets();
+        return std::ranges::any_of(
+            widgets, [](QWidget* widget) { return qobject_cast<QProgressDialog*>(widget); });
+    };
+    bool made = false;
+    fresh.restoring = [&] { made = made || progressMade(); };
+    QString named;
+    QStringList seenAtMessage;
+    dialogs.whenShown = [&](const Dialogs::Message&) {
+        if (progressMade()) {
+            seenAtMessage << "progress";
+        }
+        seenAtMessage << named;
+    };
+    dialogs.files << file("asha.json");
+    EXPECT_EQ(userTransfer::importUser(fresh.accounts, fresh.reminderSettings, fresh.userFiles,
+                  dialogs, &window, namesRefused, nullptr,
+                  [&named](const QString& added) { named = added; }),
+        "ASHA");
+    EXPECT_TRUE(made);
+    EXPECT_EQ(dialogs.shown.last().text, "ASHA has been added. Log in with the password of ASHA.");
+    EXPECT_EQ(seenAtMessage, QStringList{"ASHA"});
+}
+
+// The desktop's logout while a journal is being added closes the window the adding runs over:
+// the adding stops, nothing of the file is kept, and nothing more is asked or said.
+TEST_F(UserTransferTest, AddingStopsAndKeepsNothingWhenItsWindowGoes)
+{
+    ASSERT_NO_FATAL_FAILURE(saveLongJournal());
+    const auto told = dialogs.shown.size();
+    auto window = std::make_unique<QWidget>();
+    window->show();
+    FakeUserStores fresh;
+    int entries = 0;
+    fresh.restoring = [&] {
+        if (++entries == 1000) {
+            // The program ends as a screen unloads: its window hides, and goes later.
+            window->hide();
+            window.release()->deleteLater();
+        }
+    };
+    bool added = false;
+    dialogs.files << file("asha.json");
+    EXPECT_EQ(userTransfer::importUser(fresh.accounts, fresh.reminderSettings, fresh.userFiles,
+                  dialogs, window.get(), namesRefused, nullptr,
+                  [&added](const QString&) { added = true; }),
+        QString());
+    EXPECT_LT(entries, 3001);
+    EXPECT_FALSE(added);
+    EXPECT_EQ(dialogs.shown.size(), told);
+    EXPECT_TRUE(fresh.accounts.userNames().isEmpty());
+    EXPECT_TRUE(fresh.journalEntries.isEmpty());
+    processEvents();
+}
+
+// A path typed to a named pipe, a folder or a device is refused at once: the window never waits
+// for a writer that may never come.
+TEST_F(UserTransferTest, OnlyAPlainFileIsReadAndAPipeIsNeverWaitedFor)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString pipe = elsewhere.filePath("asha.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path :
+        {pipe, elsewhere.path(), QStringLiteral("/dev/null"), QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(path.toStdString());
+        dialogs.files << path;
+        QElapsedTimer took;
+        took.start();
+        EXPECT_EQ(userTransfer::importUser(store.accounts, store.reminderSettings, store.userFiles,
+                      dialogs, nullptr, namesRefused),
+            QString());
+        EXPECT_LT(took.elapsed(), 1000);
+        EXPECT_EQ(dialogs.shown.last().text,
+            path +
+                " is not a file that can hold a Pravanta user, so it has not been read. Nothing "
+                "has been changed.");
+    }
+    EXPECT_EQ(store.accounts.userNames(), QStringList{"ASHA"});
+}
+
+// Saving over a link writes the user's file in the link's place; what the link pointed to keeps
+// its bytes and permissions.
+TEST_F(UserTransferTest, SavingOverALinkWritesAFileInItsPlace)
+{
+    const QString bashrc = file("bashrc");
+    {
+        QFile target(bashrc);
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write("export PATH\n");
+    }
+    const QFileDevice::Permissions shared = QFile::permissions(bashrc) | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(bashrc, shared));
+    ASSERT_TRUE(QFile::link(bashrc, file("asha.json")));
+    dialogs.files << file("asha.json");
+    ASSERT_TRUE(userTransfer::exportUser(store.userFiles, dialogs, "ASHA", nullptr));
+    EXPECT_EQ(contents(bashrc), "export PATH\n");
+    EXPECT_EQ(QFile::permissions(bashrc), shared);
+    EXPECT_FALSE(QFileInfo(file("asha.json")).isSymLink());
+    EXPECT_TRUE(std::holds_alternative<UserArchive>(userFile::read(contents(file("asha.json")))));
+    EXPECT_EQ(QFile::permissions(file("asha.json")) &
+            ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    // A link to nothing: asked about as a file is (the file dialog asks only about a file that
+    // is there); No leaves it, Yes puts the file in its place and nothing where it pointed.
+    ASSERT_TRUE(QFile::link(file("nowhere"), file("meera.json")));
+    for (const Dialogs::Answer answer : {Dialogs::Answer::No, Dialogs::Answer::Yes}) {
+        dialogs.files << file("meera.json");
+        dialogs.answerNext(answer);
+        EXPECT_EQ(userTransfer::exportUser(store.userFiles, dialogs, "ASHA", nullptr),
+            answer == Dialogs::Answer::Yes);
+        const Dialogs::Message& asked = dialogs.shown[dialogs.shown.size() - 1 -
+            (answer == Dialogs::Answer::Yes ? 1 : 0)];
+        EXPECT_EQ(asked.text, "meera.json already exists.\nDo you want to replace it?");
+        EXPECT_EQ(asked.buttons, Dialogs::Buttons::YesNo);
+        EXPECT_EQ(QFileInfo(file("meera.json")).isSymLink(), answer == Dialogs::Answer::No);
+    }
+    EXPECT_FALSE(QFileInfo::exists(file("nowhere")));
 }
 
 TEST_F(UserTransferTest, ABadFileOrACancelChangesNothing)
@@ -258,17 +397,21 @@ TEST_F(UserTransferTest, NamesRegistrationWouldNotKeepAreRefusedAndNothingChange
         QString(12, u'M'));
 }
 
-TEST_F(UserTransferTest, AFileThatNeverEndsIsReadNoFurtherThanTheLargestUserFile)
+TEST_F(UserTransferTest, AFileIsReadNoFurtherThanTheLargestUserFile)
 {
-    // /dev/zero claims no size and never ends; /proc/self/status claims none and ends.
-    dialogs.files << "/dev/zero"
-                  << "/proc/self/status";
+    // A gigabyte of nothing, as a file with a hole claims; /proc/self/status claims no size and
+    // ends.
+    QFile large(file("large.json"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(qint64{1} << 30));
+    large.close();
+    dialogs.files << large.fileName() << "/proc/self/status";
     EXPECT_EQ(userTransfer::importUser(store.accounts, store.reminderSettings, store.userFiles,
                   dialogs, nullptr, namesRefused),
         QString());
     EXPECT_EQ(dialogs.shown.last().text,
-        "The file /dev/zero is far larger than a Pravanta user file, so it has not been read. "
-        "Nothing has been changed.");
+        "The file " + large.fileName() +
+            " is far larger than a Pravanta user file, so it has not been read. Nothing has been "
+            "changed.");
     EXPECT_EQ(userTransfer::importUser(store.accounts, store.reminderSettings, store.userFiles,
                   dialogs, nullptr, namesRefused),
         QString());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include <QDate>
@@ -46,6 +47,8 @@ public:
     QStringList textQuestions; // of every text asked for, "(secret)" after a hidden one
 
     QList<Message> shown;
+    // Called at each message as it shows, for a test to look at what is on the screen then.
+    std::function<void(const Message&)> whenShown;
 
 private:
     std::deque<Answer> script_;

@@ -249,14 +249,17 @@ FakeUserFileStore::Outcome FakeUserFileStore::restore(const UserArchive& archive
     if (data_.entries.contains(name) && !replace) {
         return Outcome::NameTaken;
     }
+    // All or nothing: a restore stopped part-way leaves everything as it was.
+    const FakeUserData before = data_;
     data_.entries[name] = FakeUserData::Entry{archive.user, archive.passwordHash, archive.program};
     data_.preferences[name] = archive.preferences;
     data_.reminders.erase(name); // a user file holds none
     data_.journalEntries.removeIf([&name](const auto& kept) { return kept.first == name; });
     for (const JournalEntry& entry : archive.journal) {
         data_.journalEntries.append({name, entry});
-        if (data_.progress) {
-            data_.progress(data_.journalEntries.size(), archive.journal.size());
+        if (data_.progress && !data_.progress(data_.journalEntries.size(), archive.journal.size())) {
+            data_ = before;
+            return Outcome::Failed;
         }
         if (data_.restoring) {
             data_.restoring();
