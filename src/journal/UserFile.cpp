@@ -260,6 +260,9 @@ std::variant<UserArchive, QString> read(const QByteArray& bytes)
             archive.journal.append(entryOf(entry.toObject()));
         }
         const QJsonObject preferences = need(file, "preferences", QJsonValue::Object).toObject();
+        if (preferences.size() > kMostPreferences) {
+            throw Damaged{QStringLiteral("preferences")};
+        }
         for (auto preference = preferences.begin(); preference != preferences.end(); ++preference) {
             if (!preference->isString() || !written(preference.key()) ||
                 !written(preference->toString())) {

@@ -25,6 +25,11 @@ constexpr qint64 kLargestFile = 64 * 1024 * 1024;
 // preference); its names are as registration keeps them, far shorter.
 constexpr int kLongestText = 1024;
 
+// The most preferences a user file holds. The program keeps two (whether the streak shows, and
+// whether it asks how the user feels); this leaves room for those a later version adds, and no
+// room for a file that would hold the window for seconds with millions of them.
+constexpr int kMostPreferences = 64;
+
 // The longest practice a journal entry records: a day.
 constexpr int kLongestPractice = 24 * 60 * 60;
 

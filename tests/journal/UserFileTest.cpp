@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -263,6 +264,37 @@ TEST(UserFileTest, APracticeStartedBeforeTheYearOneIsRefused)
     ASSERT_TRUE(std::holds_alternative<UserArchive>(first));
     EXPECT_EQ(
         std::get<UserArchive>(first).journal[1].startedAt, QDateTime(QDate(1, 1, 1), QTime(0, 0)));
+}
+
+// The program keeps two preferences. A file of a million (15 MB) held the window for seconds
+// before it was added: one with more than a user file holds is refused, at once.
+TEST(UserFileTest, AFileWithMorePreferencesThanAUserHasIsRefusedAtOnce)
+{
+    const auto withPreferences = [](int count) {
+        QByteArray preferences;
+        for (int n = 0; n < count; ++n) {
+            preferences += (n ? ",\"P" : "\"P") + QByteArray::number(n) + "\":\"True\"";
+        }
+        QByteArray bytes = userFile::write(someone());
+        const qsizetype at = bytes.indexOf("\"preferences\": {");
+        return bytes.replace(at, bytes.indexOf('}', at) - at + 1,
+            "\"preferences\": {" + preferences + "}");
+    };
+    const auto most = userFile::read(withPreferences(userFile::kMostPreferences));
+    ASSERT_TRUE(std::holds_alternative<UserArchive>(most)) << std::get<QString>(most).toStdString();
+    EXPECT_EQ(std::get<UserArchive>(most).preferences.size(), userFile::kMostPreferences);
+
+    const QByteArray million = withPreferences(1'000'000);
+    ASSERT_GT(million.size(), 15'000'000);
+    QElapsedTimer took;
+    took.start();
+    const auto read = userFile::read(million);
+    EXPECT_LT(took.elapsed(), 3000);
+    ASSERT_TRUE(std::holds_alternative<QString>(read));
+    EXPECT_EQ(std::get<QString>(read),
+        "This user file is damaged (preferences cannot be read). Nothing has been changed.");
+    EXPECT_TRUE(std::holds_alternative<QString>(
+        userFile::read(withPreferences(userFile::kMostPreferences + 1))));
 }
 
 class UserMoveTest : public ::testing::Test {
