@@ -38,7 +38,9 @@ void DBusNotifications::notify(const QString& summary, const QString& body,
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("desktop-entry"), kDesktopEntry}};
-    call << QStringLiteral("Pravanta") << 0U << kDesktopEntry << summary << body
+    // The service reads the body as markup (links, pictures): what the program shows in it,
+    // which may name a practice brought in from a user file, goes as the text it is.
+    call << QStringLiteral("Pravanta") << 0U << kDesktopEntry << summary << body.toHtmlEscaped()
          << QStringList{kDefaultAction, actionLabel, kStartAction, actionLabel} << hints << int{-1};
     // Never waits: a service that is missing or slow only leaves the message unshown.
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);

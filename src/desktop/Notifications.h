@@ -11,8 +11,8 @@ class Notifications {
 public:
     virtual ~Notifications() = default;
 
-    // Shows the message; `act` runs when the user takes the action. Without a notification service
-    // nothing is shown and nothing runs.
+    // Shows the message, its summary and body as plain text; `act` runs when the user takes the
+    // action. Without a notification service nothing is shown and nothing runs.
     virtual void notify(const QString& summary, const QString& body, const QString& actionLabel,
         std::function<void()> act) = 0;
 };

@@ -78,6 +78,35 @@ TEST_F(BackgroundRemindersTest, AReminderDueInAFewSecondsArrivesAndItsActionStar
     EXPECT_EQ(first.exitCode(), 0);
 }
 
+// The notification service reads the body as markup. A practice brought in from a user file
+// names what the file says; a link or a picture in it reaches the service as text.
+TEST_F(BackgroundRemindersTest, APracticesNameReachesTheNotificationAsText)
+{
+    QDBusConnection connection = bus.connect();
+    ASSERT_TRUE(connection.isConnected());
+    FakeNotificationService service;
+    ASSERT_TRUE(service.serveOn(connection));
+    ASSERT_TRUE(makeStoreWithReminder(store, 4));
+    // The latest practice, over a week ago: the reminder suggests it again.
+    JournalEntry played;
+    played.kind = JournalEntry::Kind::Relief;
+    played.item = QStringLiteral("<a href=\"https://example.org/\">RH-10</a><img src=\"x.png\"> & more");
+    played.startedAt = QDateTime::currentDateTime().addDays(-8);
+    {
+        UserStores written(store);
+        const qint64 entry = written.journal.beginEntry(QStringLiteral("ASHA"), played);
+        ASSERT_GT(entry, 0);
+        ASSERT_TRUE(written.journal.completeEntry(entry, 600, JournalEntry::Outcome::Ended));
+    }
+
+    startBackground(first);
+    ASSERT_TRUE(first.waitForStarted(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.shown.isEmpty(); }, 10000));
+    EXPECT_EQ(service.shown[0].body,
+        "Relief session &lt;a href=&quot;https://example.org/&quot;&gt;RH-10&lt;/a&gt;"
+        "&lt;img src=&quot;x.png&quot;&gt; &amp; more");
+}
+
 TEST_F(BackgroundRemindersTest, WithoutANotificationServiceItStaysSilentAndRuns)
 {
     ASSERT_TRUE(makeStoreWithReminder(store, 1));
