@@ -36,19 +36,25 @@ protected:
             {"--reminders", "--program", writeStandIn(temp)});
     }
 
+    // The desktop's notification service, on the session bus.
+    void serveNotifications()
+    {
+        QDBusConnection connection = bus.connect();
+        ASSERT_TRUE(connection.isConnected());
+        ASSERT_TRUE(service.serveOn(connection));
+    }
+
     QTemporaryDir temp;
     QString store = temp.filePath("data/Pravanta/users.sqlite");
     PrivateBus bus;
+    FakeNotificationService service;
     QProcess first;
     QProcess second;
 };
 
 TEST_F(BackgroundRemindersTest, AReminderDueInAFewSecondsArrivesAndItsActionStartsTheProgram)
 {
-    QDBusConnection connection = bus.connect();
-    ASSERT_TRUE(connection.isConnected());
-    FakeNotificationService service;
-    ASSERT_TRUE(service.serveOn(connection));
+    ASSERT_NO_FATAL_FAILURE(serveNotifications());
     ASSERT_TRUE(makeStoreWithReminder(store, 4));
 
     startBackground(first);
@@ -82,10 +88,7 @@ TEST_F(BackgroundRemindersTest, AReminderDueInAFewSecondsArrivesAndItsActionStar
 // names what the file says; a link or a picture in it reaches the service as text.
 TEST_F(BackgroundRemindersTest, APracticesNameReachesTheNotificationAsText)
 {
-    QDBusConnection connection = bus.connect();
-    ASSERT_TRUE(connection.isConnected());
-    FakeNotificationService service;
-    ASSERT_TRUE(service.serveOn(connection));
+    ASSERT_NO_FATAL_FAILURE(serveNotifications());
     ASSERT_TRUE(makeStoreWithReminder(store, 4));
     // The latest practice, over a week ago: the reminder suggests it again.
     JournalEntry played;

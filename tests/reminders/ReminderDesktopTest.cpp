@@ -39,12 +39,24 @@ TEST(ReminderDesktop, QuotesTheProgramAsADesktopEntryExecLineNeedsIt)
     }
 }
 
-TEST(ReminderDesktop, TheAutostartEntryComesAndGoesAndTheBackgroundStartsAtOnce)
-{
+// The desktop's autostart entry in a configuration folder of the test's own.
+class XdgReminderDesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        qputenv("XDG_CONFIG_HOME", temp.filePath("config").toUtf8());
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", before_); }
+
     QTemporaryDir temp;
-    ASSERT_TRUE(temp.isValid());
-    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", temp.filePath("config").toUtf8());
+
+private:
+    const QByteArray before_ = qgetenv("XDG_CONFIG_HOME");
+};
+
+TEST_F(XdgReminderDesktopTest, TheAutostartEntryComesAndGoesAndTheBackgroundStartsAtOnce)
+{
     const QString entry = temp.filePath("config/autostart/org.pravanta.Pravanta-reminders.desktop");
     EXPECT_EQ(XdgReminderDesktop::entryPath(), entry);
 
@@ -66,18 +78,13 @@ TEST(ReminderDesktop, TheAutostartEntryComesAndGoesAndTheBackgroundStartsAtOnce)
     EXPECT_TRUE(desktop.remindersOff());
     EXPECT_FALSE(QFile::exists(entry));
     EXPECT_TRUE(desktop.remindersOff());
-    qputenv("XDG_CONFIG_HOME", before);
 }
 
 // An autostart entry that is a link (to the shell's start-up file, say) was not made by the
 // program: turning reminders on puts the program's own entry in its place, and the file it
 // pointed to stays as it was.
-TEST(ReminderDesktop, AnEntryThatIsALinkIsReplacedAndWhatItPointedToStays)
+TEST_F(XdgReminderDesktopTest, AnEntryThatIsALinkIsReplacedAndWhatItPointedToStays)
 {
-    QTemporaryDir temp;
-    ASSERT_TRUE(temp.isValid());
-    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", temp.filePath("config").toUtf8());
     const QString entry = XdgReminderDesktop::entryPath();
     const QString bashrc = temp.filePath("bashrc");
     {
@@ -97,15 +104,10 @@ TEST(ReminderDesktop, AnEntryThatIsALinkIsReplacedAndWhatItPointedToStays)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "export PATH\n");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !standInStarts(temp).isEmpty(); }, 5000));
-    qputenv("XDG_CONFIG_HOME", before);
 }
 
-TEST(ReminderDesktop, AnEntryThatCannotBeWrittenWholeIsReportedAndTheOldOneStays)
+TEST_F(XdgReminderDesktopTest, AnEntryThatCannotBeWrittenWholeIsReportedAndTheOldOneStays)
 {
-    QTemporaryDir temp;
-    ASSERT_TRUE(temp.isValid());
-    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", temp.filePath("config").toUtf8());
     const QString entry = XdgReminderDesktop::entryPath();
     const QByteArray old = "[Desktop Entry]\nType=Application\n";
     {
@@ -126,7 +128,6 @@ TEST(ReminderDesktop, AnEntryThatCannotBeWrittenWholeIsReportedAndTheOldOneStays
     EXPECT_EQ(file.readAll(), old);
     EXPECT_EQ(QDir(QFileInfo(entry).absolutePath()).entryList(QDir::Files),
         QStringList{QFileInfo(entry).fileName()});
-    qputenv("XDG_CONFIG_HOME", before);
 }
 
 class ReminderDialogTest : public ::testing::Test {
