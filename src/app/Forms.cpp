@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "controls/DisplayMetrics.h"
+#include "controls/ProgramLook.h"
 
 // The top-level window of a loaded screen. It passes the screen's own events on: its activation,
 // a key released anywhere on the screen that no control took, a resize, and the window's close
@@ -333,6 +334,7 @@ void Forms::fitOnDisplay(QWidget* window) const
     auto* scroll = new QScrollArea(window);
     scroll->setObjectName(window->objectName() + QStringLiteral("Scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
+    programLook::dressScrollBars(scroll);
     scroll->setWidget(page);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "controls/DesignTable.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 
 #include "controls/OptionButton.h"
 #include "controls/Picture.h"
+#include "controls/ProgramLook.h"
 #include "controls/Twips.h"
 
 namespace {
@@ -67,6 +69,7 @@ QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setEditText(text);
+        programLook::dressScrollBars(combo->view());
         return combo;
     }
     case Kind::Option:

@@ -43,10 +43,40 @@ Dialogs::Answer Dialogs::escapeAnswer(Buttons buttons)
 }
 
 namespace {
-// Answered by the number of a choice on the keyboard, as well as by its button.
-class OneKeyBox : public QDialog {
+// A window manager writes a box's title in a bold face beside the window's icon and its buttons
+// (close, maximise, minimise): the title shows whole in a box as wide as the title in the box's
+// font made bold, with room for four squares of twice the text's height.
+int titleWidth(const QWidget& box)
+{
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+}
+
+// A box at least as wide as its title needs. A message box fits itself to its text each time
+// it is shown: it is widened after that.
+template <typename Box> class TitledBox : public Box {
 public:
-    OneKeyBox(QWidget* owner, int choices) : QDialog(owner), choices_(choices) { }
+    using Box::Box;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        Box::showEvent(event);
+        const int need = titleWidth(*this);
+        if (this->width() < need) {
+            this->setMaximumWidth(qMax(this->maximumWidth(), need));
+            this->setMinimumWidth(need);
+            this->resize(need, this->height());
+        }
+    }
+};
+
+// Answered by the number of a choice on the keyboard, as well as by its button.
+class OneKeyBox : public TitledBox<QDialog> {
+public:
+    OneKeyBox(QWidget* owner, int choices) : TitledBox<QDialog>(owner), choices_(choices) { }
     int choices() const { return choices_; }
 
 protected:
@@ -57,7 +87,7 @@ protected:
             done(n);
             return;
         }
-        QDialog::keyPressEvent(event);
+        TitledBox<QDialog>::keyPressEvent(event);
     }
 
 private:
@@ -123,7 +153,7 @@ QMessageBox::Icon boxIcon(Dialogs::Icon icon)
 
 Dialogs::Answer MessageBoxDialogs::ask(const Message& message, QWidget* owner)
 {
-    const HeldBox<QMessageBox> box(
+    const HeldBox<TitledBox<QMessageBox>> box(
         boxIcon(message.icon), message.title, message.text, QMessageBox::NoButton, owner);
     const QList<Answer> answers = answersOf(message.buttons);
     for (Answer answer : answers) {
@@ -208,7 +238,7 @@ QString Dialogs::askText(const QString&, const QString&, bool, QWidget*)
 QString MessageBoxDialogs::askText(
     const QString& title, const QString& question, bool secret, QWidget* owner)
 {
-    const HeldBox<QInputDialog> box(owner);
+    const HeldBox<TitledBox<QInputDialog>> box(owner);
     box->setWindowTitle(title);
     box->setLabelText(question);
     box->setInputMode(QInputDialog::TextInput);

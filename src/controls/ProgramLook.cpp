@@ -2,13 +2,16 @@
 
 #include <utility>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 
 #include "controls/Artwork.h"
 #include "controls/InterfaceFont.h"
@@ -66,11 +69,47 @@ public:
     }
 };
 
-QStyle* pictureButtonStyle()
+// The groove in the paper of the course pages, the thumb in their sand made darker.
+class ScrollBarStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+        QPainter* painter, const QWidget* widget) const override
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->fillRect(bar->rect, palette::kPaper);
+        painter->setPen(QPen(palette::kSand, 1));
+        painter->drawRect(QRectF(bar->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        // The arrows at the ends as the style draws them.
+        QStyleOptionSlider arrows(*bar);
+        arrows.subControls = bar->subControls & (SC_ScrollBarAddLine | SC_ScrollBarSubLine);
+        QProxyStyle::drawComplexControl(control, &arrows, painter, widget);
+        if (bar->subControls & SC_ScrollBarSlider) {
+            const bool active = bar->activeSubControls & SC_ScrollBarSlider;
+            const QColor thumb = active && (bar->state & State_Sunken) ? palette::kDeepTeal
+                : active && (bar->state & State_MouseOver)             ? palette::kTeal
+                                                                       : palette::kSand.darker(150);
+            const QRectF place = QRectF(subControlRect(control, bar, SC_ScrollBarSlider, widget))
+                                     .adjusted(2, 2, -2, -2);
+            const double radius = qMin(place.width(), place.height()) / 2;
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(thumb);
+            painter->drawRoundedRect(place, radius, radius);
+        }
+        painter->restore();
+    }
+};
+
+template <typename Style> QStyle* sharedStyle()
 {
-    static QPointer<PictureButtonStyle> style;
+    static QPointer<Style> style;
     if (!style) {
-        style = new PictureButtonStyle;
+        style = new Style;
         style->setParent(qApp);
     }
     return style;
@@ -121,8 +160,8 @@ private:
     void dressButtons() const
     {
         for (QPushButton* button : window_->findChildren<QPushButton*>()) {
-            if (button->style() != pictureButtonStyle()) {
-                button->setStyle(pictureButtonStyle());
+            if (button->style() != sharedStyle<PictureButtonStyle>()) {
+                button->setStyle(sharedStyle<PictureButtonStyle>());
             }
         }
     }
@@ -139,6 +178,13 @@ void dress(QWidget* window)
     window->setPalette(lookPalette(window->palette()));
     window->setFont(interfaceFont());
     window->installEventFilter(new Look(window));
+}
+
+void dressScrollBars(QAbstractScrollArea* area)
+{
+    for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+        bar->setStyle(sharedStyle<ScrollBarStyle>());
+    }
 }
 
 QFont headingFont()

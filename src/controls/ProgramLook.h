@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+class QAbstractScrollArea;
 class QWidget;
 
 // The look of the designed screens for the windows and boxes the program adds beside them (My
@@ -14,6 +15,11 @@ namespace programLook {
 
 // Call once the window's controls are made; buttons added later take the look when it is shown.
 void dress(QWidget* window);
+
+// The scroll bars of a scrolling view (a grid, a drop-down's list, a page too large for the
+// display) as desktops draw them: a light groove and a darker thumb, darker still under the
+// mouse and while held, so that a view at its top looks it.
+void dressScrollBars(QAbstractScrollArea* area);
 
 // The heading of such a window, and the caption of a part of it.
 QFont headingFont();

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 
 #include "controls/DisplayMetrics.h"
+#include "controls/ProgramLook.h"
 
 // The sheet as an item model: the view and assistive technology read the texts from it.
 class CellGridModel : public QAbstractTableModel {
@@ -170,6 +171,7 @@ CellGrid::CellGrid(
     : QTableView(parent), display_(display), model_(new CellGridModel(rows, cols, font, this))
 {
     setModel(model_);
+    programLook::dressScrollBars(this);
     setItemDelegate(new CellDelegate(model_->sheet, *this, display_));
     setFont(font);
     setMouseTracking(true);

@@ -39,7 +39,8 @@ constexpr ControlDesign kDesign[] = {
     button("cmdMusicOn", {240, 5700, 800, 360}, "On").spoken("Music on"),
     button("cmdMusicOff", {1140, 5700, 800, 360}, "Off").spoken("Music off"),
     label("lblVolume", {240, 6180, 1700, 240}, "Volume"),
-    pair("imgURL", "imgURLOvr", {2520, 7620, 4440, 280}, "Web site"),
+    // With large fonts on 800 x 600 it moves up beside Help and Credits: it ends short of them.
+    pair("imgURL", "imgURLOvr", {2520, 7620, 3300, 280}, "Web site"),
     pair("imgCopyRight", "imgCopyRightOv", {9540, 7620, 2100, 400}, "About Pravanta and its makers"),
 };
 // clang-format on

@@ -17,13 +17,20 @@ FeelingChoices::FeelingChoices(QWidget* parent, Room room)
 {
     setObjectName(QStringLiteral("feelingChoices"));
     setAccessibleName(QStringLiteral("How do you feel?"));
+    const bool row = room == Room::Row;
+    // In a row: the question, the five choices with "Not now", their scale; in a window the
+    // question above the choices and the scale under them.
+    const int choicesRow = row ? 0 : 1;
+    const int firstChoice = row ? 1 : 0;
+    const int lastColumn = firstChoice + feeling::kMostStressed + 1;
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
     question_->setObjectName(QStringLiteral("lblFeeling"));
-    question_->setWordWrap(true);
-    grid->addWidget(question_, 0, 0, 1, feeling::kMostStressed + 1);
+    question_->setWordWrap(!row);
+    question_->setContentsMargins(0, 0, row ? 8 : 0, 0);
+    grid->addWidget(question_, 0, 0, 1, row ? 1 : lastColumn);
     for (int rating = feeling::kCalm; rating <= feeling::kMostStressed; ++rating) {
         auto* choice = new QPushButton(QString::number(rating), this);
         choice->setObjectName(QStringLiteral("cmdFeeling%1").arg(rating));
@@ -32,31 +39,36 @@ FeelingChoices::FeelingChoices(QWidget* parent, Room room)
         choice->setToolTip(feeling::tips().at(rating - 1));
         // The choices never take the keyboard from the player; Tab still reaches them.
         choice->setFocusPolicy(Qt::TabFocus);
-        // A digit's width, not a word's: the five stand beside a heading.
+        // A digit's width, not a word's.
         choice->setFixedWidth(choice->fontMetrics().height() * 2);
-        grid->addWidget(choice, 1, rating - 1);
+        grid->addWidget(choice, choicesRow, firstChoice + rating - 1);
         connect(choice, &QPushButton::clicked, this, [this, rating] {
             hide();
             emit chosen(rating);
         });
     }
-    auto* later = new QPushButton(
-        room == Room::Beside ? QStringLiteral("\u2715") : QStringLiteral("Not now"), this);
+    auto* later = new QPushButton(row ? QStringLiteral("\u2715") : QStringLiteral("Not now"), this);
     later->setObjectName(QStringLiteral("cmdFeelingLater"));
     later->setAccessibleName(QStringLiteral("Not now"));
     later->setToolTip(QStringLiteral("Leave the question unanswered."));
     later->setFocusPolicy(Qt::TabFocus);
-    later->setFixedWidth(room == Room::Beside
-            ? later->fontMetrics().height() * 2
-            : later->fontMetrics().horizontalAdvance(later->text()) + later->fontMetrics().height());
-    grid->addWidget(later, 1, feeling::kMostStressed);
+    later->setFixedWidth(row ? later->fontMetrics().height() * 2
+                             : later->fontMetrics().horizontalAdvance(later->text()) +
+                later->fontMetrics().height());
+    grid->addWidget(later, choicesRow, firstChoice + feeling::kMostStressed);
     connect(later, &QPushButton::clicked, this, [this] {
         hide();
         emit dismissed();
     });
     auto* scale = new QLabel(QStringLiteral("1 calm \u2026 5 very stressed"), this);
     scale->setObjectName(QStringLiteral("lblFeelingScale"));
-    grid->addWidget(scale, 2, 0, 1, feeling::kMostStressed + 1);
+    if (row) {
+        scale->setContentsMargins(8, 0, 0, 0);
+        grid->addWidget(scale, 0, lastColumn);
+        grid->setColumnStretch(lastColumn, 1);
+    } else {
+        grid->addWidget(scale, 2, 0, 1, lastColumn);
+    }
     hide();
 }
 

@@ -7,14 +7,15 @@
 class QLabel;
 
 // "How do you feel?" as five choices that wait to be used and can be ignored: nothing stops for
-// them. The player shows them beside its heading while a practice starts and once it has ended;
-// after the player has closed they stand in a small window of their own.
+// them. The player shows them in a row of their own while a practice starts and once it has
+// ended; after the player has closed they stand in a small window of their own.
 class FeelingChoices : public QWidget {
     Q_OBJECT
 public:
-    // Beside a heading the choices take little room: "Not now" is a cross, named and explained
-    // for the screen reader and the mouse; in a window of their own it is written out.
-    enum class Room { Beside, Window };
+    // In a row of a screen the question, the choices and their scale stand on one line, and
+    // "Not now" is a cross, named and explained for the screen reader and the mouse; in a
+    // window of their own they stand one under the other, and "Not now" is written out.
+    enum class Room { Row, Window };
 
     FeelingChoices(QWidget* parent, Room room);
 

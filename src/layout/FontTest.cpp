@@ -13,3 +13,9 @@ bool IsSmallFonts(const DisplayMetrics& display)
 {
     return systemFontHeight(display.fontDpi()) <= 16;
 }
+
+bool takesLargeFontLayouts(const DisplayMetrics& display)
+{
+    constexpr double kHighResolutionDpi = 144;
+    return !IsSmallFonts(display) && display.fontDpi() < kHighResolutionDpi;
+}

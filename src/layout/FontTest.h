@@ -12,3 +12,10 @@ class DisplayMetrics;
 // one that reports 120 dpi does, while the display's size in twips is the same either way.
 int systemFontHeight(double fontDpi);
 bool IsSmallFonts(const DisplayMetrics& display);
+
+// Whether the screens take their large-font layouts: with large fonts of up to 143 dpi, those
+// the layouts were made for (about 120). From 144 dpi on (a desktop at 150 % or more) the
+// display is a high-resolution one: Qt scales the whole program to it (a device pixel ratio of
+// 1.5 or 2), as a desktop scales a program made for small fonts, and the screens keep their
+// design layout, scaled whole.
+bool takesLargeFontLayouts(const DisplayMetrics& display);

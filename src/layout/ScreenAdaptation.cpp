@@ -10,7 +10,7 @@
 
 void adaptScreen(const QString& screen, ControlSet& controls, const DisplayMetrics& display)
 {
-    const bool smallFonts = IsSmallFonts(display);
+    const bool smallFonts = !takesLargeFontLayouts(display);
     if (screen == screens::frmLogin || screen == screens::frmWelcome) {
         AdjustForScreen(screen, controls, display);
         if (!smallFonts) {

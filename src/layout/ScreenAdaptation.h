@@ -12,7 +12,8 @@ class QWidget;
 // registration, medical questionnaire and home screens take AdjustForScreen; with large fonts
 // the login and home screens take it and then their large-font layout, and the registration,
 // medical questionnaire, ailment detail, quick tour request, technique player and splash
-// screens take their large-font layout alone. Every other screen keeps its design.
+// screens take their large-font layout alone. Every other screen keeps its design. A desktop
+// of 144 dpi or more is treated as small fonts scaled whole (see takesLargeFontLayouts).
 void adaptScreen(const QString& screen, ControlSet& controls, const DisplayMetrics& display);
 
 // The same for a loaded screen's window and the controls built from its design table; then

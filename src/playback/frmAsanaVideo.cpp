@@ -20,7 +20,7 @@
 
 namespace {
 constexpr double kWidth = 9600;
-constexpr double kHeight = 7800;
+constexpr double kHeight = 8400;
 
 using namespace designRows;
 // clang-format off
@@ -28,7 +28,7 @@ constexpr ControlDesign kDesign[] = {
     picture("Image1", {0, 0, kWidth, kHeight}, "backdrop"),
     label("lblHeading", {1620, 300, 7620, 420}).spoken("Now playing"),
     label("lblDetails", {1620, 780, 7620, 480}).spoken("Details"),
-    frame("Frame1", {360, 1440, 8880, 4800})
+    frame("Frame1", {360, 1800, 8880, 4440})
         .tip("Keys: Space pauses or resumes, P plays the previous item, R repeats this item, N plays the next item, Left and Right go back or ahead ten seconds.")
         .spoken("Player"),
     button("cmdPause", {360, 6420, 1200, 420}, "Pause").tip("Pause or go on (Space).").spoken("Pause"),
@@ -47,7 +47,7 @@ constexpr ControlDesign kDesign[] = {
 
 constexpr QRectF kEmblem(360, 240, 1080, 1080);
 constexpr double kCaptionGap = 180; // between the emblem and the captions beside it
-constexpr QRectF kPlayer(120, 180, 8640, 4500); // within Frame1
+constexpr QRectF kPlayer(120, 180, 8640, 4080); // within Frame1
 constexpr QRectF kPosition(2580, 6420, 5700, 420);
 constexpr QRectF kVolume(1320, 7020, 2400, 420);
 
@@ -59,8 +59,10 @@ constexpr int kSeekStep = 10000;
 constexpr qint64 kFirstMinuteMs = 60000;
 // How often journal writes that wait for the store are tried again.
 constexpr int kJournalRetryMs = 2000;
-// The width of the session's part beside the heading.
-constexpr double kPartWidth = 2880;
+// Between the heading, what plays and the session's part, one under the other.
+constexpr double kCaptionSpacing = 60;
+// "How do you feel?", in a row of its own under the player's controls.
+constexpr QRectF kFeelingRow(360, 7560, 8880, 480);
 
 QString clockText(qint64 milliseconds)
 {
@@ -169,16 +171,19 @@ void frmAsanaVideo::createControls(QWidget* window)
         });
     }
 
-    // An addition: "How do you feel?" as choices beside the heading, shown when asked.
-    auto* feelingChoices = new FeelingChoices(window, FeelingChoices::Room::Beside);
+    // An addition: "How do you feel?" as choices in a row of their own, shown when asked.
+    auto* feelingChoices = new FeelingChoices(window, FeelingChoices::Room::Row);
+    twips::setGeometry(feelingChoices, kFeelingRow, services_.display);
+    feelingChoices->resize(feelingChoices->width(),
+        qMax(feelingChoices->height(), feelingChoices->sizeHint().height()));
     connect(feelingChoices, &FeelingChoices::chosen, this, &frmAsanaVideo::feelingAnswered);
     connect(feelingChoices, &FeelingChoices::dismissed, this, &frmAsanaVideo::hideFeeling);
     ui_.feelingChoices = feelingChoices;
-    // An addition: the part of a session playing, beside the heading.
+    // An addition: the part of a session playing, under what plays.
     auto* part = new QLabel(window);
     part->setObjectName(QStringLiteral("lblPart"));
     part->setWordWrap(true);
-    part->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    part->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     part->setFont(ui_.lblDetails->font());
     part->setProperty("what", QStringLiteral("Session"));
     part->hide();
@@ -232,7 +237,8 @@ void frmAsanaVideo::Form_Load()
             twips::setGeometry(caption, place, services_.display);
         }
     }
-    captionWidth_ = ui_.lblHeading->width();
+    captionColumn_ = ui_.lblHeading->geometry();
+    arrangeHeading();
 }
 
 // Leaving the program while something plays keeps what was heard of it, as the player's own Exit
@@ -309,6 +315,9 @@ void frmAsanaVideo::setCaption(QLabel* caption, const QString& text)
     caption->setText(text);
     const QString what = caption->property("what").toString();
     caption->setAccessibleName(text.isEmpty() ? what : what + QStringLiteral(": ") + text);
+    if (caption == ui_.lblHeading || caption == ui_.lblDetails || caption == ui_.lblPart) {
+        arrangeHeading();
+    }
 }
 
 // What every way of playing does first.
@@ -582,7 +591,6 @@ void frmAsanaVideo::askFeeling(feeling::When when, qint64 practice)
     }
     feelingFor_ = practice;
     choices->ask(when);
-    arrangeHeading();
 }
 
 void frmAsanaVideo::feelingAnswered(int rating)
@@ -597,7 +605,6 @@ void frmAsanaVideo::hideFeeling()
 {
     if (ui_.feelingChoices) {
         ui_.feelingChoices->hide();
-        arrangeHeading();
     }
 }
 
@@ -616,33 +623,25 @@ void frmAsanaVideo::showPart()
         }
     }
     setCaption(ui_.lblPart, text);
-    arrangeHeading();
 }
 
 void frmAsanaVideo::arrangeHeading()
 {
-    if (!ui_.lblPart || !ui_.feelingChoices) {
+    if (!ui_.lblPart || captionColumn_.isEmpty()) {
         return;
     }
-    const bool asking = !ui_.feelingChoices->isHidden();
-    const bool part = !asking && !ui_.lblPart->text().isEmpty();
-    ui_.lblPart->setVisible(part);
-    QWidget* right = asking ? static_cast<QWidget*>(ui_.feelingChoices)
-        : part              ? ui_.lblPart
-                            : nullptr;
-    int width = captionWidth_;
-    if (right) {
-        const int columnWidth = asking ? ui_.feelingChoices->sizeHint().width()
-                                       : qRound(services_.display.toPixels(kPartWidth));
-        const int top = ui_.lblHeading->y();
-        const int height = ui_.lblDetails->geometry().bottom() - top + 1;
-        right->setGeometry(ui_.lblHeading->x() + captionWidth_ - columnWidth, top, columnWidth,
-            qMax(height, right->sizeHint().height()));
-        right->raise();
-        width = captionWidth_ - columnWidth - qRound(services_.display.toPixels(120));
-    }
-    for (QLabel* caption : {ui_.lblHeading, ui_.lblDetails}) {
-        caption->resize(width, caption->height());
+    ui_.lblPart->setVisible(!ui_.lblPart->text().isEmpty());
+    const int spacing = qRound(services_.display.toPixels(kCaptionSpacing));
+    int top = captionColumn_.top();
+    for (QLabel* caption :
+        std::initializer_list<QLabel*>{ui_.lblHeading, ui_.lblDetails, ui_.lblPart}) {
+        if (caption->isHidden()) {
+            continue;
+        }
+        const int height =
+            qMax(caption->heightForWidth(captionColumn_.width()), caption->fontMetrics().height());
+        caption->setGeometry(captionColumn_.left(), top, captionColumn_.width(), height);
+        top += height + spacing;
     }
 }
 

@@ -77,15 +77,17 @@ private:
     void imgExitOvr_Click();
     // Who the journal records: nobody when no one is logged in or the user is too young.
     QString practisingUser() const;
-    // "How do you feel?" about practice `practice` (a number the journal gave), beside the
-    // heading, when the user wants to be asked. Before: for the practice's first minute heard.
+    // "How do you feel?" about practice `practice` (a number the journal gave), in its row under
+    // the player's controls, when the user wants to be asked. Before: for the practice's first
+    // minute heard.
     void askFeeling(feeling::When when, qint64 practice);
     void feelingAnswered(int rating);
     void hideFeeling();
-    // The part of the session playing, beside the heading.
+    // The part of the session playing, under what plays.
     void showPart();
-    // The right of the heading and details rows holds the feeling question while it is asked,
-    // or else the session's part; the captions keep the rest.
+    // The heading, what plays and the session's part, one under the other in the captions'
+    // column, each as high as its text wrapped to the column's width needs: the longest
+    // composition of the catalogue shows whole above the video's frame.
     void arrangeHeading();
     // After the player has closed: the question in a small window over the home screen.
     void askAfterClosing(qint64 practice);
@@ -120,9 +122,9 @@ private:
     PracticeRecorder journal_;
     MediaPlayer* player_ = nullptr;
     int VolumeLevel = 0;
-    qint64 feelingFor_ = 0; // the practice the choices beside the heading rate
+    qint64 feelingFor_ = 0; // the practice the choices rate
     const PracticeSession* playing_ = nullptr; // the session playing, if one is
-    int captionWidth_ = 0; // the captions' width as laid out
+    QRect captionColumn_; // where the captions stand as laid out: the heading's place
     QTimer journalRetry_;
     QPointer<FeelingChoices> feelingAfter_;
 };

@@ -22,6 +22,8 @@
 #include "controls/InterfaceFont.h"
 #include "controls/Picture.h"
 #include "journal/ReminderDialog.h"
+#include "playback/SessionCatalogue.h"
+#include "playback/frmAsanaVideo.h"
 #include "support/Doubles.h"
 
 // Every screen of the program on the displays people have, checked as a person would look at
@@ -74,6 +76,13 @@ public:
                     .arg(display.width())
                     .arg(display.height()));
         }
+        // The window manager writes the title in a bold face, beside the window's close,
+        // maximise and minimise buttons, each about a title bar's height square.
+        QFont bold = window->font();
+        bold.setBold(true);
+        const QFontMetrics title(bold);
+        fits(window, window->windowTitle() + QStringLiteral(" (title)"),
+            title.horizontalAdvance(window->windowTitle()) + 3 * 2 * title.height(), frame.width());
         container(window);
     }
 
@@ -124,7 +133,8 @@ private:
             if (auto* scroll = qobject_cast<QScrollArea*>(control)) {
                 this->container(scroll->widget());
             } else if (qobject_cast<QGroupBox*>(control) ||
-                control->metaObject() == &QWidget::staticMetaObject) {
+                control->metaObject() == &QWidget::staticMetaObject || control->layout()) {
+                // A part laid out by a Qt layout (the feeling question) holds controls too.
                 this->container(control);
             }
         }
@@ -275,6 +285,73 @@ TEST_P(LayoutAudit, EveryScreenWholeOnTheDisplay)
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }
 
+// The technique player in each of its states, over the whole session catalogue: each session as
+// it starts, with the feeling question asked beside what plays (and the session's part, when it
+// has parts), then each of its parts once the question is put aside; and the personal program
+// with its question, on its longest item.
+TEST_P(LayoutAudit, ThePlayerShowsEverySessionWhole)
+{
+    const DisplaySetUp& setUp = GetParam();
+    useInterfaceFont();
+    TestRig rig(metricsOf(setUp));
+    rig.session.AppPath = QStringLiteral(PRAVANTA_BINARY_DIR);
+    rig.session.CurrentUserName = kLongestUserName;
+    rig.users.entries[kLongestUserName].user.userName = kLongestUserName;
+    addProgramScreens(rig.forms, rig.services);
+    auto& player = rig.forms.get<frmAsanaVideo>();
+    const QSize display(qRound(rig.display.toPixels(rig.display.widthTwips())),
+        qRound(rig.display.toPixels(rig.display.heightTwips())));
+    QStringList findings;
+    const auto look = [&](const QString& state) {
+        processEvents();
+        Audit audit(QString::fromLatin1(setUp.name), player.name() + QLatin1Char(' ') + state);
+        audit.window(player.window(), display);
+        findings << audit.findings();
+    };
+    const auto putAside = [&player] {
+        auto* choices = player.window()->findChild<QWidget*>(QStringLiteral("feelingChoices"));
+        ASSERT_TRUE(choices && choices->isVisible());
+        choices->findChild<QAbstractButton*>(QStringLiteral("cmdFeelingLater"))->click();
+        ASSERT_FALSE(choices->isVisible());
+    };
+    for (const PracticeSession& session : sessionCatalogue::all()) {
+        const QString name =
+            QStringLiteral("%1 %2 %3 minutes")
+                .arg(session.kind == PracticeSession::Kind::Relief ? QStringLiteral("relief")
+                                                                   : QStringLiteral("prevention"),
+                    session.place)
+                .arg(session.minutes);
+        if (session.kind == PracticeSession::Kind::Relief) {
+            player.playCourse(session.minutes, session.place);
+        } else {
+            player.playCourse1(session.minutes, session.place);
+        }
+        player.show();
+        look(name + QStringLiteral(", asked"));
+        putAside();
+        for (qsizetype part = 1; part <= session.files.size(); ++part) {
+            look(name + QStringLiteral(", part %1").arg(part));
+            rig.media.made.last()->finish();
+        }
+        player.unload();
+    }
+    // Up to the longest name a program item has.
+    for (int item = 1; item <= 3; ++item) {
+        rig.session.PlaylistFiles[item] =
+            QStringLiteral("\\Courses\\Course7\\item%1.avi").arg(item);
+    }
+    rig.session.PlaylistCaptions[1] = QStringLiteral("Omkar Chanting");
+    rig.session.PlaylistCaptions[2] = QStringLiteral("Janu Sanchalana Type III");
+    rig.session.PlaylistCaptions[3] = QStringLiteral("Vajrasana (chain)");
+    player.PlayAsana();
+    player.show();
+    look(QStringLiteral("program, asked"));
+    rig.forms.endProgram();
+    processEvents();
+    std::printf("%s: %lld findings\n", setUp.name, static_cast<long long>(findings.size()));
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
 // The boxes the program shows beside its screens: the reminders, the one-key choices (to continue
 // a program, to replace a user from a file), a password asked for, and a message, each made as
 // the program makes it and looked at while it is open.
@@ -327,6 +404,15 @@ TEST_P(LayoutAudit, EveryBoxOfTheProgramWholeOnTheDisplay)
     lookWhileOpen(QStringLiteral("dlgUserFilePassword"), [&dialogs] {
         dialogs.askText(QStringLiteral("Add a user from a file"),
             QStringLiteral("The password of VENKATARAMAN, as registered here:"), true);
+    });
+    // Titles longer than their texts: a refused registration, and Esc on the login screen.
+    lookWhileOpen(QStringLiteral("dlgInvalidUserName"), [&dialogs] {
+        dialogs.ask(
+            {QStringLiteral("Please Enter User Name"), QStringLiteral("Invalid User Name")});
+    });
+    lookWhileOpen(QStringLiteral("dlgEndSession"), [&dialogs] {
+        dialogs.ask(
+            {QString(), QStringLiteral("End Pravanta Session?"), Dialogs::Buttons::OkCancel});
     });
     lookWhileOpen(QStringLiteral("dlgUserFileMessage"), [&dialogs] {
         dialogs.tell(QStringLiteral("Your data has been saved in "

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "controls/Twips.h"
 #include "home/frmWelcome.h"
 #include "support/Doubles.h"
 
@@ -206,6 +207,20 @@ TEST_F(WelcomeTest, AnEscapeThatClosedABoxInFrontAsksNothingWhenReleasedHere)
     QTest::keyRelease(home().window(), Qt::Key_Escape);
     EXPECT_TRUE(rig.dialogs.shown.isEmpty());
     EXPECT_EQ(rig.programEnds, 0);
+}
+
+// With large fonts on 800 x 600 pixels the Web site button moves up beside the top bar: Help,
+// Credits and Exit keep their designed height, and the Web site ends short of them.
+TEST_F(WelcomeTest, WithLargeFontsOnASmallDisplayTheWebSiteLeavesTheTopBarWhole)
+{
+    rig.display = FixedMetrics(9600, 7200, 96, 1.25);
+    showHome();
+    const QRectF site = twips::geometry(button("imgURL"), rig.display);
+    for (const char* name : {"imghelp", "imgCredits", "imgExit"}) {
+        const QRectF place = twips::geometry(button(name), rig.display);
+        EXPECT_EQ(place.height(), 400) << name;
+        EXPECT_FALSE(place.intersects(site)) << name;
+    }
 }
 
 TEST_F(WelcomeTest, YogaReturnsToTheIndex)

@@ -201,10 +201,10 @@ TEST_F(PlayerJournalTest, LeavingTheProgramWhileASessionPlaysKeepsWhatWasHeard)
     EXPECT_EQ(entries[0].seconds, 65);
 }
 
-TEST_F(PlayerJournalTest, HowTheUserFeltIsAskedBesideTheHeadingWhilePlayingGoesOn)
+TEST_F(PlayerJournalTest, HowTheUserFeltIsAskedWhilePlayingGoesOn)
 {
     rig.forms.show(QStringLiteral("frmWelcome"));
-    // The program: playing starts at once, the question waits beside the heading.
+    // The program: playing starts at once, the question waits in its row.
     player().PlayAsana();
     EXPECT_TRUE(media().playing());
     ASSERT_TRUE(feelingShown());

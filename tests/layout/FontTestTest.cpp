@@ -40,4 +40,20 @@ TEST(FontTest, ADesktopThatScalesTheProgramHasTheFontsOfItsScaledDpi)
     }
 }
 
+// The large-font layouts were made for about 120 dpi; from 144 dpi on the desktop scales the
+// design layout whole, whether it does so by a device pixel ratio or by its logical dpi.
+TEST(FontTest, LargeFontLayoutsUpTo143DpiAndTheDesignScaledWholeFrom144)
+{
+    const struct {
+        double dpi;
+        bool large;
+    } cases[] = {
+        {96, false}, {98, false}, {99, true}, {120, true}, {143, true}, {144, false}, {192, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(takesLargeFontLayouts(FixedMetrics(12000, 9000, c.dpi)), c.large) << c.dpi;
+        EXPECT_EQ(takesLargeFontLayouts(FixedMetrics(12000, 9000, 96, c.dpi / 96)), c.large)
+            << c.dpi << " as a device pixel ratio";
+    }
+}
+
 } // namespace

@@ -99,8 +99,8 @@ TEST(LargeFonts, HomeScreenTakesTheSmallDisplayLayoutThenItsOwn)
             {"imgCopyRight", {2600, 6800, 2100, 400}},
             {"imgCopyRightOv", {2600, 6800, 2100, 400}},
             {"webshow", {2000, 1100, 7500, 5500}},
-            {"imgURL", {3800, 800, 4440, 280}},
-            {"imgURLOvr", {3800, 800, 4440, 280}},
+            {"imgURL", {3800, 800, 3300, 280}},
+            {"imgURLOvr", {3800, 800, 3300, 280}},
         });
 }
 

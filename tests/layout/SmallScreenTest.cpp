@@ -191,7 +191,7 @@ TEST(AdjustForScreen, RearrangesTheHomeScreen)
             {"imgExit", {9120, 240, 1000, 400}},
             {"imgExitOvr", {9120, 240, 1000, 400}},
             {"imgHome", {240, 1200, 1700, 450}},
-            {"imgURL", {2520, 7620, 4440, 280}},
+            {"imgURL", {2520, 7620, 3300, 280}},
         });
 }
 

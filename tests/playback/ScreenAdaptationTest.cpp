@@ -6,10 +6,11 @@
 
 namespace {
 
+// A 200 % desktop (192 dpi) is no large-font one: the design, scaled whole, keeps its emblem.
 TEST(AsanaVideoAdaptation, LargeFontsBringTheEmblemToTheFrontAtItsLargeSize)
 {
-    for (const double dpi : {96.0, 120.0}) {
-        TestRig rig(FixedMetrics(12000, 9000, dpi));
+    for (const double dpi : {96.0, 120.0, 192.0}) {
+        TestRig rig(FixedMetrics(12000, 9000, 96, dpi / 96));
         rig.addScreen<frmAsanaVideo>();
         auto& player = rig.forms.get<frmAsanaVideo>();
         player.load();

@@ -175,9 +175,9 @@ TEST_F(AsanaVideoTest, ASessionShowsItsHeadingAndCompositionAndPlaysToItsEndSile
     EXPECT_TRUE(player().isLoaded());
 }
 
-// Beside the heading, the part of the session playing: shown, read by a screen reader, and
-// clear of the captions; Previous goes back a part, and at the end there is none.
-TEST_F(AsanaVideoTest, ASessionShowsThePartPlayingBesideItsHeading)
+// Under what plays, the part of the session playing: shown, read by a screen reader, and clear
+// of the captions; Previous goes back a part, and at the end there is none.
+TEST_F(AsanaVideoTest, ASessionShowsThePartPlayingUnderWhatPlays)
 {
     rig.users.accounts.setPreference("asha", feeling::kAskPreference, "False");
     player().playCourse1(45, QStringLiteral("h"));

@@ -15,6 +15,7 @@
 #include "controls/InterfaceFont.h"
 #include "engines/BrowserLoader.h"
 #include "journal/ReminderDialog.h"
+#include "playback/frmAsanaVideo.h"
 #include "support/Doubles.h"
 
 // Renders every screen of the program to <screen>.png in the folder PRAVANTA_SCREENSHOTS names,
@@ -124,6 +125,32 @@ TEST(RenderScreens, EveryScreenToAPicture)
     }
 }
 
+// The technique player on the two longest sessions of the home menus, as each starts: the
+// feeling question asked, and the session's first part under what plays.
+TEST(RenderScreens, ThePlayerOnItsLongestSessionsToPictures)
+{
+    ASSERT_FALSE(folder().isEmpty()) << "PRAVANTA_SCREENSHOTS names no folder";
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    useInterfaceFont();
+    TestRig rig(thisDisplay());
+    rig.session.AppPath = QStringLiteral(PRAVANTA_BINARY_DIR);
+    rig.session.CurrentUserName = QStringLiteral("ASHA");
+    rig.users.entries[QStringLiteral("ASHA")].user.userName = QStringLiteral("ASHA");
+    addProgramScreens(rig.forms, rig.services);
+    auto& player = rig.forms.get<frmAsanaVideo>();
+    player.playCourse1(60, QStringLiteral("h"));
+    player.show();
+    settle(300);
+    save(player.window(), QStringLiteral("frmAsanaVideo-PH-60"));
+    player.unload();
+    player.playCourse(60, QStringLiteral("h"));
+    player.show();
+    settle(300);
+    save(player.window(), QStringLiteral("frmAsanaVideo-RH-60"));
+    rig.forms.endProgram();
+    processEvents();
+}
+
 // Pictures the box that `ask` opens, then closes it.
 void pictureBox(const QString& name, const std::function<void()>& ask)
 {
@@ -172,6 +199,10 @@ TEST(RenderScreens, TheProgramsOwnBoxesToPictures)
     pictureBox(QStringLiteral("dlgUserFilePassword"), [&dialogs] {
         dialogs.askText(QStringLiteral("Add a user from a file"),
             QStringLiteral("The password of ASHA, as registered here:"), true, nullptr);
+    });
+    pictureBox(QStringLiteral("dlgInvalidUserName"), [&dialogs] {
+        dialogs.ask(
+            {QStringLiteral("Please Enter User Name"), QStringLiteral("Invalid User Name")});
     });
     pictureBox(QStringLiteral("dlgUserFileSaved"), [&dialogs] {
         dialogs.tell(QStringLiteral("Your data has been saved in /home/asha/ASHA.pravanta.json."));
