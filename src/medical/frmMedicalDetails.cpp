@@ -323,8 +323,7 @@ void frmMedicalDetails::imgHomeOvr_Click()
 void frmMedicalDetails::imgHelpOvr_Click()
 {
     // The help file at its page on this questionnaire.
-    services_.help.showTopic(services_.session.AppPath + QStringLiteral("\\help.chm"),
-        QStringLiteral("questionnaire.htm"), window());
+    services_.showHelp(helpTopic(), window());
 }
 
 void frmMedicalDetails::imgCreditsOvr_Click()

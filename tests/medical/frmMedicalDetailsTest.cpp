@@ -422,6 +422,30 @@ TEST_F(MedicalDetailsTest, HelpOpensTheHelpFileAtTheQuestionnairesPage)
     EXPECT_TRUE(control("OptFear2")->isChecked());
 }
 
+TEST_F(MedicalDetailsTest, TheKeyboardOpensADetailFormWithEnterAndTheirHelpWithF1)
+{
+    rig.session.AppPath = QStringLiteral("/opt/pravanta");
+    screen().show();
+    auto* details = control("cmdBachacheDet");
+    details->setFocus();
+    QTest::keyClick(details, Qt::Key_Return);
+    Screen& backache = rig.forms.get<frmBackache>();
+    ASSERT_TRUE(backache.isVisible());
+    // F1 on the questionnaire and on its form, wherever the keyboard is.
+    QTest::keyClick(control("OptFear2"), Qt::Key_F1);
+    QTest::keyClick(backache.control(QStringLiteral("Option1")), Qt::Key_F1);
+    ASSERT_EQ(rig.help.requests.size(), 2);
+    EXPECT_EQ(rig.help.requests[0].owner, screen().window());
+    EXPECT_EQ(rig.help.requests[1].owner, backache.window());
+    for (const FakeHelpViewer::Request& asked : rig.help.requests) {
+        EXPECT_EQ(asked.topic, QStringLiteral("questionnaire.htm"));
+        EXPECT_EQ(asked.file, QStringLiteral("/opt/pravanta\\help.chm"));
+    }
+    // Enter on an option leaves it to Space: nothing is answered by it.
+    QTest::keyClick(control("OptFear2"), Qt::Key_Return);
+    EXPECT_EQ(rig.session.QuestionAnswered[2], 0);
+}
+
 TEST_F(MedicalDetailsTest, AddToArraySpecialLoadsTheScreen)
 {
     ASSERT_FALSE(screen().isLoaded());
