@@ -422,6 +422,50 @@ TEST_F(MedicalDetailsTest, HelpOpensTheHelpFileAtTheQuestionnairesPage)
     EXPECT_TRUE(control("OptFear2")->isChecked());
 }
 
+// The option of a graded question against its detail form, in either order: the screen shows the
+// answer that counts, and the last one given is the one saved.
+TEST_F(MedicalDetailsTest, TheBackacheOptionAndItsDetailFormReplaceEachOtherAsTheScreenShows)
+{
+    screen().show();
+    auto& backache = rig.forms.get<frmBackache>();
+    const auto gradeSevere = [&] {
+        click("cmdBachacheDet");
+        // Tablets needed: the high column.
+        QTest::mouseClick(
+            backache.control<QAbstractButton>(QStringLiteral("Option2")), Qt::LeftButton);
+        QTest::mouseClick(
+            backache.control<QAbstractButton>(QStringLiteral("imgOK")), Qt::LeftButton);
+        ASSERT_FALSE(backache.isLoaded());
+    };
+    QAbstractButton* never = control("OptBackache1");
+
+    // "Never", then the form: the form's grade replaces it, and "Never" no longer shows chosen.
+    click("OptBackache1");
+    gradeSevere();
+    EXPECT_EQ(rig.session.AnswerColumn[11], 34);
+    EXPECT_EQ(valuesOf(11), columnLevels(34));
+    EXPECT_FALSE(never->isChecked());
+
+    // The form, then "Never": "Never" replaces it again, and stays chosen when clicked once more.
+    gradeSevere();
+    click("OptBackache1");
+    EXPECT_TRUE(never->isChecked());
+    click("OptBackache1");
+    EXPECT_TRUE(never->isChecked());
+    EXPECT_EQ(rig.session.AnswerColumn[11], 32);
+    EXPECT_EQ(valuesOf(11), columnLevels(32));
+
+    // The rest answered mildly, then Save: question 11 is saved as "Never".
+    for (const char* name : firstOptions()) {
+        if (QString::fromLatin1(name) != QLatin1String("OptBackache1")) {
+            click(name);
+        }
+    }
+    click("imgSave");
+    ASSERT_TRUE(rig.dialogs.shown.isEmpty());
+    EXPECT_EQ(rig.session.QuestionIndexRow[11].toInt(), 32);
+}
+
 TEST_F(MedicalDetailsTest, TheKeyboardOpensADetailFormWithEnterAndTheirHelpWithF1)
 {
     rig.session.AppPath = QStringLiteral("/opt/pravanta");
