@@ -428,8 +428,8 @@ def go_home():
 
 
 def user_box(login):
-    """The text of the login's user list."""
-    return next(c for c in find(login, "combo box", "User Name") if c.getRoleName() == "text")
+    """The text of the login's user list (the list itself is named by the name it shows)."""
+    return find(login, "text", "User Name")
 
 
 def enter_user(user):
