@@ -63,6 +63,8 @@ extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[], const Co
     Services services{session, forms, dialogs, display, clock, browsers, media, printing,
         users.accounts, users.journal, users.reminderSettings, users.userFiles, help, &reminders};
 
+    forms.setHelp(
+        [&services](const QString& topic, QWidget* window) { services.showHelp(topic, window); });
     addProgramScreens(forms, services);
     // However the run ends (Exit, a confirmed end, the desktop's logout), the screens keep what
     // they must before the store closes.

@@ -1,5 +1,6 @@
 #include "app/Forms.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -8,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -16,7 +18,8 @@
 
 // The top-level window of a loaded screen. It passes the screen's own events on: its activation,
 // a key released anywhere on the screen that no control took, a resize, and the window's close
-// button, which unloads the screen as any other close would.
+// button, which unloads the screen as any other close would. Enter that the focused button
+// leaves alone presses it, as Space does.
 class ScreenWindow : public QWidget {
 public:
     explicit ScreenWindow(Screen& screen) : screen_(screen), owner_(&screen) { }
@@ -36,6 +39,15 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override
     {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+        // An option or a check box keeps Space for itself: Enter is for buttons that act.
+        if (enter && button && !button->isCheckable() && button->isEnabled()) {
+            if (!event->isAutoRepeat()) {
+                button->click();
+            }
+            return;
+        }
         if (!event->isAutoRepeat()) {
             pressed_.insert(event->key());
         }
@@ -47,6 +59,10 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override
     {
         if (!event->isAutoRepeat() && pressed_.remove(event->key())) {
+            // F1 on a window that was not active, where its shortcut could not take it.
+            if (event->key() == Qt::Key_F1) {
+                screen_.helpAsked();
+            }
             screen_.Form_KeyUp(event->key());
         }
     }
@@ -107,6 +123,9 @@ void Screen::load()
     auto* window = new ScreenWindow(*this);
     window->setObjectName(name_);
     window_ = window;
+    // F1 anywhere on the screen, whichever control has the keyboard, asks for its help (a
+    // control that takes the key's press for itself would keep it from the window).
+    new QShortcut(QKeySequence(Qt::Key_F1), window, this, &Screen::helpAsked, Qt::WindowShortcut);
     createControls(window);
     centreOnScreen(window);
     Form_Load();
@@ -201,6 +220,13 @@ void Screen::discard()
 void Screen::closedByUser()
 {
     windowCloseAsked();
+}
+
+void Screen::helpAsked()
+{
+    if (forms_.help_ && window_) {
+        forms_.help_(helpTopic(), window_);
+    }
 }
 
 Forms::Forms(std::function<void()> quit) : quit_(std::move(quit)) { }

@@ -57,6 +57,9 @@ protected:
     // The screen was shown, or its window became the active one; it may be loaded already.
     virtual void Form_Activate() { }
     virtual void Form_Resize() { }
+    // The page of the help file about this screen ("questionnaire.htm"), which F1 on it opens;
+    // empty for the help's first page.
+    virtual QString helpTopic() const { return {}; }
     // The window manager's close button: by default the screen unloads, with its close handling.
     virtual void windowCloseAsked() { unload(); }
     // The program ends now (Exit, an end the user confirmed, the desktop's logout) and the
@@ -68,6 +71,7 @@ private:
     friend class ScreenWindow;
     void discard(); // drops the controls without close handling
     void closedByUser(); // the window's own close button
+    void helpAsked(); // F1 pressed on the screen
 
     Forms& forms_;
     QString name_;
@@ -91,6 +95,11 @@ public:
     // The display the screens are shown on. A loaded screen larger than it shows its controls
     // in a scrollable window of the display's size.
     void setDisplay(const DisplayMetrics* display) { display_ = display; }
+
+    // What F1 on a screen shows: the help at the screen's topic, in front of its window. A run
+    // that sets none shows nothing.
+    using Help = std::function<void(const QString& topic, QWidget* window)>;
+    void setHelp(Help help) { help_ = std::move(help); }
 
     // The screen of that name, created (not loaded) on first use.
     Screen& screen(const QString& name);
@@ -156,6 +165,7 @@ private:
     QObject context_; // owns the pending check, so it dies with the registry
     QPointer<QWidget> lastShown_;
     std::function<void()> quit_;
+    Help help_;
     const DisplayMetrics* display_ = nullptr;
     std::map<QString, Factory> factories_;
     std::map<QString, std::unique_ptr<Screen>> screens_;

@@ -38,4 +38,11 @@ struct Services {
 
     // Course paths are formed from AppPath, which start-up sets.
     CourseFiles courseFiles() const { return CourseFiles(session.AppPath); }
+
+    // The program's help file at `topic`, one of its pages ("questionnaire.htm"; empty for its
+    // first page), in front of `owner`; false when there is no help file to show.
+    bool showHelp(const QString& topic, QWidget* owner) const
+    {
+        return help.showTopic(session.AppPath + QStringLiteral("\\help.chm"), topic, owner);
+    }
 };

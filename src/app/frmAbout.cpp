@@ -166,8 +166,6 @@ bool frmAbout::GetKeyValue(
 void offerAboutBox(QWidget* window, Forms& forms)
 {
     auto* about = new QAction(QStringLiteral("About ") + kTitle, window);
-    about->setShortcut(QKeySequence(Qt::Key_F1));
-    about->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(about, &QAction::triggered, window,
         [&forms] { forms.showModal(QString::fromLatin1(frmAbout::kName)); });
     window->addAction(about);

@@ -59,5 +59,5 @@ private:
     Controls ui_{};
 };
 
-// Offers the About box on a screen: its context menu and the F1 key open it.
+// Offers the About box on a screen, in its context menu (F1 is the screen's help).
 void offerAboutBox(QWidget* window, Forms& forms);

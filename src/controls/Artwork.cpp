@@ -89,7 +89,7 @@ void paintSplash(QPainter& p, const QRectF& r)
 void paintLogin(QPainter& p, const QRectF& r)
 {
     paintBackdrop(p, r);
-    const QRectF panel(r.left(), r.top(), r.width() * 0.5, r.height());
+    const QRectF panel = loginPanel(r);
     QLinearGradient fill(panel.topLeft(), panel.bottomLeft());
     fill.setColorAt(0.0, kDeepTeal);
     fill.setColorAt(1.0, kTeal);
@@ -111,6 +111,11 @@ void paintLogin(QPainter& p, const QRectF& r)
         Qt::AlignCenter, QStringLiteral("Yoga for stress management"));
 }
 } // namespace
+
+QRectF loginPanel(const QRectF& rect)
+{
+    return {rect.left(), rect.top(), rect.width() * 0.44, rect.height()};
+}
 
 void paint(QPainter& painter, const QRectF& rect, const QString& name)
 {

@@ -15,6 +15,10 @@ namespace artwork {
 // the backdrop.
 void paint(QPainter& painter, const QRectF& rect, const QString& name);
 
+// Where the login's artwork of `rect` stands: the product artwork on the left; the captions
+// lettered beside the login's boxes stay right of it, on the quiet field.
+QRectF loginPanel(const QRectF& rect);
+
 // A picture button's face with its caption; `highlighted` draws the highlighted twin.
 void paintButton(
     QPainter& painter, const QRectF& rect, const QString& caption, bool highlighted, bool focused);

@@ -218,7 +218,8 @@ int MessageBoxDialogs::chooseOne(const QString& title, const QString& question,
         const QString& choice = choices[n - 1];
         auto* button = new QPushButton(QStringLiteral("%1 %2").arg(n).arg(choice), &box);
         button->setObjectName(QStringLiteral("cmdChoice%1").arg(n));
-        button->setAutoDefault(false);
+        // Enter presses the choice that has the keyboard, as it does in every box.
+        button->setAutoDefault(true);
         button->setAccessibleName(button->text());
         button->setToolTip(tips.value(n - 1));
         row->addWidget(button);

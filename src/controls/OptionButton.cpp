@@ -68,3 +68,8 @@ OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(
     // after the circle.
     setStyleSheet(QStringLiteral("QRadioButton { spacing: 4px; }"));
 }
+
+void OptionButton::nextCheckState()
+{
+    setChecked(true);
+}

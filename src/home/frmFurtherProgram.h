@@ -22,6 +22,7 @@ public:
     frmFurtherProgram(Forms& forms, Services& services);
 
 protected:
+    QString helpTopic() const override { return QStringLiteral("program.htm"); }
     void createControls(QWidget* window) override;
     void Form_Activate() override;
 

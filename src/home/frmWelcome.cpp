@@ -331,7 +331,7 @@ void frmWelcome::imgProgressOvr_Click()
 
 void frmWelcome::imgHelpOvr_Click()
 {
-    services_.help.showHelp(services_.session.AppPath + QStringLiteral("\\help.chm"), window());
+    services_.showHelp(QString(), window());
 }
 
 void frmWelcome::imgCreditsOvr_Click()

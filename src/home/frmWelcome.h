@@ -38,6 +38,7 @@ public:
     Browser* webshow() const { return webshow_; }
 
 protected:
+    QString helpTopic() const override { return QStringLiteral("music.htm"); }
     void createControls(QWidget* window) override;
     void Form_Load() override;
     void Form_KeyUp(int key) override;

@@ -1,6 +1,7 @@
 #include "journal/FeelingChoices.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -70,6 +71,24 @@ FeelingChoices::FeelingChoices(QWidget* parent, Room room)
         grid->addWidget(scale, 2, 0, 1, lastColumn);
     }
     hide();
+}
+
+void FeelingChoices::keyPressEvent(QKeyEvent* event)
+{
+    QPushButton* pressed = nullptr;
+    const int key = event->key();
+    if (key >= Qt::Key_0 + feeling::kCalm && key <= Qt::Key_0 + feeling::kMostStressed) {
+        pressed = findChild<QPushButton*>(QStringLiteral("cmdFeeling%1").arg(key - Qt::Key_0));
+    } else if (key == Qt::Key_Escape) {
+        pressed = findChild<QPushButton*>(QStringLiteral("cmdFeelingLater"));
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        pressed = qobject_cast<QPushButton*>(focusWidget());
+    }
+    if (!isWindow() || !pressed || event->isAutoRepeat()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    pressed->click();
 }
 
 void FeelingChoices::ask(feeling::When when)

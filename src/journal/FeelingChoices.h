@@ -29,6 +29,11 @@ signals:
     // "Not now": the choices hide, unanswered.
     void dismissed();
 
+protected:
+    // In a window of their own: 1 to 5 choose, Esc is "Not now", Enter presses the choice that
+    // has the keyboard. Beside a heading the screen around them takes the keys.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QLabel* question_;
     feeling::When when_ = feeling::When::Before;

@@ -172,10 +172,6 @@ void frmProgress::Form_KeyUp(int key)
 {
     if (key == Qt::Key_Escape) {
         unload();
-    } else if (key == Qt::Key_F1) {
-        // The help's page on this screen, which leads to its reminders, user files and feelings.
-        services_.help.showTopic(services_.session.AppPath + QStringLiteral("\\help.chm"),
-            QStringLiteral("progress.htm"), window());
     }
 }
 

@@ -32,6 +32,8 @@ public:
     frmProgress(Forms& forms, Services& services);
 
 protected:
+    // The help's page on this screen, which leads to its reminders, user files and feelings.
+    QString helpTopic() const override { return QStringLiteral("progress.htm"); }
     void createControls(QWidget* window) override;
     void Form_Load() override;
     void Form_Unload() override;

@@ -40,6 +40,7 @@ public:
     Holds holds() const override { return Holds::Program; }
 
 protected:
+    QString helpTopic() const override { return QStringLiteral("questionnaire.htm"); }
     void createControls(QWidget* window) override;
     void Form_Load() override;
 

@@ -256,6 +256,24 @@ void frmMedicalDetails::AddToArray_special(qint16 column, qint16 question)
 {
     load();
     answers_.AddToArray_special(column, question);
+    if (!isLoaded()) {
+        return;
+    }
+    // The detail form's grade is the question's answer now: an option clicked before it no
+    // longer shows selected. Clicking it again answers the question with it again.
+    for (const QuestionDesign& q : kQuestions) {
+        if (q.question != question) {
+            continue;
+        }
+        for (const OptionDesign& answer : q.options) {
+            if (*answer.name) {
+                auto* option = controls_.require<QAbstractButton>(answer.name);
+                option->setAutoExclusive(false);
+                option->setChecked(false);
+                option->setAutoExclusive(true);
+            }
+        }
+    }
 }
 
 void frmMedicalDetails::optionClicked(QAbstractButton* option, int question)
@@ -323,8 +341,7 @@ void frmMedicalDetails::imgHomeOvr_Click()
 void frmMedicalDetails::imgHelpOvr_Click()
 {
     // The help file at its page on this questionnaire.
-    services_.help.showTopic(services_.session.AppPath + QStringLiteral("\\help.chm"),
-        QStringLiteral("questionnaire.htm"), window());
+    services_.showHelp(helpTopic(), window());
 }
 
 void frmMedicalDetails::imgCreditsOvr_Click()

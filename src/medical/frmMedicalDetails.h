@@ -30,6 +30,7 @@ public:
     void AddToArray_special(qint16 column, qint16 question);
 
 protected:
+    QString helpTopic() const override { return QStringLiteral("questionnaire.htm"); }
     void createControls(QWidget* window) override;
     void Form_Load() override;
     void Form_Unload() override;

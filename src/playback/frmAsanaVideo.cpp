@@ -270,6 +270,9 @@ void frmAsanaVideo::Form_Unload()
 void frmAsanaVideo::Form_KeyUp(int key)
 {
     switch (key) {
+    case Qt::Key_Escape:
+        imgExitOvr_Click();
+        break;
     case Qt::Key_Space:
         cmdPause_Click();
         break;

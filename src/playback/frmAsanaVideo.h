@@ -49,6 +49,7 @@ public:
     int volumeLevel() const { return VolumeLevel; }
 
 protected:
+    QString helpTopic() const override { return QStringLiteral("player.htm"); }
     void createControls(QWidget* window) override;
     void Form_Load() override;
     void Form_Unload() override;

@@ -33,6 +33,7 @@ public:
     void Timer1_Timer();
 
 protected:
+    QString helpTopic() const override { return QStringLiteral("sessions.htm"); }
     void createControls(QWidget* window) override;
     void Form_Load() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

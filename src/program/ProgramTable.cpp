@@ -8,7 +8,8 @@
 namespace {
 constexpr BgrColor kBlack = 0x000000;
 constexpr BgrColor kBlue = 0xFF0000;
-const QString kNamePad = QStringLiteral("       ");
+// Stands before every technique's name in the table.
+const QString NamePad = QStringLiteral("       ");
 
 struct TextSource {
     int slot; // of ProgramRecord
@@ -157,7 +158,7 @@ int ProgramTable::roundedMinutes(int seconds)
 void ProgramTable::writeTechnique(int row, const ProgramItem& item)
 {
     using P = Grid::Property;
-    flex_.setCell(P::Text, row, 1, kNamePad + QString::fromUtf8(item.name));
+    flex_.setCell(P::Text, row, 1, NamePad + QString::fromUtf8(item.name));
     flex_.setCell(P::Alignment, row, 1, QVariant::fromValue(CellAlign::Left));
     flex_.setCell(P::Text, row, static_cast<int>(TimeColumn), QString::fromUtf8(item.time));
     // The playlist has nineteen places; a program never needs more than fifteen.

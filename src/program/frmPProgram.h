@@ -32,6 +32,7 @@ public:
     void DoGroup(const QVariant& row, const QVariant& level);
 
 protected:
+    QString helpTopic() const override { return QStringLiteral("program.htm"); }
     void createControls(QWidget* window) override;
     void Form_Load() override;
 

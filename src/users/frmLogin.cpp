@@ -103,6 +103,10 @@ void frmLogin::createControls(QWidget* window)
     controls_ =
         DesignedControls(window, design(), services_.display, HoverPair::Hover::SwapPictures);
     controls_.take(ui_);
+    // What each box is for, lettered on the backdrop beside it as the course's artwork carries
+    // it; a screen reader reads the boxes' own names.
+    ui_.Image1->letter(QStringLiteral("User Name"), ui_.UserName, Picture::Beside::Left);
+    ui_.Image1->letter(QStringLiteral("Password"), ui_.txtPassWord1, Picture::Beside::Left);
 
     // A chosen course is played as it reads; typing cannot make the box read something else.
     ui_.cmbRegCourse->lineEdit()->setReadOnly(true);
@@ -163,7 +167,12 @@ void frmLogin::fillUserNames()
     users->setCurrentIndex(-1);
     users->setEditText(typed);
     const QString chosen = std::exchange(chosenUser_, QString());
-    const int found = chosen.isEmpty() ? -1 : users->findText(chosen, Qt::MatchFixedString);
+    int found = chosen.isEmpty() ? -1 : users->findText(chosen, Qt::MatchFixedString);
+    // The only user registered is the one who comes back, unless a name was asked for or is
+    // typed already.
+    if (chosen.isEmpty() && typed.isEmpty() && users->count() == 1) {
+        found = 0;
+    }
     if (found >= 0) {
         users->setCurrentIndex(found);
         ui_.txtPassWord1->setFocus();

@@ -9,6 +9,7 @@
 
 #include "app/Forms.h"
 #include "controls/DesignTable.h"
+#include "controls/Picture.h"
 #include "core/ScreenNames.h"
 #include "store/UserRecords.h"
 
@@ -73,6 +74,7 @@ private:
 
     // The controls the handlers use, taken once the design table has made them.
     struct Controls : ControlMembers {
+        PRAVANTA_CONTROL(Picture, Image1);
         PRAVANTA_CONTROL(QComboBox, UserName);
         PRAVANTA_CONTROL(QLineEdit, txtPassWord1);
         PRAVANTA_CONTROL(QComboBox, cmbRegCourse);

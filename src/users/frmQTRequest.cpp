@@ -35,6 +35,12 @@ void frmQTRequest::createControls(QWidget* window)
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
     controls_.take(ui_);
+    // The question the screen asks, lettered on its backdrop above the two answers; a screen
+    // reader reads it as the window's description.
+    const QString question =
+        QStringLiteral("Would you like to watch the Quick Tour of Pravanta before you register?");
+    ui_.Image1->letter(question, ui_.imgQTour, Picture::Beside::Above);
+    window->setAccessibleDescription(question);
     connect(ui_.imgQTourOvr, &QAbstractButton::clicked, this, &frmQTRequest::imgQTourOvr_Click);
     connect(ui_.imgNewUserRegOvr, &QAbstractButton::clicked, this,
         &frmQTRequest::imgNewUserRegOvr_Click);

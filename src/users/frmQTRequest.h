@@ -4,6 +4,7 @@
 
 #include "app/Forms.h"
 #include "controls/DesignTable.h"
+#include "controls/Picture.h"
 #include "core/ScreenNames.h"
 
 struct Services;
@@ -26,6 +27,8 @@ private:
 
     // The controls the handlers use, taken once the design table has made them.
     struct Controls : ControlMembers {
+        PRAVANTA_CONTROL(Picture, Image1);
+        PRAVANTA_CONTROL(QAbstractButton, imgQTour);
         PRAVANTA_CONTROL(QAbstractButton, imgQTourOvr);
         PRAVANTA_CONTROL(QAbstractButton, imgNewUserRegOvr);
     };

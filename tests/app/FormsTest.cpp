@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "support/Doubles.h"
@@ -136,6 +137,44 @@ TEST_F(FormsTest, UnloadDiscardsTheControlsAndTheNextShowLoadsAgain)
     EXPECT_EQ(probe().loads, 2);
     EXPECT_EQ(probe().entry(), QString());
     EXPECT_EQ(probe().retained, 7);
+}
+
+TEST_F(FormsTest, EnterPressesTheButtonThatHasTheKeyboardAndOnlyThat)
+{
+    probe().show();
+    auto* entry = probe().control<QLineEdit>(QStringLiteral("txtEntry"));
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_Return);
+    EXPECT_TRUE(probe().isLoaded());
+    auto* close = probe().control<QPushButton>(QStringLiteral("cmdClose"));
+    close->setFocus();
+    close->setEnabled(false);
+    QTest::keyClick(probe().window(), Qt::Key_Return);
+    EXPECT_TRUE(probe().isLoaded()) << "a button that cannot be used is not pressed";
+    close->setEnabled(true);
+    close->setFocus();
+    // The button unloads the screen from its handler, inside the key's own handling.
+    QTest::keyClick(close, Qt::Key_Enter);
+    EXPECT_FALSE(probe().isLoaded());
+    EXPECT_EQ(probe().unloadHandlings, 1);
+    processEvents();
+}
+
+TEST_F(FormsTest, F1AsksTheRunsHelpForTheScreenInFrontOfIt)
+{
+    rig.session.AppPath = QStringLiteral("/opt/pravanta");
+    probe().show();
+    // In the active window, from a text box, which takes every key's press for itself.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(probe().window()));
+    QTest::keyClick(probe().control(QStringLiteral("txtEntry")), Qt::Key_F1);
+    ASSERT_EQ(rig.help.requests.size(), 1);
+    EXPECT_EQ(rig.help.requests[0].file, QStringLiteral("/opt/pravanta\\help.chm"));
+    EXPECT_EQ(rig.help.requests[0].topic, QString()) << "a screen with no page of its own";
+    EXPECT_EQ(rig.help.requests[0].owner, probe().window());
+    // A run that shows no help asks nothing.
+    rig.forms.setHelp({});
+    QTest::keyClick(probe().window(), Qt::Key_F1);
+    EXPECT_EQ(rig.help.requests.size(), 1);
 }
 
 TEST_F(FormsTest, APublicOperationLoadsAnUnloadedScreenFirst)

@@ -130,7 +130,7 @@ TEST_F(AboutBox, AScreenReaderNamesTheButtonsByTheirCaptions)
     }
 }
 
-TEST_F(AboutBox, IsOfferedInAScreensContextMenuAndOnF1)
+TEST_F(AboutBox, IsOfferedInAScreensContextMenuLeavingF1ToTheHelp)
 {
     QWidget screen;
     offerAboutBox(&screen, rig.forms);
@@ -138,7 +138,7 @@ TEST_F(AboutBox, IsOfferedInAScreensContextMenuAndOnF1)
     ASSERT_EQ(screen.actions().size(), 1);
     QAction* entry = screen.actions().first();
     EXPECT_EQ(entry->text(), "About Pravanta");
-    EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(entry->shortcut().isEmpty());
 
     bool shownModal = false;
     QTimer::singleShot(0, [&] {

@@ -124,6 +124,28 @@ TEST(MessageBoxDialogs, AOneKeyChoiceIsAnsweredByItsNumberAndSkippedWithEsc)
     EXPECT_EQ(dialogs.chooseOne("How do you feel?", "How stressed?", choices, tips), 0);
 }
 
+TEST(MessageBoxDialogs, EnterPressesTheChoiceThatHasTheKeyboard)
+{
+    MessageBoxDialogs dialogs;
+    for (int focused : {1, 2}) {
+        QTimer::singleShot(0, [focused] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            auto* choice = box->findChild<QPushButton*>(QStringLiteral("cmdChoice%1").arg(focused));
+            ASSERT_NE(choice, nullptr);
+            choice->setFocus();
+            QTest::keyClick(choice, Qt::Key_Return);
+            // A box that Enter left open is skipped, so that the answer shows it.
+            if (QApplication::activeModalWidget() == box) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        });
+        EXPECT_EQ(dialogs.chooseOne("Continue your program?", "Your last program stopped.",
+                      {"Continue where you stopped", "Start from the beginning"}, {"1", "2"}),
+            focused);
+    }
+}
+
 // The program's questions and messages have its backdrop and picture buttons.
 TEST(MessageBoxDialogs, TheBoxesHaveTheProgramsLook)
 {

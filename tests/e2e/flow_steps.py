@@ -7,9 +7,9 @@ import time
 from pathlib import Path
 
 from atspi import (Failure, act, alert, applications, choose, click,
-                   click_cell, find, focused, give_keyboard, gone, key, key_in, labelled, painted,
-                   press, set_text, showing, tab_to, table_text, type_keys, until, window,
-                   windows)
+                   click_cell, find, focus, focused, give_keyboard, gone, key, key_in, labelled,
+                   painted, press, set_text, showing, tab_to, table_text, type_keys, until,
+                   window, windows)
 
 
 def check_login_screen():
@@ -19,11 +19,28 @@ def check_login_screen():
     return login
 
 
+def enter_on(title, name):
+    """Gives the button of that name on the window with this title the keyboard, and presses it
+    with Enter, as a user at the keyboard does."""
+    button = find(window(title), "push button", name)
+    give_keyboard(title)
+    focus(button)
+    key("Return")
+
+
+TOUR_QUESTION = "Would you like to watch the Quick Tour of Pravanta before you register?"
+
+
 def register_new_user(user):
+    """From the login to the registration by keyboard alone (the tour request asking its
+    question), then the registration through the screen reader."""
     first, last, name, password = user
-    press(window("Pravanta(Login)"), "New User Registration Form")
-    press(window("Disclaimer "), "I   Agree")
-    press(window("Quick Tour Request"), "Click Here For User Registration.")
+    enter_on("Pravanta(Login)", "New User Registration Form")
+    enter_on("Disclaimer ", "I   Agree")
+    request = window("Quick Tour Request")
+    if request.description != TOUR_QUESTION:
+        raise Failure(f"the tour request asks {request.description!r}")
+    enter_on("Quick Tour Request", "Click Here For User Registration.")
     form = window(" General Details")
     type_keys(find(form, "text", "First Name"), first)
     type_keys(find(form, "text", "Last Name"), last)
@@ -107,12 +124,15 @@ def rate_beside_heading(player, answer):
     until(lambda: not showing(choice), "the feeling question to go")
 
 
-def rate_after(answer):
+def rate_after(answer, by_key=False):
     """Answers the question that stands over the home screen once the player has closed: a
-    rating, or "Not now"."""
+    rating, or "Not now"; `by_key`, with its key (a number, or Esc)."""
     box = window("How do you feel?")
     find(box, "push button", "5 Very stressed")
-    press(box, FEELINGS.get(answer, "Not now"))
+    if by_key:
+        key_in("How do you feel?", answer if answer in FEELINGS else "Escape")
+    else:
+        press(box, FEELINGS.get(answer, "Not now"))
     gone("How do you feel?")
 
 
@@ -199,21 +219,22 @@ def play_program(techniques):
 
 
 def resume_program():
-    """Exit part-way through the program; the next Play offers to go on, and goes on from the
+    """Leave part-way through the program by keyboard (Esc, as Exit; the question after it
+    answered with its key); the next Play offers to go on, Enter on "Continue" goes on from the
     item that was playing."""
     press(window("Personalised Program"), "Click Here To  Play The Entire Program.")
     player = window("Asana Video")
     rate_beside_heading(player, "3")
     stopped = pause_past_first(
         player, find(player, "label", lambda name: name.startswith("Details")), [])
-    press(player, "Click Here To Exit From Asana Video.")
+    key_in("Asana Video", "Escape")
     gone("Asana Video")
-    rate_after("3")
+    rate_after("3", by_key=True)
     press(window("Welcome"), "Personal Program")
     press(window("Personalised Program"), "Click Here To  Play The Entire Program.")
     question = window("Continue your program?")
     find(question, "push button", "2 Start from the beginning")
-    press(question, "1 Continue where you stopped")
+    enter_on("Continue your program?", "1 Continue where you stopped")
     player = window("Asana Video")
     rate_beside_heading(player, "3")
     details = find(player, "label", lambda name: name.startswith("Details"))
@@ -385,7 +406,10 @@ def progress_by_keyboard():
 
 
 def help_opens():
-    """The home screen's Help shows the help file, titled by the file, in a window of its own."""
+    """F1 on the home screen shows the help file, titled by the file, in a window of its own;
+    so does the home screen's Help."""
+    key_in("Welcome", "F1")
+    find(window("Pravanta Help"), "document web")
     press(window("Welcome"), "Help")
     find(window("Pravanta Help"), "document web")
 
@@ -403,14 +427,33 @@ def go_home():
         gone(title)
 
 
+def user_box(login):
+    """The text of the login's user list (the list itself is named by the name it shows)."""
+    return find(login, "text", "User Name")
+
+
 def enter_user(user):
-    """Types the user's name and password on the login screen; returns the screen."""
+    """Types the user's name, unless the login has chosen it, and the password on the login
+    screen; returns the screen."""
     _, _, name, password = user
     login = window("Pravanta(Login)", timeout=30)
-    users = find(login, "combo box", "User Name")
-    type_keys(next(c for c in users if c.getRoleName() == "text"), name)
+    typed = user_box(login)
+    if typed.queryText().getText(0, -1).lower() != name.lower():
+        type_keys(typed, name)
     type_keys(find(login, "password text", "Password"), password)
     return login
+
+
+def only_user_chosen(user):
+    """With one user registered, the login has chosen them and waits for the password."""
+    login = window("Pravanta(Login)", timeout=30)
+    typed = user_box(login)
+    until(lambda: typed.queryText().getText(0, -1).lower() == user[2].lower(),
+          "the only user chosen on the login screen")
+    secret = find(login, "password text", "Password")
+    if secret.queryText().getText(0, -1):
+        raise Failure("the login filled in a password")
+    until(lambda: focused(secret), "the password box to have the focus")
 
 
 def log_in(user):

@@ -3,13 +3,16 @@
     flows.py <program> <work folder>
 
 Run inside a desktop session of its own with a screen reader's accessibility bus (see `run`).
-A new user goes from the login screen through the disclaimer, the tour request and registration
-to the questionnaire, answers all sixteen questions (one through its detail form), saves, reads
-the personal program back, plays it to its end (cutting one item short with a click on Next, then
-pausing and resuming with Space), runs a practice session, turns the music on and follows a
-course page with it, opens the help, and ends the program; a second start logs the same user in
-and finds the same progress (then walks My Progress by keyboard: Tab past its table, Enter, Esc)
-and the same program, stops it part-way and plays it on from there, goes Home, registers a second
+A new user goes from the login screen through the disclaimer and the tour request (by keyboard
+alone, the request asking its question) and registration to the questionnaire, answers all
+sixteen questions (one through its detail form), saves, reads the personal program back, plays
+it to its end (cutting one item short with a click on Next, then pausing and resuming with
+Space), runs a practice session, turns the music on and follows a course page with it, opens the
+help (F1 on the home screen, then its Help), and ends the program; a second start finds the only
+user chosen on the login, logs them in and finds the same progress (then walks My Progress by
+keyboard: Tab past its table, Enter, Esc) and the same program, stops it part-way by keyboard
+(Esc, the feeling asked after it answered with its key) and plays it on from there (Enter on
+"Continue"), goes Home, registers a second
 user with a program of their own, and logs the first user in again to find their program
 unchanged. On the way the second run presses, once, every other button of the login and home
 screens and of the screens and dialogs they open (sweep_login, sweep_edit, sweep_home), and ends
@@ -66,6 +69,7 @@ def main(program, work):
             steps.drew_without_opengl(first.pid)
             steps.exit_program()
         with running(program, work, 2) as second:
+            steps.only_user_chosen(USER)
             steps.sweep_login()
             steps.sweep_edit(USER)
             steps.log_in(USER)

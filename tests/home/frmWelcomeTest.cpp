@@ -499,6 +499,17 @@ TEST_F(WelcomeTest, HelpOpensTheHelpFileOwnedByTheHomeScreen)
     EXPECT_TRUE(home().isVisible());
 }
 
+TEST_F(WelcomeTest, F1OpensTheHelpAtTheHomeScreensPage)
+{
+    showHome();
+    QTest::keyClick(home().window(), Qt::Key_F1);
+    ASSERT_EQ(rig.help.requests.size(), 1);
+    EXPECT_EQ(rig.help.requests[0].file, QStringLiteral("/opt/pravanta\\help.chm"));
+    EXPECT_EQ(rig.help.requests[0].topic, QStringLiteral("music.htm"));
+    EXPECT_EQ(rig.help.requests[0].owner, home().window());
+    EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+}
+
 TEST_F(WelcomeTest, TheMakersPagesAreTheCourseFoldersOwnUnlessSetOtherwise)
 {
     showHome();

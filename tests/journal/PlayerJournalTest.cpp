@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
@@ -24,6 +26,12 @@ protected:
         rig.session.CurrentUserName = QStringLiteral("ASHA");
         rig.addScreen<frmAsanaVideo>();
         rig.addScreen<frmWelcome>();
+        preparePlaylist();
+    }
+    // The program's playlist, as the program screen hands it to the player; the player empties
+    // it when it closes.
+    void preparePlaylist()
+    {
         const char* captions[] = {"Omkar Chanting", "Tadasana", "Shavasana"};
         for (int i = 1; i <= 3; ++i) {
             rig.session.PlaylistFiles[i] = QStringLiteral("\\Courses\\Course7\\item%1.avi").arg(i);
@@ -265,6 +273,46 @@ TEST_F(PlayerJournalTest, ExitStopsTheSoundBeforeTheQuestionAfter)
     EXPECT_EQ(entries[0].outcome, Outcome::Stopped);
     EXPECT_EQ(entries[0].feelBefore, 0);
     EXPECT_EQ(entries[0].feelAfter, 3);
+}
+
+TEST_F(PlayerJournalTest, EscLeavesThePlayerAsExitDoesAndTheQuestionAfterTakesItsKeys)
+{
+    rig.forms.show(QStringLiteral("frmWelcome"));
+    // Each answer by keyboard alone: a number, Esc for "Not now", Enter on the choice that has
+    // the keyboard.
+    const std::function<void(FeelingChoices*)> answers[] = {
+        [](FeelingChoices* choices) { QTest::keyClick(choices, Qt::Key_2); },
+        [](FeelingChoices* choices) { QTest::keyClick(choices, Qt::Key_Escape); },
+        [](FeelingChoices* choices) {
+            auto* choice = choices->findChild<QWidget*>(QStringLiteral("cmdFeeling4"));
+            choice->setFocus();
+            QTest::keyClick(choice, Qt::Key_Return);
+        },
+    };
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(&answer - answers);
+        preparePlaylist();
+        player().PlayAsana();
+        listen(10, 30);
+        FakeMediaPlayer& playing = media();
+        QTest::keyClick(player().window(), Qt::Key_Escape);
+        EXPECT_FALSE(player().isLoaded());
+        EXPECT_FALSE(playing.playing());
+        EXPECT_TRUE(rig.forms.screen(QStringLiteral("frmWelcome")).isVisible());
+        FeelingChoices* after = afterWindow();
+        ASSERT_NE(after, nullptr);
+        answer(after);
+        processEvents();
+        EXPECT_EQ(afterWindow(), nullptr);
+    }
+    QList<int> felt;
+    for (const JournalEntry& entry : journal()) {
+        if (entry.kind == Kind::Program) {
+            EXPECT_EQ(entry.outcome, Outcome::Stopped);
+            felt << entry.feelAfter;
+        }
+    }
+    EXPECT_EQ(felt, (QList<int>{2, 0, 4}));
 }
 
 TEST_F(PlayerJournalTest, NobodyIsAskedWhoTurnedItOffOrForASingleTechniqueOrAMissingSession)

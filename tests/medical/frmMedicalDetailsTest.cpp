@@ -422,6 +422,74 @@ TEST_F(MedicalDetailsTest, HelpOpensTheHelpFileAtTheQuestionnairesPage)
     EXPECT_TRUE(control("OptFear2")->isChecked());
 }
 
+// The option of a graded question against its detail form, in either order: the screen shows the
+// answer that counts, and the last one given is the one saved.
+TEST_F(MedicalDetailsTest, TheBackacheOptionAndItsDetailFormReplaceEachOtherAsTheScreenShows)
+{
+    screen().show();
+    auto& backache = rig.forms.get<frmBackache>();
+    const auto gradeSevere = [&] {
+        click("cmdBachacheDet");
+        // Tablets needed: the high column.
+        QTest::mouseClick(
+            backache.control<QAbstractButton>(QStringLiteral("Option2")), Qt::LeftButton);
+        QTest::mouseClick(
+            backache.control<QAbstractButton>(QStringLiteral("imgOK")), Qt::LeftButton);
+        ASSERT_FALSE(backache.isLoaded());
+    };
+    QAbstractButton* never = control("OptBackache1");
+
+    // "Never", then the form: the form's grade replaces it, and "Never" no longer shows chosen.
+    click("OptBackache1");
+    gradeSevere();
+    EXPECT_EQ(rig.session.AnswerColumn[11], 34);
+    EXPECT_EQ(valuesOf(11), columnLevels(34));
+    EXPECT_FALSE(never->isChecked());
+
+    // The form, then "Never": "Never" replaces it again, and stays chosen when clicked once more.
+    gradeSevere();
+    click("OptBackache1");
+    EXPECT_TRUE(never->isChecked());
+    click("OptBackache1");
+    EXPECT_TRUE(never->isChecked());
+    EXPECT_EQ(rig.session.AnswerColumn[11], 32);
+    EXPECT_EQ(valuesOf(11), columnLevels(32));
+
+    // The rest answered mildly, then Save: question 11 is saved as "Never".
+    for (const char* name : firstOptions()) {
+        if (QString::fromLatin1(name) != QLatin1String("OptBackache1")) {
+            click(name);
+        }
+    }
+    click("imgSave");
+    ASSERT_TRUE(rig.dialogs.shown.isEmpty());
+    EXPECT_EQ(rig.session.QuestionIndexRow[11].toInt(), 32);
+}
+
+TEST_F(MedicalDetailsTest, TheKeyboardOpensADetailFormWithEnterAndTheirHelpWithF1)
+{
+    rig.session.AppPath = QStringLiteral("/opt/pravanta");
+    screen().show();
+    auto* details = control("cmdBachacheDet");
+    details->setFocus();
+    QTest::keyClick(details, Qt::Key_Return);
+    Screen& backache = rig.forms.get<frmBackache>();
+    ASSERT_TRUE(backache.isVisible());
+    // F1 on the questionnaire and on its form, wherever the keyboard is.
+    QTest::keyClick(control("OptFear2"), Qt::Key_F1);
+    QTest::keyClick(backache.control(QStringLiteral("Option1")), Qt::Key_F1);
+    ASSERT_EQ(rig.help.requests.size(), 2);
+    EXPECT_EQ(rig.help.requests[0].owner, screen().window());
+    EXPECT_EQ(rig.help.requests[1].owner, backache.window());
+    for (const FakeHelpViewer::Request& asked : rig.help.requests) {
+        EXPECT_EQ(asked.topic, QStringLiteral("questionnaire.htm"));
+        EXPECT_EQ(asked.file, QStringLiteral("/opt/pravanta\\help.chm"));
+    }
+    // Enter on an option leaves it to Space: nothing is answered by it.
+    QTest::keyClick(control("OptFear2"), Qt::Key_Return);
+    EXPECT_EQ(rig.session.QuestionAnswered[2], 0);
+}
+
 TEST_F(MedicalDetailsTest, AddToArraySpecialLoadsTheScreen)
 {
     ASSERT_FALSE(screen().isLoaded());

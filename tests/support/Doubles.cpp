@@ -52,6 +52,8 @@ TestRig::TestRig(FixedMetrics display)
                                             help}
 {
     forms.setDisplay(&this->display);
+    forms.setHelp(
+        [this](const QString& topic, QWidget* window) { services.showHelp(topic, window); });
 }
 
 void processEvents()

@@ -197,6 +197,49 @@ TEST_F(EntryFlowTest, DontAgreeAsksAndCancelLeavesTheDisclaimerOpen)
     EXPECT_FALSE(disclaimer.isLoaded());
 }
 
+// Keys sent as the keyboard sends them: to the control that has the focus, whose window takes
+// what the control leaves.
+void pressKey(Screen& screen, const char* control, Qt::Key key)
+{
+    auto* focused = screen.control(QString::fromLatin1(control));
+    ASSERT_NE(focused, nullptr) << control;
+    focused->setFocus();
+    QTest::keyClick(focused, key);
+}
+
+TEST_F(EntryFlowTest, ANewUserReachesRegistrationByKeyboardAloneWithF1ForHelpOnTheWay)
+{
+    QStringList helpAsked; // the screens F1 asked help for, at their topics
+    const auto askHelp = [this, &helpAsked](Screen& screen, const char* control) {
+        pressKey(screen, control, Qt::Key_F1);
+        ASSERT_FALSE(rig.help.requests.isEmpty());
+        const FakeHelpViewer::Request& asked = rig.help.requests.takeLast();
+        EXPECT_EQ(asked.file, kAppPath + QStringLiteral("\\help.chm"));
+        EXPECT_EQ(asked.owner, screen.window());
+        helpAsked << screen.name() + QLatin1Char(':') + asked.topic;
+    };
+    screen<frmLogin>().show();
+    askHelp(screen<frmLogin>(), "imgEdit");
+    steps.then([&] {
+        auto& disclaimer = screen<frmDisclaimer>();
+        askHelp(disclaimer, "TextBox");
+        steps.then([&] {
+            auto& request = screen<frmQTRequest>();
+            askHelp(request, "imgQTour");
+            pressKey(request, "imgNewUserReg", Qt::Key_Return);
+        });
+        // Space and Enter both press the button that has the keyboard.
+        pressKey(disclaimer, "cmdAgree", Qt::Key_Return);
+    });
+    pressKey(screen<frmLogin>(), "imgNewUser", Qt::Key_Enter);
+
+    EXPECT_TRUE(visible("frmGeneralDetails"));
+    EXPECT_FALSE(loaded("frmDisclaimer"));
+    EXPECT_FALSE(loaded("frmQTRequest"));
+    // None of these screens has a page of its own: the help opens at its first page.
+    EXPECT_EQ(helpAsked, (QStringList{"frmLogin:", "frmDisclaimer:", "frmQTRequest:"}));
+}
+
 TEST_F(EntryFlowTest, TheDisclaimerIsReadOnlyAndScrolls)
 {
     auto& disclaimer = screen<frmDisclaimer>();

@@ -298,6 +298,23 @@ TEST_F(LoginTest, TheUserListIsFilledFromTheStoreOnEveryLoad)
     EXPECT_EQ(users()->count(), 3);
 }
 
+TEST_F(LoginTest, TheOnlyRegisteredUserIsChosenAndThePasswordAsked)
+{
+    rig.users.entries.erase("RAVI");
+    login().unload();
+    showLogin();
+    EXPECT_EQ(users()->currentText(), "ASHA");
+    EXPECT_EQ(users()->currentIndex(), 0);
+    EXPECT_TRUE(password()->text().isEmpty());
+    EXPECT_EQ(login().window()->focusWidget(), password());
+    // A name typed before the list came stays as typed.
+    login().unload();
+    login().show();
+    users()->setEditText(QStringLiteral("RA"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return users()->count() == 1; }, 5000));
+    EXPECT_EQ(users()->currentText(), "RA");
+}
+
 TEST_F(LoginTest, TheUserListIsFilledOnceTheScreenHasBeenDrawnAndKeepsWhatWasTyped)
 {
     login().unload();
