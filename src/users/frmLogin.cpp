@@ -12,6 +12,7 @@
 #include "app/Services.h"
 #include "app/SessionEnd.h"
 #include "app/SessionPlayer.h"
+#include "app/StoreInUse.h"
 #include "app/frmAbout.h"
 #include "controls/AfterPaint.h"
 #include "controls/Twips.h"
@@ -178,12 +179,7 @@ void frmLogin::fillUserNames()
 bool frmLogin::storeFree()
 {
     while (services_.accounts.locked()) {
-        Dialogs::Message message{
-            QStringLiteral("The list of registered users is in use by another program. Choose "
-                           "Retry once that program has finished, or Cancel to quit Pravanta.")};
-        message.buttons = Dialogs::Buttons::RetryCancel;
-        message.icon = Dialogs::Icon::Exclamation;
-        if (services_.dialogs.ask(message, window()) != Dialogs::Answer::Retry) {
+        if (!retryStoreInUse(services_.dialogs, window(), QStringLiteral("quit Pravanta"))) {
             forms().endProgram();
             return false;
         }

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "store/UserStores.h"
+
 Dialogs::Answer ScriptedDialogs::ask(const Message& message, QWidget*)
 {
     shown.append(message);
@@ -49,6 +51,12 @@ TestRig::TestRig(FixedMetrics display)
                                             help}
 {
     forms.setDisplay(&this->display);
+}
+
+Services TestRig::servicesOn(UserStores& stores)
+{
+    return Services{session, forms, dialogs, display, clock, browsers, media, printing,
+        stores.accounts, stores.journal, stores.reminderSettings, stores.userFiles, help};
 }
 
 void processEvents()
