@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "app/Services.h"
@@ -178,6 +179,7 @@ void frmLogin::fillUserNames()
 
 bool frmLogin::storeFree()
 {
+    const QScopedValueRollback waiting(waitingForStore_, true);
     while (services_.accounts.locked()) {
         if (!retryStoreInUse(services_.dialogs, window(), QStringLiteral("quit Pravanta"))) {
             forms().endProgram();
@@ -190,8 +192,9 @@ bool frmLogin::storeFree()
 void frmLogin::chooseUser(const QString& userName)
 {
     chosenUser_ = userName;
-    // On the screen now: chosen at once.
-    if (isLoaded()) {
+    // On the screen now: chosen at once, or once the store another program holds is free (the
+    // question about it is asked once, not once more for each request).
+    if (isLoaded() && !waitingForStore_) {
         fillUserNames();
     }
 }
