@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include "ProgramScreens.h"
@@ -28,8 +29,11 @@
 extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[], const CommandLine& command)
 {
     prepareApplication();
-    const FontConfigurationWarmUp fonts;
+    FontConfigurationWarmUp fonts;
     QApplication app(argc, argv);
+    // A copy that ends at once (one that hands its user over) must not take the application, and
+    // with it the font configuration, from under the warm-up.
+    const auto warmedUp = qScopeGuard([&fonts] { fonts.finish(); });
     QApplication::setApplicationName(QStringLiteral("Pravanta"));
     // Lets a Wayland desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.pravanta.Pravanta"));

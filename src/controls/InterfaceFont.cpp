@@ -51,5 +51,12 @@ FontConfigurationWarmUp::FontConfigurationWarmUp()
 
 FontConfigurationWarmUp::~FontConfigurationWarmUp()
 {
-    thread_.join();
+    finish();
+}
+
+void FontConfigurationWarmUp::finish()
+{
+    if (thread_.joinable()) {
+        thread_.join();
+    }
 }

@@ -15,11 +15,13 @@ void useInterfaceFont();
 // Reads the system's font configuration and finds the interface font on a second thread, made
 // before the QApplication: the display connection is made meanwhile, and the first text drawn
 // (the splash screen's) no longer waits for the configuration files. The thread is joined when
-// this goes.
+// this goes, or at finish(), which must come before the QApplication goes: Qt's font database
+// takes the configuration away with it.
 class FontConfigurationWarmUp {
 public:
     FontConfigurationWarmUp();
     ~FontConfigurationWarmUp();
+    void finish();
     FontConfigurationWarmUp(const FontConfigurationWarmUp&) = delete;
     FontConfigurationWarmUp& operator=(const FontConfigurationWarmUp&) = delete;
 

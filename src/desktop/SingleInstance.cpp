@@ -7,8 +7,10 @@
 namespace {
 constexpr const char* kPath = "/org/pravanta/Pravanta";
 constexpr const char* kInterface = "org.pravanta.Pravanta.Instance";
-// Long enough for a busy first copy to answer; a copy that never does is taken for gone.
-constexpr int kAnswerWaitMs = 5000;
+// Long enough for a busy first copy to answer: it may be waiting out the users' store another
+// program holds (five seconds), and answers once it is back in its event loop. A copy that never
+// answers is taken for gone.
+constexpr int kAnswerWaitMs = 15000;
 } // namespace
 
 SingleInstance::SingleInstance() = default;
@@ -49,5 +51,8 @@ bool SingleInstance::claim(const QString& userName)
 
 void SingleInstance::Activate(const QString& userName)
 {
-    emit asked(userName);
+    // Answered at once: what the request leads to (a question about the store, say) may wait for
+    // the user, and the later copy waits for this answer before it ends.
+    QMetaObject::invokeMethod(
+        this, [this, userName] { emit asked(userName); }, Qt::QueuedConnection);
 }

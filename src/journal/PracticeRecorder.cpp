@@ -124,7 +124,7 @@ bool PracticeRecorder::made(const Write& write)
 {
     if (write.kind == Write::Kind::Begin) {
         const qint64 entryNo = store_.beginEntry(write.userName, write.entry);
-        if (entryNo == 0 && store_.lastWriteHeld()) {
+        if (entryNo == 0 && toWait()) {
             return false;
         }
         entryNo_.insert(write.practice, entryNo);
@@ -148,7 +148,25 @@ bool PracticeRecorder::made(const Write& write)
     case Write::Kind::Begin:
         break;
     }
-    return done || !store_.lastWriteHeld();
+    return done || !toWait();
+}
+
+bool PracticeRecorder::toWait()
+{
+    if (store_.lastWriteFull()) {
+        full_ = true;
+        return true;
+    }
+    return store_.lastWriteHeld();
+}
+
+bool PracticeRecorder::fullToTell()
+{
+    if (!full_ || fullTold_) {
+        return false;
+    }
+    fullTold_ = true;
+    return true;
 }
 
 QStringList stoppedProgram(const QList<JournalEntry>& oldestFirst, const QDate& today)

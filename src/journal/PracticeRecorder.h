@@ -20,8 +20,8 @@
 // count, so pauses, a file that never plays and a seek forward add nothing.
 //
 // Nothing here waits for the store: a write it cannot take now, because another program holds
-// it, waits in order with those after it, and they are made when the store frees (tried again
-// at the next position report a second later, or at catchUp()).
+// it or the disk has no room for it, waits in order with those after it, and they are made when
+// the store frees (tried again at the next position report a second later, or at catchUp()).
 class PracticeRecorder {
 public:
     using Now = std::function<QDateTime()>;
@@ -58,6 +58,9 @@ public:
     bool waiting() const { return !waiting_.isEmpty(); }
     // Makes the writes that wait, in order, as far as the store takes them.
     void catchUp();
+    // True once, the first time a write waits because the disk has no room for it: the user is
+    // to be told, once, that practice is kept until there is room again.
+    bool fullToTell();
 
 private:
     struct Open {
@@ -76,8 +79,10 @@ private:
 
     void add(qint64 milliseconds);
     void write(Write write);
-    // Makes one write; false when the store is held and it is to be made again later.
+    // Makes one write; false when the store is held or full and it is to be made again later.
     bool made(const Write& write);
+    // Whether the write that failed last is to be made again later.
+    bool toWait();
 
     JournalStore& store_;
     Now now_;
@@ -88,6 +93,8 @@ private:
     QHash<qint64, qint64> entryNo_;
     QList<Write> waiting_;
     QDateTime lastTry_;
+    bool full_ = false;
+    bool fullTold_ = false;
 };
 
 // Where the user left their personal program: when the last whole program in `oldestFirst` (a

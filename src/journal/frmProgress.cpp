@@ -1,5 +1,7 @@
 #include "journal/frmProgress.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -8,6 +10,7 @@
 #include <QTableWidget>
 
 #include "app/Services.h"
+#include "app/StoreInUse.h"
 #include "controls/ProgramLook.h"
 #include "controls/Twips.h"
 #include "journal/CalendarView.h"
@@ -136,14 +139,11 @@ void frmProgress::createControls(QWidget* window)
 void frmProgress::Form_Load()
 {
     const QString& user = services_.session.CurrentUserName;
-    const QDate today = services_.clock.today();
-    figures_.emplace(ProgressFigures{user,
-        PracticeCalendar(today,
-            services_.journal.journal(user, QDateTime(PracticeCalendar::firstDay(today), QTime()),
-                QDateTime(today.addDays(1), QTime()))),
-        scheduleReached(services_.session, services_.journal, user),
-        services_.journal.latestEntries(user, kLatest)});
-
+    const std::optional<Shown> shown = readProgress(user);
+    if (!shown) {
+        unload();
+        return;
+    }
     ui_.lblUser->setText(tr("Practice of %1").arg(user));
     ui_.picCalendar->setCalendar(figures_->calendar);
     const auto say = [](QLabel* label, const QString& text) {
@@ -158,14 +158,51 @@ void frmProgress::Form_Load()
                           : tr("No learning schedule yet."));
     ui_.lblNext->setWordWrap(true);
     say(ui_.lblNext, scheduleText(schedule));
-    const bool streak = services_.accounts.preference(user, kShowStreak) == QLatin1String("True");
     const QSignalBlocker quiet(ui_.chkStreak);
-    ui_.chkStreak->setChecked(streak);
-    chkStreak_Toggled(streak);
+    ui_.chkStreak->setChecked(shown->streak);
+    chkStreak_Toggled(shown->streak);
     showLatest();
-    ui_.picFeelings->setTrend(feeling::trend(services_.journal.latestRated(user, kTrendPairs)));
+    ui_.picFeelings->setTrend(feeling::trend(shown->rated));
     const QSignalBlocker still(ui_.chkAskFeeling);
-    ui_.chkAskFeeling->setChecked(feeling::asked(services_.accounts, user));
+    ui_.chkAskFeeling->setChecked(shown->askFeeling);
+}
+
+std::optional<frmProgress::Shown> frmProgress::readProgress(const QString& user)
+{
+    const QDate today = services_.clock.today();
+    JournalStore& journal = services_.journal;
+    AccountStore& accounts = services_.accounts;
+    // Reads made before, elsewhere, are not these.
+    journal.journalReads();
+    accounts.preferenceReads();
+    for (;;) {
+        // The first read tells whether the store can be read now; the rest follow only if it can.
+        const QList<JournalEntry> weeks =
+            journal.journal(user, QDateTime(PracticeCalendar::firstDay(today), QTime()),
+                QDateTime(today.addDays(1), QTime()));
+        ReadOutcome reads = journal.journalReads();
+        if (reads == ReadOutcome::Read) {
+            figures_.emplace(ProgressFigures{user, PracticeCalendar(today, weeks),
+                scheduleReached(services_.session, journal, user),
+                journal.latestEntries(user, kLatest)});
+            const Shown shown{accounts.preference(user, kShowStreak) == QLatin1String("True"),
+                feeling::asked(accounts, user), journal.latestRated(user, kTrendPairs)};
+            reads = std::max(journal.journalReads(), accounts.preferenceReads());
+            if (reads == ReadOutcome::Read) {
+                return shown;
+            }
+        }
+        // What a read that failed gave back is not the user's practice: it is never shown.
+        figures_.reset();
+        if (reads == ReadOutcome::Failed) {
+            services_.dialogs.tell(
+                tr("Your practice could not be read from the list of registered users."), window());
+            return std::nullopt;
+        }
+        if (!retryStoreInUse(services_.dialogs, window(), tr("close your progress"))) {
+            return std::nullopt;
+        }
+    }
 }
 
 void frmProgress::Form_KeyUp(int key)
@@ -214,7 +251,22 @@ void frmProgress::cmdExport_Click()
 void frmProgress::cmdReminders_Click()
 {
     const QString user = services_.session.CurrentUserName;
-    auto* dialog = new ReminderDialog(services_.reminderSettings.reminder(user), window());
+    ReminderStore& settings = services_.reminderSettings;
+    settings.reminderReads();
+    ReminderSetting setting = settings.reminder(user);
+    // The box shows the setting as it is kept, or does not open: its OK saves what it shows.
+    for (ReadOutcome read = settings.reminderReads(); read != ReadOutcome::Read;
+         read = settings.reminderReads()) {
+        if (read == ReadOutcome::Failed) {
+            services_.dialogs.tell(tr("Your reminder could not be read."), window());
+            return;
+        }
+        if (!retryStoreInUse(services_.dialogs, window(), tr("leave your reminder as it is"))) {
+            return;
+        }
+        setting = settings.reminder(user);
+    }
+    auto* dialog = new ReminderDialog(setting, window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog, user] {
         const QString problem =

@@ -40,6 +40,15 @@ protected:
     void Form_KeyUp(int key) override; // Esc closes the screen
 
 private:
+    // What the screen shows beside the figures.
+    struct Shown {
+        bool streak = false;
+        bool askFeeling = true;
+        QList<JournalEntry> rated; // newest first
+    };
+    // Reads the user's progress into figures_, waiting for the store while another program holds
+    // it and the user chooses to; none when nothing is to be shown (what went wrong was told).
+    std::optional<Shown> readProgress(const QString& user);
     void showLatest();
     void chkStreak_Toggled(bool on);
     void cmdPrint_Click();

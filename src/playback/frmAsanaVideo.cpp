@@ -678,6 +678,16 @@ void frmAsanaVideo::keepJournal()
     if (journal_.waiting() && !journalRetry_.isActive()) {
         journalRetry_.start();
     }
+    if (journal_.fullToTell()) {
+        // Told from the event loop, not from inside the player's report being handled.
+        QTimer::singleShot(0, this, [this] {
+            services_.dialogs.tell(
+                tr("The disk is full, so your practice cannot be recorded now. Pravanta keeps it "
+                   "and records it as soon as there is room again: make some room before you "
+                   "end Pravanta."),
+                window());
+        });
+    }
 }
 
 void frmAsanaVideo::imgExitOvr_Click()

@@ -31,7 +31,9 @@ public:
     virtual std::optional<MusicSettings> musicSettings(const QString& userName) = 0;
     virtual std::optional<StoredProgram> program(const QString& userName) = 0;
 
-    // A new user with the new-user program defaults dated `shortDate`, all or nothing.
+    // A new user with the new-user program defaults dated `shortDate`, all or nothing. The name
+    // is looked for in the same transaction as the write: NameTaken when another user has it,
+    // Held when another program holds the store (nothing is written either way).
     virtual Outcome addUser(
         const UserRecord& user, const QString& password, const QString& shortDate) = 0;
     // New details and password for `userName`, who may take a new name; the program stays, and
@@ -48,4 +50,7 @@ public:
     virtual QString preference(const QString& userName, const QString& name) = 0;
     virtual bool setPreference(
         const QString& userName, const QString& name, const QString& value) = 0;
+    // How the reads of preferences went since this was last asked: such a read waits only a
+    // moment for a store another program holds.
+    virtual ReadOutcome preferenceReads() = 0;
 };

@@ -14,7 +14,7 @@
 // and whole, so a run that dies mid-practice leaves the entry stopped. The writes (beginEntry,
 // completeEntry, setFeelBefore, setFeelAfter) never wait for another program that holds the
 // store: they fail at once, and lastWriteHeld() then says that this was why, so that the write
-// can be made again later.
+// can be made again later; so does lastWriteFull() of a write the disk had no room for.
 class JournalStore {
 public:
     virtual ~JournalStore() = default;
@@ -23,6 +23,7 @@ public:
     virtual qint64 beginEntry(const QString& userName, const JournalEntry& entry) = 0;
     virtual bool completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome) = 0;
     virtual bool lastWriteHeld() = 0;
+    virtual bool lastWriteFull() = 0;
     // The user's entries started from `from` up to, not including, `to`; oldest first.
     virtual QList<JournalEntry> journal(
         const QString& userName, const QDateTime& from, const QDateTime& to) = 0;
@@ -38,4 +39,7 @@ public:
     virtual QStringList endedItems(const QString& userName, JournalEntry::Kind kind) = 0;
     // The number of days on which the user played an item of this kind to its end.
     virtual int endedDays(const QString& userName, JournalEntry::Kind kind) = 0;
+    // How the reads above went since this was last asked: a read waits only a moment for a store
+    // another program holds, and one that failed found nothing, whatever it gave back.
+    virtual ReadOutcome journalReads() = 0;
 };

@@ -14,6 +14,9 @@ public:
 
     // A user's reminder setting; off when never set or when the store cannot be read.
     virtual ReminderSetting reminder(const QString& userName) = 0;
+    // How the reads of reminder() went since this was last asked: such a read waits only a moment
+    // for a store another program holds, and one that failed gave back "off".
+    virtual ReadOutcome reminderReads() = 0;
     // False when nothing was written (no such user, a time that is not one, a store that cannot
     // keep changes).
     virtual bool setReminder(const QString& userName, const ReminderSetting& setting) = 0;

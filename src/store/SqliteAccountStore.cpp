@@ -146,21 +146,39 @@ SqliteAccountStore::Outcome SqliteAccountStore::writeAccount(const QString& newN
     const QString& except, const QString& password,
     const std::function<bool(const QString&)>& write)
 {
+    if (database_.locked()) {
+        return Outcome::Held;
+    }
     if (!database_.writable()) {
-        return Outcome::Failed;
+        // A store that cannot keep changes still tells a taken name, where it can be read.
+        return database_.readable() &&
+                nameFound(database_.connection(), newName, except).value_or(false)
+            ? Outcome::NameTaken
+            : Outcome::Failed;
     }
     const QString hashed = passwordHash::make(password);
     if (hashed.isEmpty()) {
         return Outcome::Failed;
     }
+    const auto failed = [](const QSqlError& error) {
+        return failureOf(error) == Failure::Held ? Outcome::Held : Outcome::Failed;
+    };
     Transaction transaction(database_.connection());
     if (!transaction.begun()) {
+        return failed(transaction.error());
+    }
+    // Only a name looked for and not found is free: a read that failed says nothing of it.
+    const std::optional<bool> taken = nameFound(database_.connection(), newName, except);
+    if (!taken) {
         return Outcome::Failed;
     }
-    if (nameTaken(database_.connection(), newName, except)) {
+    if (*taken) {
         return Outcome::NameTaken;
     }
-    return write(hashed) && transaction.commit() ? Outcome::Saved : Outcome::Failed;
+    if (!write(hashed)) {
+        return Outcome::Failed;
+    }
+    return transaction.commit() ? Outcome::Saved : failed(transaction.error());
 }
 
 bool SqliteAccountStore::saveProgram(const QString& userName, const StoredProgram& program)
@@ -193,11 +211,14 @@ bool SqliteAccountStore::setBgMusicAndClip(
 QString SqliteAccountStore::preference(const QString& userName, const QString& name)
 {
     if (!database_.readable()) {
+        reads_.unopened(database_);
         return QString();
     }
+    const LockWait shortly(database_.connection(), kReadWaitMs);
     Statement find(database_.connection(),
         QStringLiteral("Select Value from Preferences where UserName=? and Name=?"),
         {text(userName), text(name)});
+    reads_.note(find);
     const std::optional<QSqlRecord> row = find.first();
     return row ? row->value(0).toString() : QString();
 }

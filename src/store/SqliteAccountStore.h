@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "store/AccountStore.h"
+#include "store/UserTables.h"
 
 class UserDatabase;
 
@@ -29,6 +30,7 @@ public:
     bool setBgMusicAndClip(const QString& userName, bool on, const QString& clipName) override;
     QString preference(const QString& userName, const QString& name) override;
     bool setPreference(const QString& userName, const QString& name, const QString& value) override;
+    ReadOutcome preferenceReads() override { return reads_.take(); }
 
 private:
     // A user's account written under a fresh hash of `password`, in one transaction: `write`
@@ -38,4 +40,5 @@ private:
         const std::function<bool(const QString& hashed)>& write);
 
     UserDatabase& database_;
+    userTables::ReadLog reads_;
 };

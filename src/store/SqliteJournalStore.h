@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/JournalStore.h"
+#include "store/UserTables.h"
 
 class UserDatabase;
 
@@ -12,6 +13,7 @@ public:
     qint64 beginEntry(const QString& userName, const JournalEntry& entry) override;
     bool completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome) override;
     bool lastWriteHeld() override { return lastWriteHeld_; }
+    bool lastWriteFull() override { return lastWriteFull_; }
     QList<JournalEntry> journal(
         const QString& userName, const QDateTime& from, const QDateTime& to) override;
     QList<JournalEntry> latestEntries(const QString& userName, int count) override;
@@ -20,11 +22,16 @@ public:
     QList<JournalEntry> latestRated(const QString& userName, int count) override;
     QStringList endedItems(const QString& userName, JournalEntry::Kind kind) override;
     int endedDays(const QString& userName, JournalEntry::Kind kind) override;
+    ReadOutcome journalReads() override { return reads_.take(); }
 
 private:
     // Sets one of the journal's ratings of entry `entryNo`.
     bool setFeeling(const char* column, qint64 entryNo, int rating);
+    // Notes why a write failed, when it can be made again later.
+    void noteWrite(const userTables::Statement& write);
 
     UserDatabase& database_;
     bool lastWriteHeld_ = false;
+    bool lastWriteFull_ = false;
+    userTables::ReadLog reads_;
 };

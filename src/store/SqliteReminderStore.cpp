@@ -24,12 +24,18 @@ ReminderSetting reminderOf(const QVariant& on, const QVariant& days, const QVari
 
 ReminderSetting SqliteReminderStore::reminder(const QString& userName)
 {
-    if (!database_.readable() || !database_.keepsReminders()) {
+    if (!database_.readable()) {
+        reads_.unopened(database_);
         return {};
     }
+    if (!database_.keepsReminders()) {
+        return {};
+    }
+    const LockWait shortly(database_.connection(), kReadWaitMs);
     Statement find(database_.connection(),
         QStringLiteral("Select RemindersOn,Days,At from Reminders where UserName=?"),
         {text(userName)});
+    reads_.note(find);
     const std::optional<QSqlRecord> row = find.first();
     return row ? reminderOf(row->value(0), row->value(1), row->value(2)) : ReminderSetting{};
 }

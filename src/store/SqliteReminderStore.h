@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/ReminderStore.h"
+#include "store/UserTables.h"
 
 class UserDatabase;
 
@@ -12,7 +13,9 @@ public:
     ReminderSetting reminder(const QString& userName) override;
     bool setReminder(const QString& userName, const ReminderSetting& setting) override;
     std::optional<QList<UserReminder>> remindedUsers() override;
+    ReadOutcome reminderReads() override { return reads_.take(); }
 
 private:
     UserDatabase& database_;
+    userTables::ReadLog reads_;
 };

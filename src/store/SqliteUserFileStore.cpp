@@ -24,10 +24,15 @@ std::optional<UserArchive> SqliteUserFileStore::archive(const QString& userName)
     while (chosen.ok() && chosen.query().next()) {
         preferences.insert(chosen.query().value(0).toString(), chosen.query().value(1).toString());
     }
-    return UserArchive{userOf(*row), row->value("Password").toString(), *program,
-        entries(database_, QStringLiteral("where UserName=? order by StartedAt,EntryNo"),
-            {text(userName)}),
-        preferences};
+    ReadLog reads;
+    const QList<JournalEntry> journal = entries(database_,
+        QStringLiteral("where UserName=? order by StartedAt,EntryNo"), {text(userName)}, reads);
+    // A user file holds the whole user or is not written.
+    if (!chosen.ok() || reads.take() != ReadOutcome::Read) {
+        return std::nullopt;
+    }
+    return UserArchive{
+        userOf(*row), row->value("Password").toString(), *program, journal, preferences};
 }
 
 SqliteUserFileStore::Outcome SqliteUserFileStore::restore(const UserArchive& archive, bool replace)

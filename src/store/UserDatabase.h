@@ -48,6 +48,8 @@ public:
     // Whether another program holds the file, so that it cannot be read now even after a few
     // seconds' wait; nothing is read or written meanwhile. Asked again, it tries again.
     bool locked();
+    // Whether another program held the file when it was last tried (see locked()).
+    bool heldByAnother() const { return state_ == State::Held; }
     // Where a damaged file was put this run; empty if none was.
     const QString& keptAside() const { return keptAside_; }
 

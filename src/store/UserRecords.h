@@ -13,8 +13,14 @@
 
 // What the stores keep of a user, row by row, as the program reads and writes it.
 
-// How a write that adds or renames a user ended.
-enum class SaveOutcome { Saved, NameTaken, Failed };
+// How a write that adds or renames a user ended. Held: another program holds the store and
+// nothing was written; the same write can be made again once it lets go.
+enum class SaveOutcome { Saved, NameTaken, Held, Failed };
+
+// How the reads of a store went, from best to worst: all of them read, or one found the store
+// held by another program, or one failed otherwise. A read that did not go through found
+// nothing, whatever it gave back.
+enum class ReadOutcome { Read, Held, Failed };
 
 // One user's details as the table Users keeps them. The password is not among them: the store
 // keeps only a salted slow hash of it, and takes the clear password only to hash or check it.

@@ -1,6 +1,7 @@
 #include "store/UserTables.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QDateTime>
 
@@ -54,6 +55,12 @@ Failure failureOf(const QSqlError& error)
     default:
         return Failure::Other;
     }
+}
+
+bool noRoom(const QSqlError& error)
+{
+    constexpr int kFull = 13; // SQLITE_FULL: the disk, or the file system's share of it, is full
+    return (error.nativeErrorCode().toInt() & 0xff) == kFull;
 }
 
 QStringList namesOf(const Columns& columns)
@@ -199,38 +206,77 @@ std::optional<QSqlRecord> Statement::first()
     return std::nullopt;
 }
 
-NoLockWait::NoLockWait(QString connection) : connection_(std::move(connection))
+LockWait::LockWait(QString connection, int milliseconds) : connection_(std::move(connection))
 {
-    wait(0);
+    QSqlQuery current(QSqlDatabase::database(connection_, false));
+    if (current.exec(QStringLiteral("PRAGMA busy_timeout")) && current.next()) {
+        previous_ = current.value(0).toInt();
+    }
+    wait(std::min(previous_, milliseconds));
 }
 
-NoLockWait::~NoLockWait()
+LockWait::~LockWait()
 {
-    wait(kLockWaitMs);
+    wait(previous_);
 }
 
-void NoLockWait::wait(int milliseconds)
+void LockWait::wait(int milliseconds)
 {
     QSqlQuery(QSqlDatabase::database(connection_, false))
         .exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(milliseconds));
 }
 
-Transaction::Transaction(const QString& connection) : db_(QSqlDatabase::database(connection, false))
+Transaction::Transaction(const QString& connection) : connection_(connection)
 {
-    begun_ = db_.transaction();
+    begun_ = run(QStringLiteral("Begin immediate"));
 }
 
 Transaction::~Transaction()
 {
     if (begun_) {
-        db_.rollback();
+        run(QStringLiteral("Rollback"));
     }
 }
 
 bool Transaction::commit()
 {
-    begun_ = !db_.commit();
+    // A commit that fails (another program still reading, say) leaves the transaction open, to
+    // be rolled back.
+    begun_ = !run(QStringLiteral("Commit"));
     return !begun_;
+}
+
+bool Transaction::run(const QString& sql)
+{
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (query.exec(sql)) {
+        return true;
+    }
+    error_ = query.lastError();
+    return false;
+}
+
+void ReadLog::unopened(UserDatabase& database)
+{
+    worsen(database.heldByAnother() ? ReadOutcome::Held : ReadOutcome::Failed);
+}
+
+void ReadLog::note(const Statement& statement)
+{
+    if (!statement.ok()) {
+        worsen(failureOf(statement.error()) == Failure::Held ? ReadOutcome::Held
+                                                             : ReadOutcome::Failed);
+    }
+}
+
+ReadOutcome ReadLog::take()
+{
+    return std::exchange(outcome_, ReadOutcome::Read);
+}
+
+void ReadLog::worsen(ReadOutcome outcome)
+{
+    outcome_ = std::max(outcome_, outcome);
 }
 
 QStringList namesLike(const QString& connection, const QString& userName)
@@ -247,11 +293,29 @@ QStringList namesLike(const QString& connection, const QString& userName)
     return names;
 }
 
+std::optional<bool> nameFound(
+    const QString& connection, const QString& userName, const QString& except)
+{
+    Statement list(connection, QStringLiteral("Select UserName from Users"), {});
+    if (!list.ok()) {
+        return std::nullopt;
+    }
+    while (list.query().next()) {
+        const QString stored = list.query().value(0).toString();
+        if (stored.compare(userName, Qt::CaseInsensitive) == 0 && stored != except) {
+            return true;
+        }
+    }
+    // A read that stopped part-way has not looked at every name.
+    if (list.query().lastError().isValid()) {
+        return std::nullopt;
+    }
+    return false;
+}
+
 bool nameTaken(const QString& connection, const QString& userName, const QString& except)
 {
-    const QStringList names = namesLike(connection, userName);
-    return std::any_of(
-        names.cbegin(), names.cend(), [&](const QString& stored) { return stored != except; });
+    return nameFound(connection, userName, except).value_or(false);
 }
 
 std::optional<QSqlRecord> userRow(UserDatabase& database, const QString& userName)
@@ -309,18 +373,21 @@ std::optional<StoredProgram> program(UserDatabase& database, const QString& user
 }
 
 QList<JournalEntry> entries(
-    UserDatabase& database, const QString& select, const QVariantList& values)
+    UserDatabase& database, const QString& select, const QVariantList& values, ReadLog& reads)
 {
     QList<JournalEntry> entries;
     if (!database.readable()) {
+        reads.unopened(database);
         return entries;
     }
+    const LockWait shortly(database.connection(), kReadWaitMs);
     Statement rows(database.connection(),
         QStringLiteral("Select EntryNo,Kind,Item,StartedAt,Seconds,Outcome,%1 from Journal ")
                 .arg(database.keepsFeelings() ? QStringLiteral("FeelBefore,FeelAfter")
                                               : QStringLiteral("0,0")) +
             select,
         values);
+    reads.note(rows);
     QSqlQuery& row = rows.query();
     while (rows.ok() && row.next()) {
         const int kind = kindNames().indexOf(row.value(1).toString());

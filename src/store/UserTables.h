@@ -23,10 +23,15 @@ namespace userTables {
 
 // How long a statement waits for another program that holds the file before it gives up.
 inline constexpr int kLockWaitMs = 5000;
+// How long a read for a window waits: another program's write is a matter of milliseconds, and
+// a longer hold is told to the user rather than waited out with the window frozen.
+inline constexpr int kReadWaitMs = 250;
 
 // What a failed statement says of the file, by SQLite's primary result code.
 enum class Failure { Held, Damaged, Other };
 Failure failureOf(const QSqlError& error);
+// Whether a statement failed for want of room on the disk.
+bool noRoom(const QSqlError& error);
 
 // A column as the store declares it.
 struct Column {
@@ -74,22 +79,25 @@ private:
     bool ok_ = false;
 };
 
-// While it lives, the connection's statements fail at once when another program holds the file,
-// instead of waiting for it to let go.
-class NoLockWait {
+// While it lives, the connection's statements wait no longer than `milliseconds` for another
+// program that holds the file (0: they fail at once), nor longer than they waited before.
+class LockWait {
 public:
-    explicit NoLockWait(QString connection);
-    ~NoLockWait();
-    NoLockWait(const NoLockWait&) = delete;
-    NoLockWait& operator=(const NoLockWait&) = delete;
+    LockWait(QString connection, int milliseconds);
+    ~LockWait();
+    LockWait(const LockWait&) = delete;
+    LockWait& operator=(const LockWait&) = delete;
 
 private:
     void wait(int milliseconds);
 
     QString connection_;
+    int previous_ = kLockWaitMs;
 };
 
-// Commits when told to; rolls back otherwise, so a failed step leaves nothing half written.
+// Commits when told to; rolls back otherwise, so a failed step leaves nothing half written. The
+// write lock is taken as it begins, so that what the transaction reads stays true until it
+// commits: two writers never both find a name free.
 class Transaction {
 public:
     explicit Transaction(const QString& connection);
@@ -97,26 +105,50 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     bool begun() const { return begun_; }
-    QSqlError error() const { return db_.lastError(); }
+    // The error of the beginning or the commit that failed.
+    QSqlError error() const { return error_; }
     bool commit();
 
 private:
-    QSqlDatabase db_;
+    bool run(const QString& sql);
+
+    QString connection_;
+    QSqlError error_;
     bool begun_ = false;
+};
+
+// How the reads of one store went since it was last asked (see ReadOutcome): the worst of them.
+class ReadLog {
+public:
+    // A read of a store that could not be opened for it.
+    void unopened(UserDatabase& database);
+    // A read by `statement`.
+    void note(const Statement& statement);
+    ReadOutcome take();
+
+private:
+    void worsen(ReadOutcome outcome);
+
+    ReadOutcome outcome_ = ReadOutcome::Read;
 };
 
 // The stored user names equal to `userName` but for case.
 QStringList namesLike(const QString& connection, const QString& userName);
-// Another user than `except` has `userName`, in any case.
+// Whether another user than `except` has `userName`, in any case; none when the names could not
+// be read.
+std::optional<bool> nameFound(
+    const QString& connection, const QString& userName, const QString& except);
+// Another user than `except` has `userName`, in any case; false when the names could not be read.
 bool nameTaken(const QString& connection, const QString& userName, const QString& except);
 // The row of table Users named `userName`, if the store can be read and has it.
 std::optional<QSqlRecord> userRow(UserDatabase& database, const QString& userName);
 UserRecord userOf(const QSqlRecord& row);
 // The user's program, if the store can be read and has it.
 std::optional<StoredProgram> program(UserDatabase& database, const QString& userName);
-// Journal entries chosen by `select` (the statement's where and order clauses).
+// Journal entries chosen by `select` (the statement's where and order clauses), waiting for a
+// held store no longer than a window may; how the read went goes to `reads`.
 QList<JournalEntry> entries(
-    UserDatabase& database, const QString& select, const QVariantList& values);
+    UserDatabase& database, const QString& select, const QVariantList& values, ReadLog& reads);
 
 // Statements of a write that its caller holds in a transaction.
 bool insertUser(const QString& connection, const UserRecord& user, const QString& hashed);

@@ -10,6 +10,7 @@
 
 #include "app/CoursePages.h"
 #include "app/Services.h"
+#include "app/StoreInUse.h"
 #include "controls/Twips.h"
 #include "core/ScreenNames.h"
 #include "layout/ScreenAdaptation.h"
@@ -430,7 +431,26 @@ void frmGeneralDetails::registerUser(const PersonalDetails& entries)
     // their own details. A name another user has is refused; only Reset starts a new person.
     const bool sameName = capitalsOf(entries.userName) == capitalsOf(editedUser_);
     const QString target = sameName || renaming_ ? editedUser_ : QString();
-    if (!sameName && users.exists(entries.userName)) {
+    const QDate today = services_.clock.today();
+    const bool newUser = target.isEmpty();
+    // The details go to the store before the session takes them: a name the store refuses, or a
+    // store another program holds, leaves the session as it was.
+    Session details = services_.session;
+    if (!SaveUserDetails(details, entries, answers_, today, newUser)) {
+        return;
+    }
+    const UserRecord record = userRecordOf(details);
+    AccountStore::Outcome outcome = AccountStore::Outcome::Held;
+    while (outcome == AccountStore::Outcome::Held) {
+        outcome = newUser ? users.addUser(record, entries.password, shortDate(today))
+                          : users.updateUser(target, record, entries.password);
+        if (outcome == AccountStore::Outcome::Held &&
+            !retryStoreInUse(
+                services_.dialogs, window(), QStringLiteral("go back to your details"))) {
+            return;
+        }
+    }
+    if (outcome == AccountStore::Outcome::NameTaken) {
         services_.dialogs.tell(QStringLiteral("The User Name %1 is already registered. Please "
                                               "choose another User Name.")
                                    .arg(entries.userName),
@@ -438,19 +458,11 @@ void frmGeneralDetails::registerUser(const PersonalDetails& entries)
         ui_.txtUserName->setFocus();
         return;
     }
-    const QDate today = services_.clock.today();
-    const bool newUser = target.isEmpty();
     if (newUser) {
         // A new person starts with no medical answers and no program.
         forgetProgram(services_);
     }
-    if (!SaveUserDetails(services_.session, entries, answers_, today, newUser)) {
-        return;
-    }
-    const UserRecord record = userRecordOf(services_.session);
-    const AccountStore::Outcome outcome = newUser
-        ? users.addUser(record, entries.password, shortDate(today))
-        : users.updateUser(target, record, entries.password);
+    SaveUserDetails(services_.session, entries, answers_, today, newUser);
     if (newUser) {
         // The new user's music, as their stored settings have it and a login would start it.
         Session& session = services_.session;
@@ -464,6 +476,7 @@ void frmGeneralDetails::registerUser(const PersonalDetails& entries)
         editedUser_ = entries.userName;
         renaming_ = true;
     } else {
+        // The store cannot keep changes (read-only, say), and no other user has the name in it.
         editedUser_ = target;
         services_.dialogs.tell(
             QStringLiteral("Your details could not be kept in the list of registered users, so "

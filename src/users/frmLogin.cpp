@@ -7,11 +7,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "app/Services.h"
 #include "app/SessionEnd.h"
 #include "app/SessionPlayer.h"
+#include "app/StoreInUse.h"
 #include "app/frmAbout.h"
 #include "controls/AfterPaint.h"
 #include "controls/Twips.h"
@@ -186,13 +188,9 @@ void frmLogin::fillUserNames()
 
 bool frmLogin::storeFree()
 {
+    const QScopedValueRollback waiting(waitingForStore_, true);
     while (services_.accounts.locked()) {
-        Dialogs::Message message{
-            QStringLiteral("The list of registered users is in use by another program. Choose "
-                           "Retry once that program has finished, or Cancel to quit Pravanta.")};
-        message.buttons = Dialogs::Buttons::RetryCancel;
-        message.icon = Dialogs::Icon::Exclamation;
-        if (services_.dialogs.ask(message, window()) != Dialogs::Answer::Retry) {
+        if (!retryStoreInUse(services_.dialogs, window(), QStringLiteral("quit Pravanta"))) {
             forms().endProgram();
             return false;
         }
@@ -203,8 +201,9 @@ bool frmLogin::storeFree()
 void frmLogin::chooseUser(const QString& userName)
 {
     chosenUser_ = userName;
-    // On the screen now: chosen at once.
-    if (isLoaded()) {
+    // On the screen now: chosen at once, or once the store another program holds is free (the
+    // question about it is asked once, not once more for each request).
+    if (isLoaded() && !waitingForStore_) {
         fillUserNames();
     }
 }

@@ -93,4 +93,5 @@ private:
     bool storeProblemTold_ = false; // a problem with the stored users is told once a run
     bool escapePressed_ = false; // Esc went down on this screen, not in a drop-down list
     QString chosenUser_; // to choose when the list is next filled
+    bool waitingForStore_ = false; // while the stored users are waited for
 };

@@ -8,6 +8,7 @@
 #include "app/Session.h"
 #include "journal/PracticeRecorder.h"
 #include "journal/Progress.h"
+#include "journal/WriteFaults.h"
 #include "program/LearningSchedule.h"
 #include "store/UserStores.h"
 #include "support/MemoryGrid.h"
@@ -164,6 +165,42 @@ TEST_F(JournalRestartTest, APracticeWhileAnotherProgramHoldsTheStoreWaitsForNoth
     EXPECT_EQ(kept[0].startedAt, QDateTime(QDate(2026, 12, 13), QTime(7, 0)));
     EXPECT_EQ(kept[0].seconds, 20);
     EXPECT_EQ(kept[0].outcome, Outcome::Stopped);
+    EXPECT_EQ(kept[0].feelBefore, 4);
+    EXPECT_EQ(kept[0].feelAfter, 2);
+}
+
+// A practice on a disk with no room left is not dropped: it waits, as for a held store, the user
+// is told once, and it is written whole once there is room again.
+TEST_F(JournalRestartTest, APracticeOnAFullDiskWaitsIsToldOnceAndIsKeptWhenThereIsRoom)
+{
+    const SmallFileSystem disk(temp.filePath("disk"), 512);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "a small file system cannot be mounted here (it needs root)";
+    }
+    UserStores store(temp.filePath("disk/users.sqlite"));
+    ASSERT_TRUE(registered(store));
+    QDateTime now(QDate(2026, 12, 13), QTime(7, 0));
+    PracticeRecorder recorder(store.journal, [&now] { return now; });
+    ASSERT_TRUE(disk.fill());
+
+    recorder.start("ASHA", Kind::Relief, "RH-10", 4);
+    for (qint64 at = 0; at <= 20000; at += 500) {
+        now = now.addMSecs(500);
+        recorder.heard(at);
+    }
+    recorder.rate(recorder.finishAll(Outcome::Stopped), false, 2);
+    EXPECT_TRUE(recorder.waiting());
+    EXPECT_TRUE(recorder.fullToTell());
+    recorder.catchUp();
+    EXPECT_FALSE(recorder.fullToTell());
+
+    ASSERT_TRUE(disk.empty());
+    recorder.catchUp();
+    EXPECT_FALSE(recorder.waiting());
+    const QList<JournalEntry> kept = store.journal.latestEntries("ASHA", 5);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].item, "RH-10");
+    EXPECT_EQ(kept[0].seconds, 20);
     EXPECT_EQ(kept[0].feelBefore, 4);
     EXPECT_EQ(kept[0].feelAfter, 2);
 }

@@ -110,6 +110,43 @@ TEST_F(PlayerJournalTest, AWholeProgramPlayedToItsEndIsEndedWithEveryTechnique)
     EXPECT_FALSE(rig.forms.isLoaded(QStringLiteral("frmAsanaVideo")));
 }
 
+// A full disk is told once, however many writes wait for room, and the practice is kept until
+// there is room again.
+TEST_F(PlayerJournalTest, AFullDiskIsToldOnceAndThePracticeWrittenWhenThereIsRoom)
+{
+    rig.users.diskFull = true;
+    player().PlayAsana();
+    listen(120, 120);
+    media().finish();
+    listen(30, 30);
+    const QString full =
+        "The disk is full, so your practice cannot be recorded now. Pravanta keeps it and records "
+        "it as soon as there is room again: make some room before you end Pravanta.";
+    const auto told = [this] {
+        QStringList texts;
+        for (const Dialogs::Message& message : rig.dialogs.shown) {
+            texts << message.text;
+        }
+        return texts;
+    };
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told(), QStringList{full});
+    EXPECT_TRUE(journal().isEmpty());
+
+    rig.users.diskFull = false;
+    media().finish();
+    listen(60, 60);
+    media().finish();
+    // The writes that wait are tried again every two seconds.
+    QTest::qWait(2500);
+    EXPECT_EQ(told().count(full), 1);
+    const QList<JournalEntry> entries = journal();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[0].kind, Kind::Program);
+    EXPECT_EQ(entries[0].outcome, Outcome::Ended);
+    EXPECT_EQ(entries[0].seconds, 210);
+}
+
 TEST_F(PlayerJournalTest, ASingleTechniqueIsKeptUnderItsCaption)
 {
     player().PlayAsana1(

@@ -41,14 +41,16 @@ private:
     bool set_ = false;
 };
 
-// A small file system of its own (tmpfs, 64 KiB) on `folder`, taken away again at the end.
-// Mounting needs root, or CAP_SYS_ADMIN; elsewhere mounted() is false.
+// A small file system of its own (tmpfs, 64 KiB unless told) on `folder`, taken away again at
+// the end. Mounting needs root, or CAP_SYS_ADMIN; elsewhere mounted() is false.
 class SmallFileSystem {
 public:
-    explicit SmallFileSystem(QString folder) : folder_(std::move(folder))
+    explicit SmallFileSystem(QString folder, int kibibytes = 64) : folder_(std::move(folder))
     {
+        const QByteArray size = "size=" + QByteArray::number(kibibytes) + "k";
         mounted_ = QDir().mkpath(folder_) &&
-            mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0, "size=64k") == 0;
+            mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0, size.constData()) ==
+                0;
     }
     ~SmallFileSystem()
     {
@@ -68,13 +70,16 @@ public:
             return false;
         }
         const QByteArray block(4096, 'x');
-        for (int i = 0; i < 64; ++i) {
+        constexpr int kMostBlocks = 1 << 16; // far more than any such file system holds
+        for (int i = 0; i < kMostBlocks; ++i) {
             if (filler.write(block) != block.size()) {
                 return true;
             }
         }
         return false;
     }
+    // Gives back the room fill() took.
+    bool empty() const { return QFile::remove(folder_ + QStringLiteral("/filler")); }
 
 private:
     QString folder_;

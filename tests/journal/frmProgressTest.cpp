@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPaintDevice>
@@ -16,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeEdit>
 
 #include "controls/Palette.h"
 #include "home/frmWelcome.h"
@@ -23,6 +26,8 @@
 #include "journal/UserFile.h"
 #include "journal/frmProgress.h"
 #include "medical/AsanaNames.h"
+#include "store/HeldStore.h"
+#include "store/UserStores.h"
 #include "support/Doubles.h"
 #include "support/LookCheck.h"
 
@@ -493,6 +498,103 @@ TEST_F(ProgressScreenTest, TheHomeScreenButtonOpensItForALoggedInUserOnly)
     button->click();
     EXPECT_TRUE(progress().isVisible());
     EXPECT_EQ(label("lblUser"), "Practice of ASHA");
+}
+
+// A user's progress and reminder kept in a store on a real file, which another program may hold.
+class HeldProgressTest : public ::testing::Test {
+protected:
+    HeldProgressTest()
+    {
+        UserRecord asha;
+        asha.userName = QStringLiteral("ASHA");
+        EXPECT_EQ(stores.accounts.addUser(asha, "pw", "12/13/2026"), SaveOutcome::Saved);
+        JournalEntry entry;
+        entry.kind = Kind::Relief;
+        entry.item = QStringLiteral("RH-10");
+        entry.startedAt = QDateTime(QDate(2026, 12, 13), QTime(6, 0));
+        EXPECT_TRUE(stores.journal.completeEntry(
+            stores.journal.beginEntry("ASHA", entry), 600, Outcome::Ended));
+        EXPECT_TRUE(stores.accounts.setPreference("ASHA", "ShowStreak", "True"));
+        EXPECT_TRUE(stores.reminderSettings.setReminder("ASHA", weekdays));
+        rig.session.CurrentUserName = QStringLiteral("ASHA");
+        rig.forms.add(QString::fromLatin1(frmProgress::kName),
+            [this](Forms& forms) { return std::make_unique<frmProgress>(forms, services); });
+    }
+    ~HeldProgressTest() override { processEvents(); }
+
+    frmProgress& progress() { return rig.forms.get<frmProgress>(); }
+    QDialog* reminderBox()
+    {
+        return progress().window()->findChild<QDialog*>(QStringLiteral("dlgReminders"));
+    }
+
+    const QString held = QStringLiteral(
+        "The list of registered users is in use by another program. Choose Retry once that "
+        "program has finished, or Cancel to %1.");
+    const ReminderSetting weekdays{true, 0x1F, QTime(7, 30)};
+    QTemporaryDir folder;
+    UserStores stores{folder.filePath(QStringLiteral("users.sqlite"))};
+    TestRig rig; // today is Sunday 13 December 2026
+    Services services = rig.servicesOn(stores);
+};
+
+// What the store could not give is never shown as no practice: the user is told the store is in
+// use at once, not after a frozen wait, and chooses to wait for it or not.
+TEST_F(HeldProgressTest, AHeldStoreIsToldAndNeverShownAsNoPractice)
+{
+    {
+        HeldStore other(folder.filePath(QStringLiteral("users.sqlite")));
+        ASSERT_TRUE(other.held());
+        rig.dialogs.answerNext(Dialogs::Answer::Cancel);
+        QElapsedTimer asked;
+        asked.start();
+        progress().show();
+        EXPECT_LT(asked.elapsed(), 2000);
+        ASSERT_EQ(rig.dialogs.shown.size(), 1);
+        EXPECT_EQ(rig.dialogs.shown[0].text, held.arg("close your progress"));
+        EXPECT_EQ(rig.dialogs.shown[0].buttons, Dialogs::Buttons::RetryCancel);
+        EXPECT_FALSE(rig.forms.isLoaded(QString::fromLatin1(frmProgress::kName)));
+
+        // Retry reads again, and asks again while the store is still held.
+        rig.dialogs.answerNext(Dialogs::Answer::Retry);
+        rig.dialogs.answerNext(Dialogs::Answer::Cancel);
+        progress().show();
+        EXPECT_EQ(rig.dialogs.shown.size(), 3);
+        EXPECT_FALSE(rig.forms.isLoaded(QString::fromLatin1(frmProgress::kName)));
+    }
+    // Once the other program has let go, the practice shows as it is kept.
+    progress().show();
+    EXPECT_EQ(rig.dialogs.shown.size(), 3);
+    ASSERT_TRUE(progress().isVisible());
+    EXPECT_EQ(progress().control<QLabel>(QStringLiteral("lblThisWeek"))->text(),
+        "This week: 10 min in 1 session");
+    EXPECT_TRUE(progress().control<QCheckBox>(QStringLiteral("chkStreak"))->isChecked());
+}
+
+// The reminders box opens only on the setting as it is kept, so its OK never writes over it
+// with what a failed read gave back.
+TEST_F(HeldProgressTest, TheRemindersBoxOpensOnlyOnTheKeptSetting)
+{
+    progress().show();
+    ASSERT_TRUE(progress().isVisible());
+    auto* reminders = progress().control<QAbstractButton>(QStringLiteral("cmdReminders"));
+    {
+        HeldStore other(folder.filePath(QStringLiteral("users.sqlite")));
+        ASSERT_TRUE(other.held());
+        rig.dialogs.answerNext(Dialogs::Answer::Cancel);
+        reminders->click();
+        ASSERT_EQ(rig.dialogs.shown.size(), 1);
+        EXPECT_EQ(rig.dialogs.shown[0].text, held.arg("leave your reminder as it is"));
+        EXPECT_FALSE(reminderBox());
+    }
+    EXPECT_EQ(stores.reminderSettings.reminder("ASHA"), weekdays);
+    reminders->click();
+    QDialog* box = reminderBox();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->findChild<QCheckBox*>(QStringLiteral("chkReminders"))->isChecked());
+    EXPECT_EQ(box->findChild<QTimeEdit*>(QStringLiteral("timReminder"))->time(), QTime(7, 30));
+    box->accept();
+    EXPECT_EQ(stores.reminderSettings.reminder("ASHA"), weekdays);
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include "store/HeldStore.h"
 #include "store/StoreFiles.h"
 #include "store/UserTables.h"
 
@@ -257,6 +261,70 @@ TEST_F(AccountStoreTest, TheMusicStatementsSwitchTheStoredSetting)
     EXPECT_TRUE(store->accounts.musicSettings("ASHA")->bgMusic);
     EXPECT_FALSE(store->accounts.setBgMusic("NOBODY", true));
     EXPECT_FALSE(store->accounts.saveProgram("NOBODY", aProgram()));
+}
+
+// Registering while another program holds the store writes nothing and says so: not a name
+// found free, not a failure to give up on, but a write to make again once the store is free.
+TEST_F(AccountStoreTest, AddingOrRenamingWhileAnotherProgramHoldsTheStoreIsHeld)
+{
+    auto store = open();
+    ASSERT_EQ(store->accounts.addUser(someone("ASHA"), "hers", "12/13/2026"), SaveOutcome::Saved);
+    ASSERT_EQ(store->accounts.addUser(someone("RAVI"), "his", "12/13/2026"), SaveOutcome::Saved);
+    {
+        HeldStore other(path());
+        ASSERT_TRUE(other.held());
+        EXPECT_EQ(
+            store->accounts.addUser(someone("ASHA"), "mine", "12/13/2026"), SaveOutcome::Held);
+        EXPECT_EQ(store->accounts.updateUser("RAVI", someone("ASHA"), "mine"), SaveOutcome::Held);
+    }
+    EXPECT_EQ(
+        store->accounts.addUser(someone("ASHA"), "mine", "12/13/2026"), SaveOutcome::NameTaken);
+    EXPECT_TRUE(store->accounts.checkPassword("ASHA", "hers"));
+    EXPECT_EQ(store->accounts.userNames(), (QStringList{"ASHA", "RAVI"}));
+}
+
+// Two people register one name at the same moment, each in a session of their own, while
+// another program is in the middle of a write: one account and one refusal, whichever comes
+// first.
+TEST_F(AccountStoreTest, TwoRegistrationsOfOneNameAtOnceMakeOneAccountAndOneRefusal)
+{
+    ASSERT_EQ(open()->accounts.addUser(someone("RAVI"), "his", "12/13/2026"), SaveOutcome::Saved);
+    std::promise<void> go;
+    const std::shared_future<void> started = go.get_future().share();
+    const auto registering = [&](const QString& name, std::promise<void>& ready) {
+        // A session's store, on a connection of its own thread.
+        UserStores session(path());
+        const bool opened = !session.accounts.locked();
+        ready.set_value();
+        started.wait();
+        return opened ? session.accounts.addUser(someone(name), "pw", "12/13/2026")
+                      : SaveOutcome::Failed;
+    };
+    std::promise<void> firstReady;
+    std::promise<void> secondReady;
+    auto first =
+        std::async(std::launch::async, registering, QStringLiteral("MEERA"), std::ref(firstReady));
+    auto second =
+        std::async(std::launch::async, registering, QStringLiteral("Meera"), std::ref(secondReady));
+    firstReady.get_future().wait();
+    secondReady.get_future().wait();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "writer");
+        db.setDatabaseName(path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery write(db);
+        ASSERT_TRUE(write.exec("Begin immediate"));
+        go.set_value();
+        // Long enough for both to hash their passwords and reach the store.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ASSERT_TRUE(write.exec("Rollback"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("writer");
+    const QList<SaveOutcome> outcomes{first.get(), second.get()};
+    EXPECT_EQ(outcomes.count(SaveOutcome::Saved), 1);
+    EXPECT_EQ(outcomes.count(SaveOutcome::NameTaken), 1);
+    EXPECT_EQ(open()->accounts.userNames().filter("MEERA", Qt::CaseInsensitive).size(), 1);
 }
 
 } // namespace

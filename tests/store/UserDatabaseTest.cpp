@@ -461,8 +461,7 @@ TEST_F(UserDatabaseTest, AStoreAnotherProgramHoldsIsWaitedForThenLeftWholeAndTri
         EXPECT_TRUE(store->accounts.problem().contains("in use by another program"))
             << store->accounts.problem().toStdString();
         EXPECT_TRUE(store->accounts.userNames().isEmpty());
-        EXPECT_EQ(
-            store->accounts.addUser(someone("RAVI"), "pw", "12/13/2026"), SaveOutcome::Failed);
+        EXPECT_EQ(store->accounts.addUser(someone("RAVI"), "pw", "12/13/2026"), SaveOutcome::Held);
         EXPECT_EQ(contents(path()), before);
         EXPECT_EQ(contents(journal), journalBefore);
         EXPECT_EQ(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files),

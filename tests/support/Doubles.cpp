@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "store/UserStores.h"
+
 Dialogs::Answer ScriptedDialogs::ask(const Message& message, QWidget*)
 {
     shown.append(message);
@@ -54,6 +56,12 @@ TestRig::TestRig(FixedMetrics display)
     forms.setDisplay(&this->display);
     forms.setHelp(
         [this](const QString& topic, QWidget* window) { services.showHelp(topic, window); });
+}
+
+Services TestRig::servicesOn(UserStores& stores)
+{
+    return Services{session, forms, dialogs, display, clock, browsers, media, printing,
+        stores.accounts, stores.journal, stores.reminderSettings, stores.userFiles, help};
 }
 
 void processEvents()

@@ -20,6 +20,8 @@
 #include "support/FakePrinting.h"
 #include "support/FakeUserStores.h"
 
+struct UserStores;
+
 // Records every message box and answers from a script. A box that offers a choice with no
 // scripted answer fails the test: every question a test meets must be answered on purpose.
 class ScriptedDialogs : public Dialogs {
@@ -94,6 +96,8 @@ struct TestRig {
         forms.add(QString::fromLatin1(T::kName),
             [this](Forms& f) { return std::make_unique<T>(f, services); });
     }
+    // The rig's services with the stores of a real file in place of the fakes.
+    Services servicesOn(UserStores& stores);
 
     int programEnds = 0;
     Session session;

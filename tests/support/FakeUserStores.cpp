@@ -20,7 +20,8 @@ QList<JournalEntry> FakeUserData::entriesOf(
 
 bool FakeUserData::entryWritable(qint64 entryNo) const
 {
-    return !failWrites && !holdWrites && entryNo >= 1 && entryNo <= journalEntries.size();
+    return !failWrites && !holdWrites && !diskFull && entryNo >= 1 &&
+        entryNo <= journalEntries.size();
 }
 
 bool FakeAccountStore::locked()
@@ -138,7 +139,7 @@ bool FakeAccountStore::setBgMusicAndClip(const QString& userName, bool on, const
 
 qint64 FakeJournalStore::beginEntry(const QString& userName, const JournalEntry& entry)
 {
-    if (data_.failWrites || data_.holdWrites || userName.isEmpty()) {
+    if (data_.failWrites || data_.holdWrites || data_.diskFull || userName.isEmpty()) {
         return 0;
     }
     JournalEntry begun = entry;

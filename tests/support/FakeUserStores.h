@@ -34,10 +34,14 @@ struct FakeUserData {
     bool failWrites = false;
     // While set, the journal's writes fail as on a store another program holds.
     bool holdWrites = false;
+    // While set, they fail as on a disk with no room left.
+    bool diskFull = false;
     // Told of each journal entry restore adds; then `restoring` is called, for a test to look.
     UserFileStore::Progress progress;
     std::function<void()> restoring;
     bool failReads = false; // remindedUsers finds the store unreadable, as a locked file is
+    // What every store says of its reads, whatever they gave back.
+    ReadOutcome reads = ReadOutcome::Read;
 };
 
 class FakeAccountStore : public AccountStore {
@@ -61,6 +65,7 @@ public:
     bool setBgMusicAndClip(const QString& userName, bool on, const QString& clipName) override;
     QString preference(const QString& userName, const QString& name) override;
     bool setPreference(const QString& userName, const QString& name, const QString& value) override;
+    ReadOutcome preferenceReads() override { return data_.reads; }
 
 private:
     FakeUserData& data_;
@@ -73,6 +78,7 @@ public:
     qint64 beginEntry(const QString& userName, const JournalEntry& entry) override;
     bool completeEntry(qint64 entryNo, int seconds, JournalEntry::Outcome outcome) override;
     bool lastWriteHeld() override { return data_.holdWrites; }
+    bool lastWriteFull() override { return data_.diskFull; }
     QList<JournalEntry> journal(
         const QString& userName, const QDateTime& from, const QDateTime& to) override;
     QList<JournalEntry> latestEntries(const QString& userName, int count) override;
@@ -81,6 +87,7 @@ public:
     QList<JournalEntry> latestRated(const QString& userName, int count) override;
     QStringList endedItems(const QString& userName, JournalEntry::Kind kind) override;
     int endedDays(const QString& userName, JournalEntry::Kind kind) override;
+    ReadOutcome journalReads() override { return data_.reads; }
 
 private:
     FakeUserData& data_;
@@ -93,6 +100,7 @@ public:
     ReminderSetting reminder(const QString& userName) override;
     bool setReminder(const QString& userName, const ReminderSetting& setting) override;
     std::optional<QList<UserReminder>> remindedUsers() override;
+    ReadOutcome reminderReads() override { return data_.reads; }
 
 private:
     FakeUserData& data_;

@@ -7,9 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "home/frmWelcome.h"
+#include "store/HeldStore.h"
+#include "store/UserStores.h"
 #include "support/Doubles.h"
 #include "users/ScreenSteps.h"
 #include "users/frmGeneralDetails.h"
@@ -19,10 +22,19 @@ namespace {
 
 class RegistrationTest : public ::testing::Test {
 protected:
-    RegistrationTest()
+    RegistrationTest() : RegistrationTest(nullptr) { }
+    // The screen on the stores of a real file instead of the rig's fakes.
+    explicit RegistrationTest(UserStores* stores)
     {
         rig.session.AppPath = QStringLiteral("/opt/pravanta");
-        rig.addScreen<frmGeneralDetails>();
+        if (stores) {
+            real_.emplace(rig.servicesOn(*stores));
+            rig.forms.add(QString::fromLatin1(frmGeneralDetails::kName), [this](Forms& forms) {
+                return std::make_unique<frmGeneralDetails>(forms, *real_);
+            });
+        } else {
+            rig.addScreen<frmGeneralDetails>();
+        }
         rig.addScreen<frmLogin>();
         rig.addScreen<frmWelcome>();
         addPlaceholder(rig.forms, "frmMedicalDetails");
@@ -72,6 +84,7 @@ protected:
     }
 
     TestRig rig;
+    std::optional<Services> real_;
 };
 
 TEST_F(RegistrationTest, LoadsWithTodayInTheDateListsAndNothingRecorded)
@@ -361,6 +374,62 @@ TEST_F(RegistrationTest, ASecondUserOfTheSameNameIsRefused)
     EXPECT_TRUE(rig.session.CurrentUserName.isEmpty());
     EXPECT_TRUE(details().isVisible());
     EXPECT_FALSE(rig.forms.isLoaded("frmMedicalDetails"));
+}
+
+// A store on a real file, made before the screens.
+struct StoreOnFile {
+    StoreOnFile()
+    {
+        EXPECT_EQ(stores.accounts.addUser(someone(), "hers", "12/13/2026"), SaveOutcome::Saved);
+    }
+    static UserRecord someone()
+    {
+        UserRecord user;
+        user.userName = "ASHA";
+        user.lastName = "IYER";
+        return user;
+    }
+    QTemporaryDir folder;
+    UserStores stores{folder.filePath("users.sqlite")};
+};
+
+class HeldStoreRegistrationTest : protected StoreOnFile, public RegistrationTest {
+protected:
+    HeldStoreRegistrationTest() : RegistrationTest(&stores) { }
+};
+
+// ASHA is registered; another program holds the store while somebody registers ASHA again. The
+// registration waits for the store or stays on its screen, and never goes on as ASHA: once the
+// store is free, the name is refused.
+TEST_F(HeldStoreRegistrationTest, ATakenNameWhileTheStoreIsHeldIsNeverTakenOver)
+{
+    const QString held = "The list of registered users is in use by another program. Choose "
+                         "Retry once that program has finished, or Cancel to go back to your "
+                         "details.";
+    const QString taken =
+        "The User Name ASHA is already registered. Please choose another User Name.";
+    fillValid();
+    {
+        HeldStore other(folder.filePath("users.sqlite"));
+        ASSERT_TRUE(other.held());
+        rig.dialogs.answerNext(Dialogs::Answer::Cancel);
+        next();
+        EXPECT_EQ(messages(), QStringList{held});
+        EXPECT_EQ(rig.dialogs.shown[0].buttons, Dialogs::Buttons::RetryCancel);
+        EXPECT_TRUE(rig.session.CurrentUserName.isEmpty());
+        EXPECT_TRUE(details().isVisible());
+        EXPECT_FALSE(rig.forms.isLoaded("frmMedicalDetails"));
+
+        // Retry while it still holds the store asks again; the program lets go meanwhile.
+        rig.dialogs.answerNext(Dialogs::Answer::Retry);
+        other.letGoAfter(std::chrono::milliseconds(6000));
+        next();
+    }
+    EXPECT_EQ(messages(), (QStringList{held, held, taken}));
+    EXPECT_TRUE(rig.session.CurrentUserName.isEmpty());
+    EXPECT_FALSE(rig.forms.isLoaded("frmMedicalDetails"));
+    EXPECT_TRUE(stores.accounts.checkPassword("ASHA", "hers"));
+    EXPECT_EQ(stores.accounts.user("ASHA")->lastName, "IYER");
 }
 
 TEST_F(RegistrationTest, BackFromTheQuestionnaireNextSavesToTheSameUser)
