@@ -2,8 +2,8 @@
 """Builds the sample course from the readable sources beside this script.
 
 Usage:
-    build_course.py [--work DIR] [--painter DRAW_FIGURE] SOURCE BUILD
-                                                  build what is missing or out of date
+    build_course.py [--work DIR] [--painter DRAW_FIGURE] [--reuse OTHER_BUILD OTHER_WORK]
+                    SOURCE BUILD                  build what is missing or out of date
     build_course.py --check SOURCE BUILD          list what is out of date, change nothing
     build_course.py --list SOURCE BUILD           print every file it builds, one a line
     build_course.py --sheet VIDEO PNG SOURCE BUILD
@@ -18,7 +18,7 @@ What it builds:
   media/   media.txt lists every clip and what it is made from: a posture table (postures/: key
            poses as joint directions and timed steps with their cues) gives a video of a figure
            moving through the posture, drawn frame by frame by figure/draw_figure.cpp, with the
-           cues spoken (espeak-ng), breaths counted and a drone (sox) under the holds; a guide
+           cues spoken (Festival), breaths counted and a drone (sox) under the holds; a guide
            script (guides/) gives a guided session of its full length; narration texts give the
            stress clips and the tour movie. Every sound track is brought to one loudness
            (ffmpeg's EBU R128 meter) and ffmpeg puts the files together;
@@ -27,6 +27,9 @@ What it builds:
 Each output remembers a digest of everything it was made from (this script, its recipe, its
 texts, its posture table or guide script, the figure painter's source); an output whose digest
 matches is left alone, so a changed posture table makes its own video again and nothing else.
+With --reuse, an out-of-date output is first looked for in another build of the same sources
+(its folder and its work folder): where that one's is up to date, it is copied rather than made
+again, so a second build tree (the sanitizer build's) does not build the course a second time.
 Every tool runs with fixed seeds and without time stamps or version tags, so the same sources
 always give the same bytes.
 """
@@ -47,7 +50,11 @@ import wave
 RATE = 11025            # every WAV, AVI and WMA sound track: 11 kHz mono 16-bit, enough for a voice
 PCM = ["-r", str(RATE), "-c", "1", "-b", "16", "-e", "signed-integer"]
 MOVIE_RATE = 22050      # the tour movie's MP3 sound needs one of the rates the movie format knows
-VOICE = ["-v", "en-gb+f2", "-s", "135", "-p", "40", "-g", "3"]   # a calm, unhurried voice
+# The voice: Festival's HTS voice of a woman speaking American English, slowed to about 130 words
+# a minute for a calm, unhurried guide.
+VOICE = "cmu_us_slt_arctic_hts"
+VOICE_PACKAGE = "festvox-us-slt-hts"
+VOICE_RATE = 0.75       # the voice's own speed is 1; below it, slower
 BED_LEVEL = 0.22        # drone under a narration, relative to the voice
 FIGURE_SIZE = "320x240"
 VIDEO_FPS = 10
@@ -62,7 +69,7 @@ STAMPS = "stamps.json"
 
 # Tool -> Debian package that brings it.
 PACKAGES = {
-    "espeak-ng": "espeak-ng",
+    "festival": "festival",
     "sox": "sox",
     "ffmpeg": "ffmpeg",
     "chmcmd": "fp-utils",
@@ -106,16 +113,11 @@ class Narration:
         if not self.title or not self.words:
             raise CourseError(f"{path}: a narration needs a title and words")
 
-    def ssml(self):
-        """The words for espeak-ng, with each [pause N] turned into a pause of N seconds."""
+    def spoken(self):
+        """The words in the order spoken: texts, and between them the seconds of each [pause N]."""
         parts = re.split(r"\[pause (\d+(?:\.\d+)?)\]", self.words)
-        out = []
-        for i, part in enumerate(parts):
-            if i % 2:
-                out.append(f'<break time="{int(float(part) * 1000)}ms"/>')
-            else:
-                out.append(html.escape(part, quote=False))
-        return "<speak>" + "".join(out) + "</speak>"
+        return [float(part) if i % 2 else part.strip() for i, part in enumerate(parts)
+                if i % 2 or part.strip()]
 
 
 class Recipe:
@@ -160,6 +162,9 @@ def read_manifest(source):
         check_recipe(source, recipe, drones)
     return drones, recipes
 
+
+# The parts that the voice speaks in.
+SPEAKING = ("say", "posture", "guide")
 
 # Which kinds of file a clip made from a posture table or a guide script may be.
 WHOLE_CLIPS = {"posture": ("avi",), "guide": ("wav", "wma")}
@@ -245,7 +250,7 @@ class Output:
         return h.hexdigest()
 
 
-def plan(source, work, painter=None):
+def plan(source, work, painter=None, voice=None):
     outputs = []
     for rel in page_sources(source):
         src = os.path.join(source, "pages", rel)
@@ -254,7 +259,7 @@ def plan(source, work, painter=None):
         outputs.append(Output("Courses/" + rel, [], [src], "page", make))
 
     drones, recipes = read_manifest(source)
-    media = Media(source, work, drones, painter)
+    media = Media(source, work, drones, painter, voice)
     figure_source = os.path.join(source, "figure", "draw_figure.cpp")
     for recipe in recipes:
         inputs = set()
@@ -266,7 +271,8 @@ def plan(source, work, painter=None):
         if recipe.kind == "avi":
             inputs.add(figure_source)
         drone_text = json.dumps({n: drones[n] for n in sorted(drones)})
-        tools = ["sox", "espeak-ng", "ffmpeg"] + (["draw_figure"] if recipe.kind == "avi" else [])
+        tools = ["sox", "ffmpeg"] + (["draw_figure"] if recipe.kind == "avi" else []) + \
+            (["festival"] if any(what in SPEAKING for what, _ in recipe.parts) else [])
         outputs.append(Output("Courses/" + recipe.output, tools, sorted(inputs),
                               recipe.line + drone_text,
                               lambda out, r=recipe: media.make(r, out)))
@@ -298,12 +304,46 @@ def stale(outputs, build, stamps):
             if not os.path.isfile(os.path.join(build, o.path)) or stamps.get(o.path) != o.digest()]
 
 
-def require_tools(outputs, painter):
+def put_in_place(output, make, build, work, stamps):
+    """Makes an output beside its place and puts it there only whole, then records its digest."""
+    target = os.path.join(build, output.path)
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    part = target + ".part"
+    try:
+        make(part)
+        os.replace(part, target)
+    finally:
+        if os.path.exists(part):
+            os.remove(part)
+    stamps[output.path] = output.digest()
+    save_stamps(work, stamps)
+
+
+def reuse(pending, other_build, other_work, build, work, stamps):
+    """Copies each pending output that the other build has up to date; returns those it has
+    not."""
+    theirs = load_stamps(other_work)
+    left = []
+    for o in pending:
+        found = os.path.join(other_build, o.path)
+        if theirs.get(o.path) == o.digest() and os.path.isfile(found):
+            os.makedirs(work, exist_ok=True)
+            put_in_place(o, lambda out, f=found: shutil.copyfile(f, out), build, work, stamps)
+        else:
+            left.append(o)
+    if len(left) < len(pending):
+        print(f"course: took {len(pending) - len(left)} files from {other_build}", flush=True)
+    return left
+
+
+def require_tools(outputs, painter, voice):
     needed = sorted({t for o in outputs for t in o.tools})
     missing = [f"{t} (Debian package {PACKAGES[t]})" for t in needed
                if t in PACKAGES and shutil.which(t) is None]
     if missing:
         raise CourseError("missing tools: " + ", ".join(missing) + "; scripts/setup installs them")
+    if "festival" in needed:
+        voice.start()
     if "draw_figure" in needed and not (painter and os.access(painter, os.X_OK)):
         raise CourseError("the posture videos need the figure painter: build the target "
                           "draw_figure and name it with --painter")
@@ -561,11 +601,73 @@ def breath(into, length):
     return (0.5 - 0.5 * math.cos(2 * math.pi * into / BREATH)) * settle
 
 
+def scheme_string(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+class Voice:
+    """Festival speaking with the course's voice: started once, on first use, and asked for one
+    phrase after another. A voice that cannot be had stops the build; there is no other voice to
+    fall back on."""
+
+    DONE = '"course-voice-done"'
+    FAILED = '"course-voice-failed"'
+
+    def __init__(self):
+        self.process = None
+        self.errors = None
+
+    def start(self):
+        if self.process:
+            return
+        self.errors = tempfile.TemporaryFile()
+        # Festival answers through buffered output: line buffering lets each answer out at once.
+        self.process = subprocess.Popen(["stdbuf", "-oL", "festival", "--pipe"],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=self.errors, text=True)
+        self.ask(f"(voice_{VOICE})", f"Festival has no voice {VOICE} (Debian package "
+                 f"{VOICE_PACKAGE}); scripts/setup installs it")
+        self.ask(f'(set! hts_engine_params (append hts_engine_params (list (list "-r" '
+                 f'{VOICE_RATE}))))', f"the voice {VOICE} does not take a speaking rate")
+
+    def ask(self, expression, failure):
+        """Has Festival evaluate `expression`; stops the build with `failure` and what Festival
+        said when it fails."""
+        try:
+            self.process.stdin.write(f"(unwind-protect (begin {expression} (print {self.DONE}))"
+                                     f" (print {self.FAILED}))\n")
+            self.process.stdin.flush()
+            for line in self.process.stdout:
+                if line.strip() == self.DONE:
+                    return
+                if line.strip() == self.FAILED:
+                    break
+        except OSError:
+            pass
+        self.errors.seek(0)
+        said = self.errors.read().decode(errors="replace").strip().splitlines()
+        raise CourseError(failure + (": " + said[-1] if said else ""))
+
+    def say(self, text, out):
+        """`text` spoken into the WAV file `out`."""
+        self.start()
+        self.ask(f"(utt.save.wave (utt.synth (Utterance Text {scheme_string(text)})) "
+                 f"{scheme_string(out)} 'riff)", f"Festival could not say {text!r}")
+
+    def close(self):
+        if self.process:
+            self.process.stdin.close()
+            self.process.wait()
+            self.errors.close()
+            self.process = None
+
+
 class Media:
     """Makes clips; spoken parts and chants are kept in the work folder and shared."""
 
-    def __init__(self, source, work, drones, painter):
+    def __init__(self, source, work, drones, painter, voice):
         self.source = source
+        self.voice = voice
         # Parts made by another version of this script are of no further use.
         self.parts = os.path.join(work, "parts")
         self.cache = os.path.join(self.parts, script_digest()[:16])
@@ -583,24 +685,32 @@ class Media:
             os.replace(path + ".part.wav", path)
         return path
 
-    def speak(self, ssml, pad=("0.2", "0.3")):
-        """Spoken words with a little silence around them; without any, the silence that the
-        speech synthesiser leaves at either end is cut off too."""
+    def words(self, text, pad=("0.2", "0.3")):
+        """Spoken words, the silence the voice leaves at either end cut off, with `pad` seconds
+        of silence before and after them (none when `pad` is None)."""
         def make(out):
             with tempfile.TemporaryDirectory() as tmp:
-                raw = os.path.join(tmp, "voice.wav")
-                run(["espeak-ng", *VOICE, "-m", "-w", raw, ssml])
-                edges = ["pad", *pad] if pad else \
-                    ["silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%",
-                     "reverse"]
-                run(["sox", "-R", raw, *PCM, out, *edges])
-        return self.cached("say" + " ".join(VOICE) + ssml + repr(pad), make)
+                raw, trimmed = os.path.join(tmp, "voice.wav"), os.path.join(tmp, "trimmed.wav")
+                self.voice.say(text, raw)
+                run(["sox", "-R", raw, *PCM, trimmed, "silence", "1", "0.02", "0.5%", "reverse",
+                     "silence", "1", "0.02", "0.5%", "reverse"])
+                if seconds(trimmed) < 0.1:
+                    raise CourseError(f"the voice {VOICE} said nothing for {text!r}")
+                run(["sox", "-R", trimmed, *PCM, out, *(["pad", *pad] if pad else [])])
+        return self.cached("say" + text + repr(pad), make)
 
     def say(self, name):
-        return self.speak(Narration(narration_path(self.source, name)).ssml())
+        """A narration, its texts spoken one after another and each [pause N] a silence."""
+        spoken = Narration(narration_path(self.source, name)).spoken()
 
-    def words(self, text, pad=("0.2", "0.3")):
-        return self.speak("<speak>" + html.escape(text, quote=False) + "</speak>", pad)
+        def make(out):
+            track = Track()
+            at = 0.2
+            for part in spoken:
+                at = at + part if isinstance(part, float) else \
+                    track.put(at, self.words(part, pad=None))
+            track.write(out, at + 0.3, name)
+        return self.cached("narration" + repr(spoken), make)
 
     def om(self, count):
         """Omkar chanted `count` times: a long 'o' opening into a humming 'm', then a rest."""
@@ -888,6 +998,9 @@ def main():
     parser.add_argument("--work", help="folder for shared parts and stamps "
                         "(default BUILD/.course-work)")
     parser.add_argument("--painter", help="the figure painter, draw_figure, that the build made")
+    parser.add_argument("--reuse", nargs=2, metavar=("OTHER_BUILD", "OTHER_WORK"),
+                        help="another build of the same sources and its work folder: its "
+                        "up-to-date outputs are copied rather than made again")
     parser.add_argument("--sheet", nargs=2, metavar=("VIDEO", "PNG"),
                         help="draw a contact sheet of a built posture video (a path under "
                         "BUILD/Courses) and stop")
@@ -897,12 +1010,13 @@ def main():
     build = os.path.abspath(args.build)
     work = os.path.abspath(args.work or os.path.join(build, ".course-work"))
 
+    voice = Voice()
     try:
         if args.sheet:
             contact_sheet(os.path.join(build, "Courses", args.sheet[0]), args.sheet[1])
             return 0
         painter = os.path.abspath(args.painter) if args.painter else None
-        outputs = plan(os.path.abspath(args.source), work, painter)
+        outputs = plan(os.path.abspath(args.source), work, painter, voice)
         if args.list:
             for o in outputs:
                 print(o.path)
@@ -913,30 +1027,24 @@ def main():
             for o in pending:
                 print(o.path)
             return 1 if pending else 0
+        if args.reuse:
+            pending = reuse(pending, *map(os.path.abspath, args.reuse), build, work, stamps)
         if not pending:
             print(f"course: all {len(outputs)} files up to date", flush=True)
             return 0
-        require_tools(pending, args.painter)
+        require_tools(pending, args.painter, voice)
         os.makedirs(work, exist_ok=True)
         width = len(str(len(pending)))
         for n, o in enumerate(pending, 1):
             print(f"course: [{n:>{width}}/{len(pending)}] {o.path}", flush=True)
-            target = os.path.join(build, o.path)
-            os.makedirs(os.path.dirname(target), exist_ok=True)
-            part = target + ".part"
-            try:
-                o.make(part)
-                os.replace(part, target)
-            finally:
-                if os.path.exists(part):
-                    os.remove(part)
-            stamps[o.path] = o.digest()
-            save_stamps(work, stamps)
+            put_in_place(o, o.make, build, work, stamps)
         print(f"course: built {len(pending)} of {len(outputs)} files", flush=True)
         return 0
     except CourseError as error:
         print(f"course: error: {error}", file=sys.stderr)
         return 1
+    finally:
+        voice.close()
 
 
 if __name__ == "__main__":

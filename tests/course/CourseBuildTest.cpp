@@ -1,5 +1,6 @@
-// The course build script: the course beside the program is what the sources make now, and a
-// missing tool or a broken source stops the build with a message that says what to do.
+// The course build script: the course beside the program is what the sources make now, a
+// missing tool, a missing voice or a broken source stops the build with a message that says what
+// to do, and a second build tree takes the first one's course where it is up to date.
 
 #include <gtest/gtest.h>
 
@@ -76,11 +77,95 @@ TEST(CourseBuild, MissingToolsStopTheBuildBeforeAnythingIsWritten)
 
     const ScriptRun run = runScript({kSourceDir, build.path()}, environment);
     EXPECT_EQ(run.exitCode, 1);
-    for (const char* named : {"espeak-ng (Debian package espeak-ng)", "sox (Debian package sox)",
+    for (const char* named : {"festival (Debian package festival)", "sox (Debian package sox)",
              "ffmpeg (Debian package ffmpeg)", "chmcmd (Debian package fp-utils)"}) {
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(named))) << run.err.toStdString();
     }
     EXPECT_TRUE(QDir(build.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// Festival as it is on a machine without the course's voice: it finds no voice at all. The build
+// names the voice's package and writes nothing; it never speaks with another voice.
+TEST(CourseBuild, AMissingVoiceStopsTheBuildBeforeAnythingIsWritten)
+{
+    QTemporaryDir build;
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("voices")));
+    QFile settings(home.filePath(QStringLiteral(".festivalvarsrc")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(QStringLiteral("(set! voice-path (list \"%1/\"))\n")
+                       .arg(home.filePath(QStringLiteral("voices")))
+                       .toUtf8());
+    settings.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+
+    const ScriptRun run =
+        runScript({QStringLiteral("--painter"), kBinaryDir + QStringLiteral("/course/draw_figure"),
+                      kSourceDir, build.path()},
+            environment);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("no voice cmu_us_slt_arctic_hts (Debian package "
+                                                "festvox-us-slt-hts)")))
+        << run.err.toStdString();
+    EXPECT_TRUE(QDir(build.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The sanitizer build takes the plain build's course: what is up to date there is copied, without
+// a tool; what is out of date there too is made, never copied.
+TEST(CourseBuild, ASecondBuildTakesTheFirstOnesUpToDateFilesOnly)
+{
+    QTemporaryDir copy;
+    for (const char* folder : {"pages", "media", "help"}) {
+        ASSERT_TRUE(QDir().mkpath(copy.filePath(QString::fromUtf8(folder))));
+    }
+    const QDir help(kSourceDir + QStringLiteral("/help"));
+    for (const QString& name : help.entryList(QDir::Files)) {
+        ASSERT_TRUE(
+            QFile::copy(help.filePath(name), copy.filePath(QStringLiteral("help/") + name)));
+    }
+    writeFile(copy.filePath(QStringLiteral("media/media.txt")), "# no clips\n");
+    const QString page = copy.filePath(QStringLiteral("pages/index.htm"));
+    writeFile(page, "title: Index\n<p>first</p>\n");
+    const QString first = copy.filePath(QStringLiteral("first"));
+    const QString second = copy.filePath(QStringLiteral("second"));
+    ASSERT_EQ(runScript({copy.path(), first}).exitCode, 0);
+
+    QTemporaryDir emptyPath;
+    QProcessEnvironment noTools = QProcessEnvironment::systemEnvironment();
+    noTools.insert(QStringLiteral("PATH"), emptyPath.path());
+    const QStringList reuse{
+        QStringLiteral("--reuse"), first, first + QStringLiteral("/.course-work")};
+    ScriptRun run = runScript(reuse + QStringList{copy.path(), second}, noTools);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("took 2 files from ") + first))
+        << run.out.toStdString();
+    for (const char* made : {"/Courses/index.htm", "/help.chm"}) {
+        const QString name = QString::fromUtf8(made);
+        EXPECT_FALSE(fileBytes(second + name).isEmpty()) << made;
+        EXPECT_EQ(fileBytes(second + name), fileBytes(first + name)) << made;
+    }
+    EXPECT_EQ(runScript({QStringLiteral("--check"), copy.path(), second}).exitCode, 0);
+
+    writeFile(page, "title: Index\n<p>second</p>\n");
+    run = runScript(reuse + QStringList{copy.path(), second}, noTools);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("took"))) << run.out.toStdString();
+    EXPECT_TRUE(fileBytes(second + QStringLiteral("/Courses/index.htm")).contains("second"));
+    EXPECT_TRUE(fileBytes(first + QStringLiteral("/Courses/index.htm")).contains("first"));
 }
 
 TEST(CourseBuild, AClipWithoutItsNarrationIsRefusedByName)

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
 #include <optional>
+#include <vector>
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
@@ -153,9 +155,10 @@ double changedShare(const QImage& a, const QImage& b)
     return double(changed) / (first.width() * (bottom - top));
 }
 
-// The loudness of the sound between two moments, in dB below full scale.
-double soundLevel(const QString& file, double from, double to)
+// The mean square of the sound in each twentieth of a second between two moments, full scale 1.
+std::vector<double> windowPowers(const QString& file, double from, double to)
 {
+    constexpr int windowsPerSecond = 20;
     QAudioDecoder decoder;
     QAudioFormat format;
     format.setSampleFormat(QAudioFormat::Int16);
@@ -163,18 +166,19 @@ double soundLevel(const QString& file, double from, double to)
     format.setSampleRate(11025);
     decoder.setAudioFormat(format);
     decoder.setSource(QUrl::fromLocalFile(file));
-    double sum = 0;
-    qint64 count = 0;
+    const int windowSize = format.sampleRate() / windowsPerSecond;
+    std::vector<double> sums(int((to - from) * windowsPerSecond));
+    std::vector<int> counts(sums.size());
     bool done = false;
     QObject::connect(&decoder, &QAudioDecoder::bufferReady, [&] {
         const QAudioBuffer buffer = decoder.read();
         const qint16* samples = buffer.constData<qint16>();
         const double start = buffer.startTime() / 1e6;
         for (int i = 0; i < buffer.sampleCount(); ++i) {
-            const double t = start + double(i) / format.sampleRate();
-            if (t >= from && t < to) {
-                sum += double(samples[i]) * samples[i];
-                ++count;
+            const qint64 at = std::llround((start - from) * format.sampleRate()) + i;
+            if (at >= 0 && at / windowSize < qint64(sums.size())) {
+                sums[at / windowSize] += double(samples[i]) * samples[i];
+                ++counts[at / windowSize];
             }
         }
         done = start > to;
@@ -185,10 +189,42 @@ double soundLevel(const QString& file, double from, double to)
     decoder.start();
     const bool decoded = QTest::qWaitFor([&] { return done; }, 20'000);
     decoder.stop();
-    if (!decoded || count == 0) {
+    std::vector<double> powers;
+    for (std::size_t w = 0; decoded && w < sums.size(); ++w) {
+        if (counts[w] >= windowSize / 2) {
+            powers.push_back(sums[w] / counts[w] / (32768.0 * 32768.0));
+        }
+    }
+    return powers;
+}
+
+// The loudness of the sound between two moments, in dB below full scale.
+double soundLevel(const QString& file, double from, double to)
+{
+    const std::vector<double> powers = windowPowers(file, from, to);
+    if (powers.empty()) {
         return -200;
     }
-    return 10 * std::log10(sum / count / (32768.0 * 32768.0));
+    return 10 * std::log10(std::accumulate(powers.begin(), powers.end(), 0.0) / powers.size());
+}
+
+// How much the loudness changes from one twentieth of a second to the next between two moments,
+// in dB on average: speech rises and falls with every syllable, while a drone, even one fading
+// in, and a silence change smoothly or not at all.
+double levelChange(const QString& file, double from, double to)
+{
+    std::vector<double> levels;
+    for (double power : windowPowers(file, from, to)) {
+        levels.push_back(10 * std::log10(power + 1e-12));
+    }
+    if (levels.size() < 2) {
+        return 0;
+    }
+    double change = 0;
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        change += std::abs(levels[i] - levels[i - 1]);
+    }
+    return change / (levels.size() - 1);
 }
 
 struct PostureCase {
@@ -235,5 +271,38 @@ const PostureCase kPostures[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Course, PostureVideo, testing::ValuesIn(kPostures),
     [](const testing::TestParamInfo<PostureCase>& info) { return std::to_string(info.index); });
+
+// Every guided session and every spoken clip of the course opens with its voice speaking, over
+// the drone where there is one: not a silence, nor a drone alone.
+class SpokenClip : public testing::TestWithParam<const char*> { };
+
+TEST_P(SpokenClip, OpensWithTheVoiceSpeaking)
+{
+    const QString file = courseFile(QString::fromUtf8(GetParam()));
+    ASSERT_FALSE(file.isEmpty()) << "not found: build the target 'course'";
+    EXPECT_GT(soundLevel(file, 0.3, 2.3), -40.0);
+    EXPECT_GT(levelChange(file, 0.3, 2.3), 1.5);
+}
+
+const char* const kSpokenClips[] = {
+    R"(\Courses\Course7\om_chanting\OM_Learn.wma)",
+    R"(\courses\course7\relaxation\relax_5min.wav)",
+    R"(\courses\course7\om_chanting\OM_5min.wav)",
+    R"(\courses\course7\pranayama\Deep_breathing.wav)",
+    R"(\courses\course7\shavasana\shavasana_5min.wav)",
+    R"(\courses\course7\pranayama\Quiet_breathing.wav)",
+    R"(\courses\course7\meditation\Prana_Dharana.wav)",
+    R"(\courses\course7\yoganidra\Yoga-Nidra.wav)",
+    R"(\courses\course7\meditation\Om_Dharana1.wav)",
+    R"(\courses\course7\meditation\Om_Dharana2.wav)",
+    R"(\Courses\Course6\reasons\stress1.wav)",
+    R"(\Courses\Course6\meaning\stress2.wav)",
+    R"(\Courses\Course6\types\stress3.wav)",
+    R"(\Courses\Course6\importance\stress4.wav)",
+    R"(\Courses\Course6\symptoms\stress5.wav)",
+    R"(\Courses\Course6\mechanism\stress6.wav)",
+};
+INSTANTIATE_TEST_SUITE_P(Course, SpokenClip, testing::ValuesIn(kSpokenClips),
+    [](const testing::TestParamInfo<const char*>& info) { return std::to_string(info.index); });
 
 } // namespace
