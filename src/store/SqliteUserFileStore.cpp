@@ -3,6 +3,7 @@
 #include "store/PasswordHash.h"
 #include "store/UserDatabase.h"
 #include "store/UserTables.h"
+#include "store/WorkBreakTable.h"
 
 using namespace userTables;
 
@@ -27,7 +28,9 @@ std::optional<UserArchive> SqliteUserFileStore::archive(const QString& userName)
     return UserArchive{userOf(*row), row->value("Password").toString(), *program,
         entries(database_, QStringLiteral("where UserName=? order by StartedAt,EntryNo"),
             {text(userName)}),
-        preferences};
+        preferences,
+        database_.keepsWorkBreaks() ? workBreakTable::read(database_.connection(), userName)
+                                    : std::nullopt};
 }
 
 SqliteUserFileStore::Outcome SqliteUserFileStore::restore(const UserArchive& archive, bool replace)
@@ -46,7 +49,8 @@ SqliteUserFileStore::Outcome SqliteUserFileStore::restore(const UserArchive& arc
     }
     for (const QString& replaced : existing) {
         for (const char* table :
-            {"Users", "UserAsana", "QuestionIndex", "Journal", "Preferences", "Reminders"}) {
+            {"Users", "UserAsana", "QuestionIndex", "Journal", "Preferences", "Reminders",
+                "WorkBreaks"}) {
             if (!Statement(database_.connection(),
                     QStringLiteral("Delete from %1 where UserName=?").arg(QLatin1String(table)),
                     {text(replaced)})
@@ -62,7 +66,10 @@ SqliteUserFileStore::Outcome SqliteUserFileStore::restore(const UserArchive& arc
         Statement(database_.connection(),
             QStringLiteral("Insert into QuestionIndex (UserName) values (?)"), {name})
             .ok() &&
-        writeProgram(database_.connection(), archive.user.userName, archive.program);
+        writeProgram(database_.connection(), archive.user.userName, archive.program) &&
+        (!archive.workBreaks ||
+            workBreakTable::write(
+                database_.connection(), archive.user.userName, *archive.workBreaks));
     for (auto preference = archive.preferences.cbegin(); preference != archive.preferences.cend();
          ++preference) {
         written = written &&

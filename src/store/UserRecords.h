@@ -127,6 +127,7 @@ struct UserArchive {
     StoredProgram program;
     QList<JournalEntry> journal; // oldest first
     QMap<QString, QString> preferences; // by name
+    std::optional<WorkBreakSetting> workBreaks; // none when never set
 
     bool operator==(const UserArchive&) const = default;
 };
@@ -149,4 +150,12 @@ struct UserReminder {
     ReminderSetting setting;
 
     bool operator==(const UserReminder&) const = default;
+};
+
+// A user who has work breaks turned on, with their setting.
+struct UserWorkBreaks {
+    QString userName;
+    WorkBreakSetting setting;
+
+    bool operator==(const UserWorkBreaks&) const = default;
 };
