@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include "desktop/DesktopIdle.h"
+#include "desktop/StandInService.h"
 #include "desktop/X11Session.h"
 #include "support/FakeIdleSource.h"
 
@@ -72,60 +73,14 @@ public slots:
     // Tells of a change of Inhibited as a server does.
     void announce()
     {
-        QDBusMessage signal = QDBusMessage::createSignal("/org/freedesktop/Notifications",
-            "org.freedesktop.DBus.Properties", "PropertiesChanged");
-        signal << QString("org.freedesktop.Notifications")
-               << QVariantMap{{"Inhibited", bool(inhibited)}} << QStringList();
-        QDBusConnection::connectToBus(QDBusConnection::SessionBus, "org.freedesktop.Notifications")
-            .send(signal);
+        StandInService::signal("org.freedesktop.Notifications", "/org/freedesktop/Notifications",
+            "org.freedesktop.DBus.Properties", "PropertiesChanged",
+            {QString("org.freedesktop.Notifications"), QVariantMap{{"Inhibited", bool(inhibited)}},
+                QStringList()});
     }
 };
 
 namespace {
-
-// A service name on a connection of its own, with `object` at `path`, served from a thread.
-class StandInService {
-public:
-    StandInService(const QString& name, const QString& path, QObject* object)
-        : name_(name), object_(object)
-    {
-        object_->moveToThread(&thread_);
-        thread_.start();
-        // Registered from its own thread, where the bus delivers its calls.
-        QMetaObject::invokeMethod(
-            object_,
-            [this, path] {
-                QDBusConnection bus =
-                    QDBusConnection::connectToBus(QDBusConnection::SessionBus, name_);
-                registered_ = bus.isConnected() && bus.registerService(name_) &&
-                    bus.registerObject(path, object_,
-                        QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
-                            QDBusConnection::ExportAllProperties);
-            },
-            Qt::BlockingQueuedConnection);
-    }
-    ~StandInService()
-    {
-        QMetaObject::invokeMethod(
-            object_,
-            [this] {
-                QDBusConnection::disconnectFromBus(name_);
-                delete object_;
-            },
-            Qt::BlockingQueuedConnection);
-        thread_.quit();
-        thread_.wait();
-    }
-    bool registered() const { return registered_; }
-    // Runs `call` on the service's thread, as the service would act by itself.
-    template <typename F> void act(F call) { QMetaObject::invokeMethod(object_, call); }
-
-private:
-    QString name_;
-    QObject* object_;
-    QThread thread_;
-    bool registered_ = false;
-};
 
 TEST(DesktopIdle, GnomesIdleMonitorGivesTheIdleTimeAndTellsOfTheReturn)
 {

@@ -6,26 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "desktop/Notifications.h"
 #include "reminders/ReminderService.h"
 #include "reminders/RemindersFixture.h"
+#include "support/RecordedNotifications.h"
 
 namespace {
-
-class RecordedNotifications : public Notifications {
-public:
-    struct Shown {
-        QString summary;
-        QString body;
-        std::function<void()> act;
-    };
-    void notify(const QString& summary, const QString& body, const QString&,
-        std::function<void()> act) override
-    {
-        shown.append({summary, body, std::move(act)});
-    }
-    QList<Shown> shown;
-};
 
 class ReminderServiceTest : public ::testing::Test {
 protected:
