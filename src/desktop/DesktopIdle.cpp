@@ -58,14 +58,14 @@ std::optional<Presence> MutterIdleSource::presence()
     return Presence{static_cast<qint64>(idle->toULongLong()), false};
 }
 
-void MutterIdleSource::watchReturn()
+bool MutterIdleSource::watchReturn()
 {
-    if (watch_ != 0) {
-        return;
+    if (watch_ == 0) {
+        const std::optional<QVariant> id = ask(bus_, kMutterService, kMutterPath,
+            kMutterInterface, QStringLiteral("AddUserActiveWatch"));
+        watch_ = id ? id->toUInt() : 0;
     }
-    const std::optional<QVariant> id = ask(
-        bus_, kMutterService, kMutterPath, kMutterInterface, QStringLiteral("AddUserActiveWatch"));
-    watch_ = id ? id->toUInt() : 0;
+    return watch_ != 0;
 }
 
 void MutterIdleSource::watchFired(uint id)

@@ -22,8 +22,8 @@ class MutterIdleSource : public QObject, public IdleSource {
 public:
     explicit MutterIdleSource(QDBusConnection bus = QDBusConnection::sessionBus());
     std::optional<Presence> presence() override;
-    // Asks the monitor to tell of the next input.
-    void watchReturn();
+    // Asks the monitor to tell of the next input; false when it cannot (no monitor).
+    bool watchReturn();
 
 signals:
     void returned();

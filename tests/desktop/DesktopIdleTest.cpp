@@ -93,8 +93,8 @@ TEST(DesktopIdle, GnomesIdleMonitorGivesTheIdleTimeAndTellsOfTheReturn)
     EXPECT_EQ(source.presence(), (Presence{123456, false}));
 
     QSignalSpy returned(&source, &MutterIdleSource::returned);
-    source.watchReturn();
-    source.watchReturn(); // one watch at a time
+    EXPECT_TRUE(source.watchReturn());
+    EXPECT_TRUE(source.watchReturn()); // one watch at a time
     EXPECT_EQ(mutter->watchesAdded, 1);
     service.act([mutter] { mutter->fire(99); }); // another client's watch
     service.act([mutter] { mutter->fire(7); });
@@ -148,6 +148,7 @@ TEST(DesktopIdle, AServiceThatIsNotThereAnswersNothingAtOnce)
     QElapsedTimer took;
     took.start();
     EXPECT_EQ(MutterIdleSource().presence(), std::nullopt);
+    EXPECT_FALSE(MutterIdleSource().watchReturn());
     EXPECT_EQ(ScreenSaverIdleSource().presence(), std::nullopt);
     EXPECT_EQ(LogindIdleSource(QDBusConnection::sessionBus()).presence(), std::nullopt);
     EXPECT_LT(took.elapsed(), 1000);

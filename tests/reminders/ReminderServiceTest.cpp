@@ -83,4 +83,26 @@ TEST_F(ReminderServiceTest, AMissingStoreIsWaitedForAndTheLastUserTurningOffEnds
     EXPECT_EQ(notifications.shown.size(), 1);
 }
 
+TEST_F(ReminderServiceTest, WorkBreaksAloneKeepItRunningAndAreHandedOnAtEachReading)
+{
+    ASSERT_TRUE(makeStoreWithReminder(path, 2));
+    WorkBreakSetting breaks;
+    breaks.on = true;
+    UserStores(path).reminderSettings.setReminder("ASHA", ReminderSetting{false, 1, QTime(7, 0)});
+    ASSERT_TRUE(UserStores(path).workBreaks.setWorkBreaks("ASHA", breaks));
+    ReminderService service(parts());
+    QSignalSpy done(&service, &ReminderService::nobodyToRemind);
+    QSignalSpy read(&service, &ReminderService::workBreaksRead);
+    service.start();
+    ASSERT_EQ(read.count(), 1);
+    EXPECT_EQ(read[0][0].value<QList<UserWorkBreaks>>(), (QList<UserWorkBreaks>{{"ASHA", breaks}}));
+    EXPECT_TRUE(done.isEmpty());
+
+    // Turned off in the program: handed on within moments, and then nobody is left.
+    breaks.on = false;
+    ASSERT_TRUE(UserStores(path).workBreaks.setWorkBreaks("ASHA", breaks));
+    EXPECT_TRUE(done.wait(5000));
+    EXPECT_EQ(read.last()[0].value<QList<UserWorkBreaks>>(), QList<UserWorkBreaks>{});
+}
+
 } // namespace
