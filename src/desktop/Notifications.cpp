@@ -31,9 +31,24 @@ DBusNotifications::DBusNotifications()
 void DBusNotifications::notify(const QString& summary, const QString& body,
     const QString& actionLabel, std::function<void()> act)
 {
+    ask(summary, body, {{kDefaultAction, actionLabel}, {kStartAction, actionLabel}},
+        [act = std::move(act)](const QString& key) {
+            if (!key.isEmpty()) {
+                act();
+            }
+        });
+}
+
+void DBusNotifications::ask(const QString& summary, const QString& body,
+    const QList<Choice>& choices, std::function<void(const QString& key)> answered)
+{
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         return;
+    }
+    QStringList actions;
+    for (const Choice& choice : choices) {
+        actions << choice.key << choice.label;
     }
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
@@ -41,14 +56,14 @@ void DBusNotifications::notify(const QString& summary, const QString& body,
     // The service reads the body as markup (links, pictures): what the program shows in it,
     // which may name a practice brought in from a user file, goes as the text it is.
     call << QStringLiteral("Pravanta") << 0U << kDesktopEntry << summary << body.toHtmlEscaped()
-         << QStringList{kDefaultAction, actionLabel, kStartAction, actionLabel} << hints << int{-1};
+         << actions << hints << int{-1};
     // Never waits: a service that is missing or slow only leaves the message unshown.
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-        [this, act = std::move(act)](QDBusPendingCallWatcher* finished) {
+        [this, answered = std::move(answered)](QDBusPendingCallWatcher* finished) {
             const QDBusPendingReply<uint> reply = *finished;
             if (reply.isValid()) {
-                actions_.insert(reply.value(), act);
+                answers_.insert(reply.value(), answered);
             }
             finished->deleteLater();
         });
@@ -56,15 +71,20 @@ void DBusNotifications::notify(const QString& summary, const QString& body,
 
 void DBusNotifications::actionInvoked(uint id, const QString& action)
 {
-    const auto found = actions_.constFind(id);
-    if (found != actions_.cend() && (action == kDefaultAction || action == kStartAction)) {
-        const std::function<void()> act = *found;
-        actions_.remove(id);
-        act();
+    const auto found = answers_.constFind(id);
+    if (found != answers_.cend()) {
+        const std::function<void(const QString&)> answered = *found;
+        answers_.remove(id);
+        answered(action);
     }
 }
 
 void DBusNotifications::notificationClosed(uint id, uint)
 {
-    actions_.remove(id);
+    const auto found = answers_.constFind(id);
+    if (found != answers_.cend()) {
+        const std::function<void(const QString&)> answered = *found;
+        answers_.remove(id);
+        answered(QString());
+    }
 }

@@ -15,6 +15,7 @@ namespace {
 const QString kFormat = QStringLiteral("Pravanta user");
 const QStringList kKinds = {"program", "technique", "relief", "prevention"};
 const QString kTime = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+const QString kTimeOfDay = QStringLiteral("HH:mm:ss");
 
 // Reading stops at the first thing that is not as written; its name goes into the message.
 struct Damaged {
@@ -167,6 +168,37 @@ int feelingOf(const QJsonObject& object, const char* key)
     return rating;
 }
 
+QJsonObject workBreaksObject(const WorkBreakSetting& setting)
+{
+    return {{"on", setting.on}, {"days", setting.days},
+        {"from", setting.from.toString(kTimeOfDay)}, {"until", setting.until.toString(kTimeOfDay)},
+        {"minutes", setting.minutes}, {"reliefMinutes", setting.reliefMinutes},
+        {"preventionMinutes", setting.preventionMinutes},
+        {"preventionAt", setting.preventionAt.toString(kTimeOfDay)}};
+}
+
+// The work breaks, where the file has them: files written before them read as none.
+std::optional<WorkBreakSetting> workBreaksOf(const QJsonObject& file)
+{
+    if (!file.contains(QLatin1String("workBreaks"))) {
+        return std::nullopt;
+    }
+    const QJsonObject object = need(file, "workBreaks", QJsonValue::Object).toObject();
+    WorkBreakSetting setting;
+    setting.on = yesNoOf(object, "on");
+    setting.days = wholeOf(object, "days");
+    setting.from = QTime::fromString(textOf(object, "from"), kTimeOfDay);
+    setting.until = QTime::fromString(textOf(object, "until"), kTimeOfDay);
+    setting.minutes = wholeOf(object, "minutes");
+    setting.reliefMinutes = wholeOf(object, "reliefMinutes");
+    setting.preventionMinutes = wholeOf(object, "preventionMinutes");
+    setting.preventionAt = QTime::fromString(textOf(object, "preventionAt"), kTimeOfDay);
+    if (!setting.valid()) {
+        throw Damaged{QStringLiteral("workBreaks")};
+    }
+    return setting;
+}
+
 JournalEntry entryOf(const QJsonObject& object)
 {
     JournalEntry entry;
@@ -213,13 +245,16 @@ QByteArray write(const UserArchive& archive)
          ++preference) {
         preferences.insert(preference.key(), preference.value());
     }
-    const QJsonObject file{{"format", kFormat}, {"version", kVersion},
+    QJsonObject file{{"format", kFormat}, {"version", kVersion},
         {"user", userObject(archive.user)}, {"passwordHash", archive.passwordHash},
         {"program",
             QJsonObject{{"createdOn", archive.program.createdOn},
                 {"levels", numbers(archive.program.levels)},
                 {"answers", numbers(archive.program.answers)}}},
         {"journal", journal}, {"preferences", preferences}};
+    if (archive.workBreaks) {
+        file.insert(QLatin1String("workBreaks"), workBreaksObject(*archive.workBreaks));
+    }
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }
 
@@ -270,6 +305,7 @@ std::variant<UserArchive, QString> read(const QByteArray& bytes)
             }
             archive.preferences.insert(preference.key(), preference->toString());
         }
+        archive.workBreaks = workBreaksOf(file);
         return archive;
     } catch (const Damaged& damaged) {
         return QStringLiteral("This user file is damaged (%1 cannot be read). Nothing has been "

@@ -9,7 +9,8 @@
 
 // A user file: one user, whole, as JSON, to move to another computer or keep as a backup. It
 // holds the details, the answers and the program, the practice journal, the user's preferences,
-// and the password's salted hash (never the password), so that the account moves with its owner.
+// the work breaks where they were set (a file written before them has none), and the password's
+// salted hash (never the password), so that the account moves with its owner.
 namespace userFile {
 
 // The version this program writes, and the newest it reads.

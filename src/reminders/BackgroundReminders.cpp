@@ -6,14 +6,19 @@
 #include <QTimer>
 
 #include "core/CommandLine.h"
+#include "desktop/Clock.h"
+#include "desktop/DesktopIdle.h"
 #include "desktop/InstanceLock.h"
 #include "desktop/Notifications.h"
+#include "desktop/X11Session.h"
 #include "reminders/ReminderService.h"
+#include "reminders/WorkBreakService.h"
 #include "store/UserDatabase.h"
 
 namespace {
 // Long enough for one that is ending to let go of the lock.
 constexpr int kLockWaitMs = 3000;
+constexpr int kLookForReturnMs = 60 * 1000;
 } // namespace
 
 int runReminders(int argc, char* argv[], const CommandLine& command)
@@ -41,6 +46,49 @@ int runReminders(int argc, char* argv[], const CommandLine& command)
                 QProcess::startDetached(program, userArguments(userName));
             }});
     QObject::connect(&service, &ReminderService::nobodyToRemind, &app, &QCoreApplication::quit);
+
+    // The work breaks: the desktop's idle sources in order (GNOME, the freedesktop screen saver,
+    // the X server), logind for a locked or inactive session; what holds a break back.
+    SystemClock clock;
+    MutterIdleSource mutter;
+    ScreenSaverIdleSource screenSaver;
+    X11Session x11;
+    LogindIdleSource logind;
+    DesktopIdle idle({&mutter, &screenSaver, &x11, &logind});
+    NotificationInhibition inhibition;
+    WorkBreakService breaks({clock, idle, notifications,
+        [&inhibition, &x11] {
+            Quiet quiet;
+            quiet.inhibited = inhibition.inhibited();
+            quiet.fullScreen = x11.fullScreenFocused().value_or(false);
+            return quiet;
+        },
+        [program](const QString& userName, const BreakOffer&) {
+            QProcess::startDetached(program, userArguments(userName));
+        }});
+    QObject::connect(&service, &ReminderService::workBreaksRead, &breaks,
+        [&breaks](const QList<UserWorkBreaks>& users) {
+            breaks.setUsers(users);
+            breaks.look();
+        });
+    // GNOME tells of the person's return; without it, the return is looked for once a minute
+    // (the X screen saver extension tells of no input).
+    QTimer lookForReturn;
+    lookForReturn.setSingleShot(true);
+    lookForReturn.setInterval(kLookForReturnMs);
+    QObject::connect(&lookForReturn, &QTimer::timeout, &breaks, &WorkBreakService::look);
+    QObject::connect(&breaks, &WorkBreakService::awaitingReturn, &mutter,
+        [&mutter, &lookForReturn] {
+            if (!mutter.watchReturn()) {
+                lookForReturn.start();
+            }
+        });
+    QObject::connect(&mutter, &MutterIdleSource::returned, &breaks, &WorkBreakService::look);
+    QObject::connect(
+        &screenSaver, &ScreenSaverIdleSource::returned, &breaks, &WorkBreakService::look);
+    QObject::connect(&logind, &LogindIdleSource::changed, &breaks, &WorkBreakService::look);
+    QObject::connect(
+        &inhibition, &NotificationInhibition::changed, &breaks, &WorkBreakService::look);
     QTimer::singleShot(0, &service, &ReminderService::start);
     return QCoreApplication::exec();
 }

@@ -49,13 +49,15 @@ void ReminderService::read()
     watch();
     const std::unique_ptr<Reading> store = parts_.openStore();
     const std::optional<QList<UserReminder>> reminded = store->reminders.remindedUsers();
-    if (!reminded) {
+    const std::optional<QList<UserWorkBreaks>> breaks = store->workBreaks.workBreakUsers();
+    if (!reminded || !breaks) {
         retry_.start(nextRetryMs_);
         nextRetryMs_ = std::min(nextRetryMs_ * 2, kLongestRetryMs);
         return;
     }
     nextRetryMs_ = parts_.retryMs;
-    if (reminded->isEmpty()) {
+    emit workBreaksRead(*breaks);
+    if (reminded->isEmpty() && breaks->isEmpty()) {
         emit nobodyToRemind();
         return;
     }

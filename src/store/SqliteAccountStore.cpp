@@ -78,10 +78,10 @@ SqliteAccountStore::Outcome SqliteAccountStore::addUser(
 {
     return writeAccount(user.userName, QString(), password, [&](const QString& hashed) {
         const QString name = user.userName;
-        // A name's practice, choices and reminder live only as long as its account: whatever an
-        // earlier account of this name left (a registration that failed half-way in an older
-        // program, a crash) is not the new person's.
-        for (const char* table : {"Journal", "Preferences", "Reminders"}) {
+        // A name's practice, choices, reminder and work breaks live only as long as its account:
+        // whatever an earlier account of this name left (a registration that failed half-way in
+        // an older program, a crash) is not the new person's.
+        for (const char* table : {"Journal", "Preferences", "Reminders", "WorkBreaks"}) {
             if (!Statement(database_.connection(),
                     QStringLiteral("Delete from %1 where UserName=? collate nocase")
                         .arg(QLatin1String(table)),
@@ -137,6 +137,11 @@ SqliteAccountStore::Outcome SqliteAccountStore::updateUser(
             (!database_.keepsReminders() ||
                 Statement(database_.connection(),
                     QStringLiteral("Update Reminders set UserName=? where UserName=?"),
+                    {text(user.userName), text(userName)})
+                    .ok()) &&
+            (!database_.keepsWorkBreaks() ||
+                Statement(database_.connection(),
+                    QStringLiteral("Update WorkBreaks set UserName=? where UserName=?"),
                     {text(user.userName), text(userName)})
                     .ok());
     });

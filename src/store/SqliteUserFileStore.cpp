@@ -3,6 +3,7 @@
 #include "store/PasswordHash.h"
 #include "store/UserDatabase.h"
 #include "store/UserTables.h"
+#include "store/WorkBreakTable.h"
 
 using namespace userTables;
 
@@ -31,8 +32,10 @@ std::optional<UserArchive> SqliteUserFileStore::archive(const QString& userName)
     if (!chosen.ok() || reads.take() != ReadOutcome::Read) {
         return std::nullopt;
     }
-    return UserArchive{
-        userOf(*row), row->value("Password").toString(), *program, journal, preferences};
+    return UserArchive{userOf(*row), row->value("Password").toString(), *program, journal,
+        preferences,
+        database_.keepsWorkBreaks() ? workBreakTable::read(database_.connection(), userName)
+                                    : std::nullopt};
 }
 
 SqliteUserFileStore::Outcome SqliteUserFileStore::restore(const UserArchive& archive, bool replace)
@@ -51,7 +54,8 @@ SqliteUserFileStore::Outcome SqliteUserFileStore::restore(const UserArchive& arc
     }
     for (const QString& replaced : existing) {
         for (const char* table :
-            {"Users", "UserAsana", "QuestionIndex", "Journal", "Preferences", "Reminders"}) {
+            {"Users", "UserAsana", "QuestionIndex", "Journal", "Preferences", "Reminders",
+                "WorkBreaks"}) {
             if (!Statement(database_.connection(),
                     QStringLiteral("Delete from %1 where UserName=?").arg(QLatin1String(table)),
                     {text(replaced)})
@@ -67,7 +71,10 @@ SqliteUserFileStore::Outcome SqliteUserFileStore::restore(const UserArchive& arc
         Statement(database_.connection(),
             QStringLiteral("Insert into QuestionIndex (UserName) values (?)"), {name})
             .ok() &&
-        writeProgram(database_.connection(), archive.user.userName, archive.program);
+        writeProgram(database_.connection(), archive.user.userName, archive.program) &&
+        (!archive.workBreaks ||
+            workBreakTable::write(
+                database_.connection(), archive.user.userName, *archive.workBreaks));
     for (auto preference = archive.preferences.cbegin(); preference != archive.preferences.cend();
          ++preference) {
         written = written &&

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 
 #include "store/UserTables.h"
+#include "store/WorkBreakTable.h"
 
 using namespace userTables;
 
@@ -68,6 +69,11 @@ const std::array<Step, UserDatabase::kSchemaVersion + 1> kSteps = {
     [](const QString&) -> QStringList {
         return {QStringLiteral("Create table if not exists Reminders (%1)")
                     .arg(declared(reminderColumns()))};
+    },
+    // 5: each user's work breaks.
+    [](const QString&) -> QStringList {
+        return {QStringLiteral("Create table if not exists WorkBreaks (%1)")
+                    .arg(declared(workBreakTable::columns()))};
     },
 };
 
@@ -434,6 +440,7 @@ UserDatabase::Layout UserDatabase::prepareLayout(bool canChange)
         {QStringLiteral("Journal"), journalColumns(), 1},
         {QStringLiteral("Preferences"), preferenceColumns(), 2},
         {QStringLiteral("Reminders"), reminderColumns(), 4},
+        {QStringLiteral("WorkBreaks"), workBreakTable::columns(), 5},
     };
     constexpr int kFeelingsVersion = 3;
     // The first step to run: the one after the stamped version, or the earliest whose part the
@@ -441,6 +448,7 @@ UserDatabase::Layout UserDatabase::prepareLayout(bool canChange)
     int firstStep = version + 1;
     bool feelingsMissing = false;
     bool remindersMissing = false;
+    bool workBreaksMissing = false;
     for (const Table& table : tables) {
         Statement info(connection_, QStringLiteral("PRAGMA table_info(%1)").arg(table.name), {});
         if (!info.ok()) {
@@ -453,6 +461,7 @@ UserDatabase::Layout UserDatabase::prepareLayout(bool canChange)
         if (found.isEmpty()) {
             firstStep = std::min(firstStep, table.version);
             remindersMissing = remindersMissing || table.name == QLatin1String("Reminders");
+            workBreaksMissing = workBreaksMissing || table.name == QLatin1String("WorkBreaks");
             continue;
         }
         for (const QString& column : namesOf(table.columns)) {
@@ -473,10 +482,12 @@ UserDatabase::Layout UserDatabase::prepareLayout(bool canChange)
             }
         }
     }
-    // The journal, the preferences and the reminders only add to the users' tables.
+    // The journal, the preferences, the reminders and the work breaks only add to the users'
+    // tables.
     const bool userTablesMissing = firstStep == 0;
     feelings_ = !feelingsMissing;
     reminders_ = !remindersMissing;
+    workBreaks_ = !workBreaksMissing;
     if (firstStep > kSchemaVersion) {
         return Layout::Usable;
     }
@@ -508,6 +519,7 @@ UserDatabase::Layout UserDatabase::prepareLayout(bool canChange)
     }
     feelings_ = true;
     reminders_ = true;
+    workBreaks_ = true;
     return Layout::Usable;
 }
 

@@ -23,10 +23,11 @@ public:
 
     // The layout of the store, kept in PRAGMA user_version. Stores made before it was kept read
     // 0: the three user tables. 1 adds the practice journal, 2 each user's preferences, 3 how
-    // stressed the user felt before and after a practice, 4 each user's reminder setting. A store
-    // of a higher number was made by a newer program, and this one only reads it; every version
-    // keeps the three user tables, by which a store is known from another application's file.
-    static constexpr int kSchemaVersion = 4;
+    // stressed the user felt before and after a practice, 4 each user's reminder setting, 5 each
+    // user's work breaks. A store of a higher number was made by a newer program, and this one
+    // only reads it; every version keeps the three user tables, by which a store is known from
+    // another application's file.
+    static constexpr int kSchemaVersion = 5;
 
     explicit UserDatabase(QString filePath, Access access = Access::ReadWrite);
     ~UserDatabase();
@@ -59,9 +60,10 @@ public:
     // The name of the connection the stores' statements run on.
     const QString& connection() const { return connection_; }
     // Whether the journal keeps the ratings of how the user felt, and whether the store keeps
-    // reminder settings: an older store read as it is may not.
+    // reminder and work-break settings: an older store read as it is may not.
     bool keepsFeelings() const { return feelings_; }
     bool keepsReminders() const { return reminders_; }
+    bool keepsWorkBreaks() const { return workBreaks_; }
 
 private:
     // Held: another program holds the file; it is tried again when asked whether it is locked.
@@ -93,6 +95,7 @@ private:
     QString problem_;
     bool feelings_ = true;
     bool reminders_ = true;
+    bool workBreaks_ = true;
     Access access_;
     State state_ = State::Unopened;
 };

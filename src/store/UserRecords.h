@@ -96,6 +96,36 @@ struct JournalEntry {
     bool operator==(const JournalEntry&) const = default;
 };
 
+// When a user wants breaks offered in the working day: on which days and between which times,
+// after how many minutes of active computer use, and which office session the break offers; with
+// an optional prevention session once a day at a chosen time.
+struct WorkBreakSetting {
+    bool on = false;
+    int days = kWeekdays; // bit 0 Monday to bit 6 Sunday
+    QTime from{9, 0}; // a working period ending at or before its start runs past midnight
+    QTime until{18, 0};
+    int minutes = 50; // of active use before a break, kShortestWork to kLongestWork
+    int reliefMinutes = 5; // the office relief session: 5, 10 or 15
+    int preventionMinutes = 0; // the office prevention session once a day: 0 (none), 15 or 30
+    QTime preventionAt{13, 0};
+
+    static constexpr int kWeekdays = 0x1F;
+    static constexpr int kEveryDay = 0x7F;
+    static constexpr int kShortestWork = 20;
+    static constexpr int kLongestWork = 120;
+    bool onDay(int dayOfWeek) const { return (days >> (dayOfWeek - 1) & 1) != 0; }
+    // Every field within what the settings offer.
+    bool valid() const
+    {
+        return (days & ~kEveryDay) == 0 && from.isValid() && until.isValid() &&
+            minutes >= kShortestWork && minutes <= kLongestWork &&
+            (reliefMinutes == 5 || reliefMinutes == 10 || reliefMinutes == 15) &&
+            (preventionMinutes == 0 || preventionMinutes == 15 || preventionMinutes == 30) &&
+            preventionAt.isValid();
+    }
+    bool operator==(const WorkBreakSetting&) const = default;
+};
+
 // A whole user, as a user file carries it from one computer to another.
 struct UserArchive {
     UserRecord user;
@@ -103,6 +133,7 @@ struct UserArchive {
     StoredProgram program;
     QList<JournalEntry> journal; // oldest first
     QMap<QString, QString> preferences; // by name
+    std::optional<WorkBreakSetting> workBreaks; // none when never set
 
     bool operator==(const UserArchive&) const = default;
 };
@@ -125,4 +156,12 @@ struct UserReminder {
     ReminderSetting setting;
 
     bool operator==(const UserReminder&) const = default;
+};
+
+// A user who has work breaks turned on, with their setting.
+struct UserWorkBreaks {
+    QString userName;
+    WorkBreakSetting setting;
+
+    bool operator==(const UserWorkBreaks&) const = default;
 };

@@ -4,6 +4,7 @@
 #include "store/SqliteJournalStore.h"
 #include "store/SqliteReminderStore.h"
 #include "store/SqliteUserFileStore.h"
+#include "store/SqliteWorkBreakStore.h"
 #include "store/UserDatabase.h"
 
 // The users' SQLite file with every store over it, for a run that uses them all.
@@ -19,4 +20,5 @@ struct UserStores {
     SqliteJournalStore journal{database};
     SqliteReminderStore reminderSettings{database};
     SqliteUserFileStore userFiles{database};
+    SqliteWorkBreakStore workBreaks{database};
 };

@@ -22,7 +22,7 @@
 namespace {
 
 // The layout version of the program's current store (its user_version).
-constexpr int kCurrentLayout = 4;
+constexpr int kCurrentLayout = UserDatabase::kSchemaVersion;
 
 void require(bool condition)
 {
@@ -88,8 +88,10 @@ void readEverything(UserStores& store)
         }
         store.accounts.preference(name, QStringLiteral("ShowStreak"));
         store.reminderSettings.reminder(name);
+        store.workBreaks.workBreaks(name);
     }
     store.reminderSettings.remindedUsers();
+    store.workBreaks.workBreakUsers();
 }
 
 } // namespace

@@ -6,26 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "desktop/Notifications.h"
 #include "reminders/ReminderService.h"
 #include "reminders/RemindersFixture.h"
+#include "support/RecordedNotifications.h"
 
 namespace {
-
-class RecordedNotifications : public Notifications {
-public:
-    struct Shown {
-        QString summary;
-        QString body;
-        std::function<void()> act;
-    };
-    void notify(const QString& summary, const QString& body, const QString&,
-        std::function<void()> act) override
-    {
-        shown.append({summary, body, std::move(act)});
-    }
-    QList<Shown> shown;
-};
 
 class ReminderServiceTest : public ::testing::Test {
 protected:
@@ -96,6 +81,28 @@ TEST_F(ReminderServiceTest, AMissingStoreIsWaitedForAndTheLastUserTurningOffEnds
     UserStores(path).reminderSettings.setReminder("ASHA", ReminderSetting{false, 1, QTime(7, 0)});
     EXPECT_TRUE(done.wait(5000));
     EXPECT_EQ(notifications.shown.size(), 1);
+}
+
+TEST_F(ReminderServiceTest, WorkBreaksAloneKeepItRunningAndAreHandedOnAtEachReading)
+{
+    ASSERT_TRUE(makeStoreWithReminder(path, 2));
+    WorkBreakSetting breaks;
+    breaks.on = true;
+    UserStores(path).reminderSettings.setReminder("ASHA", ReminderSetting{false, 1, QTime(7, 0)});
+    ASSERT_TRUE(UserStores(path).workBreaks.setWorkBreaks("ASHA", breaks));
+    ReminderService service(parts());
+    QSignalSpy done(&service, &ReminderService::nobodyToRemind);
+    QSignalSpy read(&service, &ReminderService::workBreaksRead);
+    service.start();
+    ASSERT_EQ(read.count(), 1);
+    EXPECT_EQ(read[0][0].value<QList<UserWorkBreaks>>(), (QList<UserWorkBreaks>{{"ASHA", breaks}}));
+    EXPECT_TRUE(done.isEmpty());
+
+    // Turned off in the program: handed on within moments, and then nobody is left.
+    breaks.on = false;
+    ASSERT_TRUE(UserStores(path).workBreaks.setWorkBreaks("ASHA", breaks));
+    EXPECT_TRUE(done.wait(5000));
+    EXPECT_EQ(read.last()[0].value<QList<UserWorkBreaks>>(), QList<UserWorkBreaks>{});
 }
 
 } // namespace

@@ -50,7 +50,7 @@ TEST_F(AccountStoreTest, ANewUserStartsWithTheNewUserDefaults)
     EXPECT_EQ(program->levels, defaults);
     EXPECT_EQ(program->answers, (std::array<int, 16>{}));
     EXPECT_TRUE(store->accounts.problem().isEmpty());
-    EXPECT_EQ(userVersion(path()), 4);
+    EXPECT_EQ(userVersion(path()), UserDatabase::kSchemaVersion);
 }
 
 TEST_F(AccountStoreTest, ARegisteredUserComesBackAfterARestart)

@@ -146,3 +146,22 @@ bool makeStoreOfVersion4(const QString& path)
 {
     return makeStoreFromScript(path, QStringLiteral("users-version-4.sql"));
 }
+
+bool makeStoreOfVersion5(const QString& path)
+{
+    return makeStoreFromScript(path, QStringLiteral("users-version-5.sql"));
+}
+
+WorkBreakSetting fixtureWorkBreaks()
+{
+    WorkBreakSetting setting;
+    setting.on = true;
+    setting.days = WorkBreakSetting::kWeekdays;
+    setting.from = QTime(8, 30);
+    setting.until = QTime(17, 0);
+    setting.minutes = 45;
+    setting.reliefMinutes = 10;
+    setting.preventionMinutes = 15;
+    setting.preventionAt = QTime(12, 30);
+    return setting;
+}

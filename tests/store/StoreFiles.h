@@ -35,6 +35,9 @@ bool makeStoreBeforeVersions(const QString& path);
 // A store as the program writes it at version 4, with one user (ASHA, password "old store pw")
 // who has a program, a rated practice, a choice and a reminder.
 bool makeStoreOfVersion4(const QString& path);
+// The same at version 5, the user with work breaks as well: fixtureWorkBreaks().
+bool makeStoreOfVersion5(const QString& path);
+WorkBreakSetting fixtureWorkBreaks();
 // The rows a statement gives on the file, read outside the store; none when it fails.
 QList<QVariantList> rowsOf(const QString& path, const QString& sql);
 int userVersion(const QString& path);

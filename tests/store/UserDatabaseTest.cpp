@@ -68,7 +68,7 @@ TEST_F(UserDatabaseTest, AStoreFromBeforeVersionsIsUpgradedAndKeepsItsUsers)
             0);
         EXPECT_TRUE(store->accounts.setPreference("ASHA", "ShowStreak", "True"));
     }
-    EXPECT_EQ(userVersion(path()), 4);
+    EXPECT_EQ(userVersion(path()), UserDatabase::kSchemaVersion);
 }
 
 TEST_F(UserDatabaseTest, AVersionTwoStoreGainsTheRatingsAndKeepsItsJournal)
@@ -108,7 +108,7 @@ TEST_F(UserDatabaseTest, AVersionTwoStoreGainsTheRatingsAndKeepsItsJournal)
         half.feelBefore = 5;
         ASSERT_GT(store->journal.beginEntry("ASHA", half), 0);
     }
-    EXPECT_EQ(userVersion(path()), 4);
+    EXPECT_EQ(userVersion(path()), UserDatabase::kSchemaVersion);
     auto store = open();
     const QList<JournalEntry> pairs = store->journal.latestRated("ASHA", 10);
     ASSERT_EQ(pairs.size(), 1);
@@ -391,7 +391,7 @@ TEST_F(UserDatabaseTest, AStoreWithAViewOrATriggerIsNeverRun)
         {"a trigger that forgets every user as a practice begins",
             {"Create trigger Forget after insert on Journal begin delete from Users; end"}, false},
         {"a newer store's view of users without end",
-            {"Drop table Users", endlessUsers, "PRAGMA user_version=5"}, true},
+            {"Drop table Users", endlessUsers, "PRAGMA user_version=6"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -512,7 +512,7 @@ TEST_F(UserDatabaseTest, ANewerStoreInWalModeIsOpenedWithoutChangingAByte)
         auto store = open();
         ASSERT_EQ(store->accounts.addUser(someone("ASHA"), "pw", "12/13/2026"), SaveOutcome::Saved);
     }
-    ASSERT_TRUE(runSql(path(), {"PRAGMA journal_mode=WAL", "PRAGMA user_version=5"}));
+    ASSERT_TRUE(runSql(path(), {"PRAGMA journal_mode=WAL", "PRAGMA user_version=6"}));
     const QByteArray before = contents(path());
     ASSERT_EQ(before.mid(18, 2), QByteArray("\x02\x02", 2)); // the header's mark of WAL mode
     {
@@ -573,7 +573,7 @@ TEST_F(UserDatabaseTest, AVersionThreeStoreGainsRemindersAndKeepsItsUsersAndJour
         EXPECT_EQ(store->reminderSettings.reminder("ASHA"), ReminderSetting{});
         EXPECT_TRUE(store->reminderSettings.setReminder("ASHA", weekdaysAt(QTime(7, 30))));
     }
-    EXPECT_EQ(userVersion(path()), 4);
+    EXPECT_EQ(userVersion(path()), UserDatabase::kSchemaVersion);
     UserStores reader(path(), UserDatabase::Access::Reader);
     EXPECT_EQ(reader.reminderSettings.remindedUsers(),
         (QList<UserReminder>{{"ASHA", weekdaysAt(QTime(7, 30))}}));
@@ -702,10 +702,10 @@ QStringList schemaOf(const QString& path)
 
 TEST_F(UserDatabaseTest, AStoreAsThisProgramWritesItOpensUnchangedAndReadsWhole)
 {
-    ASSERT_TRUE(makeStoreOfVersion4(path()));
+    ASSERT_TRUE(makeStoreOfVersion5(path()));
     const QByteArray before = contents(path());
     const QStringList schema = schemaOf(path());
-    ASSERT_EQ(userVersion(path()), 4);
+    ASSERT_EQ(userVersion(path()), 5);
     for (const UserDatabase::Access access :
         {UserDatabase::Access::ReadWrite, UserDatabase::Access::Reader}) {
         SCOPED_TRACE(access == UserDatabase::Access::Reader ? "reader" : "read-write");
@@ -736,11 +736,16 @@ TEST_F(UserDatabaseTest, AStoreAsThisProgramWritesItOpensUnchangedAndReadsWhole)
             EXPECT_EQ(store.reminderSettings.reminder("ASHA"), weekdaysAt(QTime(7, 0)));
             EXPECT_EQ(store.reminderSettings.remindedUsers(),
                 (QList<UserReminder>{{"ASHA", weekdaysAt(QTime(7, 0))}}));
-            EXPECT_TRUE(store.userFiles.archive("ASHA"));
+            EXPECT_EQ(store.workBreaks.workBreaks("ASHA"), fixtureWorkBreaks());
+            EXPECT_EQ(store.workBreaks.workBreakUsers(),
+                (QList<UserWorkBreaks>{{"ASHA", fixtureWorkBreaks()}}));
+            const std::optional<UserArchive> archive = store.userFiles.archive("ASHA");
+            ASSERT_TRUE(archive);
+            EXPECT_EQ(archive->workBreaks, fixtureWorkBreaks());
         }
         EXPECT_EQ(contents(path()), before);
         EXPECT_EQ(schemaOf(path()), schema);
-        EXPECT_EQ(userVersion(path()), 4);
+        EXPECT_EQ(userVersion(path()), 5);
     }
 }
 
@@ -759,7 +764,8 @@ TEST_F(UserDatabaseTest, EachStepAloneBringsTheVersionBeforeItUp)
         {1, "Journal.EntryNo", "Preferences.Value"},
         {2, "Preferences.Value", "Journal.FeelBefore"},
         {3, "Journal.FeelAfter", "Reminders.RemindersOn"},
-        {4, "Reminders.RemindersOn", ""},
+        {4, "Reminders.RemindersOn", "WorkBreaks.BreaksOn"},
+        {5, "WorkBreaks.PreventionAt", ""},
     };
     const auto columns = [](const QString& file) {
         QStringList names;
@@ -798,8 +804,8 @@ TEST_F(UserDatabaseTest, EachStepAloneBringsTheVersionBeforeItUp)
             EXPECT_FALSE(columns(file).contains(c.later));
         }
     }
-    ASSERT_TRUE(makeStoreOfVersion4(path()));
-    EXPECT_EQ(layoutOf(temp_.filePath("step-4.sqlite")), layoutOf(path()));
+    ASSERT_TRUE(makeStoreOfVersion5(path()));
+    EXPECT_EQ(layoutOf(temp_.filePath("step-5.sqlite")), layoutOf(path()));
 }
 
 } // namespace

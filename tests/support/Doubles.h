@@ -81,10 +81,14 @@ class FixedClock : public Clock {
 public:
     explicit FixedClock(QDate today = QDate(2026, 12, 13)) : today_(today) { }
     QDate today() const override { return today_; }
-    void set(QDate today) { today_ = today; }
+    // Noon of today unless a moment was set.
+    QDateTime now() const override { return now_.isValid() ? now_ : QDateTime(today_, QTime(12, 0)); }
+    void set(QDate today) { today_ = today; now_ = {}; }
+    void set(const QDateTime& now) { today_ = now.date(); now_ = now; }
 
 private:
     QDate today_;
+    QDateTime now_;
 };
 
 // A whole program's services made of doubles; ending the program is counted, not done.

@@ -238,7 +238,9 @@ std::optional<UserArchive> FakeUserFileStore::archive(const QString& userName)
     return UserArchive{found->second.user, found->second.password, *found->second.program,
         data_.entriesOf(
             userName, QDateTime(QDate(1, 1, 1), QTime()), QDateTime(QDate(9999, 1, 1), QTime())),
-        data_.preferences[userName]};
+        data_.preferences[userName],
+        data_.workBreaks.contains(userName) ? std::optional(data_.workBreaks[userName])
+                                            : std::nullopt};
 }
 
 FakeUserFileStore::Outcome FakeUserFileStore::restore(const UserArchive& archive, bool replace)
@@ -255,6 +257,10 @@ FakeUserFileStore::Outcome FakeUserFileStore::restore(const UserArchive& archive
     data_.entries[name] = FakeUserData::Entry{archive.user, archive.passwordHash, archive.program};
     data_.preferences[name] = archive.preferences;
     data_.reminders.erase(name); // a user file holds none
+    data_.workBreaks.erase(name);
+    if (archive.workBreaks) {
+        data_.workBreaks[name] = *archive.workBreaks;
+    }
     data_.journalEntries.removeIf([&name](const auto& kept) { return kept.first == name; });
     for (const JournalEntry& entry : archive.journal) {
         data_.journalEntries.append({name, entry});
@@ -316,4 +322,33 @@ std::optional<QList<UserReminder>> FakeReminderStore::remindedUsers()
         }
     }
     return reminded;
+}
+
+WorkBreakSetting FakeWorkBreakStore::workBreaks(const QString& userName)
+{
+    const auto found = data_.workBreaks.find(userName);
+    return found != data_.workBreaks.end() ? found->second : WorkBreakSetting{};
+}
+
+bool FakeWorkBreakStore::setWorkBreaks(const QString& userName, const WorkBreakSetting& setting)
+{
+    if (data_.failWrites || !data_.entries.contains(userName) || !setting.valid()) {
+        return false;
+    }
+    data_.workBreaks[userName] = setting;
+    return true;
+}
+
+std::optional<QList<UserWorkBreaks>> FakeWorkBreakStore::workBreakUsers()
+{
+    if (data_.failReads) {
+        return std::nullopt;
+    }
+    QList<UserWorkBreaks> found;
+    for (const auto& [name, setting] : data_.workBreaks) {
+        if (setting.on && data_.entries.contains(name)) {
+            found.append({name, setting});
+        }
+    }
+    return found;
 }

@@ -6,6 +6,7 @@
 #include "store/JournalStore.h"
 #include "store/ReminderStore.h"
 #include "store/UserFileStore.h"
+#include "store/WorkBreakStore.h"
 
 // Users kept in memory, passwords compared as given: what the fake stores below share. Tests
 // fill it, read what screens wrote, and can make the stores fail or report a problem as the real
@@ -28,6 +29,7 @@ struct FakeUserData {
     QList<std::pair<QString, JournalEntry>> journalEntries;
     std::map<QString, QMap<QString, QString>> preferences; // by user
     std::map<QString, ReminderSetting> reminders; // by user
+    std::map<QString, WorkBreakSetting> workBreaks; // by user
     QString problemText;
     int lockedAnswers = 0; // how many times locked() answers yes before it answers no
     int lockedAsked = 0;
@@ -39,7 +41,8 @@ struct FakeUserData {
     // Told of each journal entry restore adds; then `restoring` is called, for a test to look.
     UserFileStore::Progress progress;
     std::function<void()> restoring;
-    bool failReads = false; // remindedUsers finds the store unreadable, as a locked file is
+    // remindedUsers and workBreakUsers find the store unreadable, as a locked file is.
+    bool failReads = false;
     // What every store says of its reads, whatever they gave back.
     ReadOutcome reads = ReadOutcome::Read;
 };
@@ -106,6 +109,18 @@ private:
     FakeUserData& data_;
 };
 
+class FakeWorkBreakStore : public WorkBreakStore {
+public:
+    explicit FakeWorkBreakStore(FakeUserData& data) : data_(data) { }
+
+    WorkBreakSetting workBreaks(const QString& userName) override;
+    bool setWorkBreaks(const QString& userName, const WorkBreakSetting& setting) override;
+    std::optional<QList<UserWorkBreaks>> workBreakUsers() override;
+
+private:
+    FakeUserData& data_;
+};
+
 class FakeUserFileStore : public UserFileStore {
 public:
     explicit FakeUserFileStore(FakeUserData& data) : data_(data) { }
@@ -128,4 +143,5 @@ struct FakeUserStores : FakeUserData {
     FakeJournalStore journal{*this};
     FakeReminderStore reminderSettings{*this};
     FakeUserFileStore userFiles{*this};
+    FakeWorkBreakStore workBreakSettings{*this};
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "store/UserRecords.h"
+#include "store/UserTables.h"
+
+// Table WorkBreaks, one row per user who set work breaks: its columns and the statements of the
+// stores that read and write it (the work-break settings, and a whole user's file).
+namespace workBreakTable {
+
+const userTables::Columns& columns();
+
+// The user's stored setting; none when there is no row for them or it cannot be read.
+std::optional<WorkBreakSetting> read(const QString& connection, const QString& userName);
+// Writes the user's setting in place of any before; refuses one out of range.
+bool write(const QString& connection, const QString& userName, const WorkBreakSetting& setting);
+// Every user with work breaks on, by name; none when the statement fails.
+std::optional<QList<UserWorkBreaks>> turnedOn(const QString& connection);
+
+} // namespace workBreakTable
