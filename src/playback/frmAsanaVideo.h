@@ -61,7 +61,7 @@ private:
     void playSession(PracticeSession::Kind kind, int minutes, const QString& place);
     void setCaption(QLabel* caption, const QString& text);
     void showWhatPlays(const QString& name);
-    void MediaPlayer1_EndOfStream();
+    void MediaPlayer1_EndOfStream(int result);
     void followStep(const TechniqueWalk::Step& step, JournalEntry::Outcome left);
     void userStep(TechniqueWalk::Step (TechniqueWalk::*move)());
     void cmdPrevious_Click();
@@ -87,6 +87,14 @@ private:
     // The right of the heading and details rows holds the feeling question while it is asked,
     // or else the session's part; the captions keep the rest.
     void arrangeHeading();
+    // Stops what plays, counting what was heard of it.
+    void stopSound();
+    // The clip just given up as unplayable is named beneath the picture, once a playback.
+    void passOver();
+    // The name of what plays: the program's item, or the session's part.
+    QString playingName() const;
+    // The picture and the notice of clips passed over share the player's area.
+    void arrangePlayerArea();
     // After the player has closed: the question in a small window over the home screen.
     void askAfterClosing(qint64 practice);
     // Journal writes that wait for the store are tried again every few seconds until made.
@@ -111,6 +119,7 @@ private:
         PracticePicture* imgListening = nullptr; // only with a player
         FeelingChoices* feelingChoices = nullptr;
         QLabel* lblPart = nullptr;
+        QLabel* lblPassedOver = nullptr; // only with a player
     };
 
     Services& services_;
@@ -124,5 +133,6 @@ private:
     const PracticeSession* playing_ = nullptr; // the session playing, if one is
     int captionWidth_ = 0; // the captions' width as laid out
     QTimer journalRetry_;
+    QStringList passedOver_; // the clips named beneath the picture since the playback began
     QPointer<FeelingChoices> feelingAfter_;
 };

@@ -8,6 +8,9 @@
 Dialogs::Answer ScriptedDialogs::ask(const Message& message, QWidget*)
 {
     shown.append(message);
+    if (whileShown) {
+        whileShown(message);
+    }
     if (!script_.empty()) {
         const Answer answer = script_.front();
         script_.pop_front();

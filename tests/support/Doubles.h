@@ -46,6 +46,8 @@ public:
     QStringList textQuestions; // of every text asked for, "(secret)" after a hidden one
 
     QList<Message> shown;
+    // Called as each box shows, before it is answered: for a test of what stands behind it.
+    std::function<void(const Message&)> whileShown;
 
 private:
     std::deque<Answer> script_;
