@@ -31,7 +31,14 @@ public:
     virtual void setVolume(int volume) = 0;
     virtual int volume() const = 0;
 
-    // Called when the media has played to its end.
+    // What an end of stream reports: the media played to its end, or it could not be played
+    // (a missing file, a damaged one, one no codec reads, or one stuck short of its end) and
+    // was given up, so that a walk through several files never waits for it.
+    static constexpr int kPlayed = 0;
+    static constexpr int kUnplayable = 1;
+
+    // Called when the media has played to its end or has been given up, with kPlayed or
+    // kUnplayable; once for each file opened to play.
     virtual void setEndOfStream(EndOfStream handler) = 0;
 
     // The transport of a player the user controls. Times are in milliseconds; while nothing is

@@ -10,7 +10,7 @@ namespace {
 // apart enough to tell in grey too.
 const QColor kColors[CalendarView::kShades] = {
     QColor(0xEE, 0xE8, 0xD8), QColor(0xB9, 0xD5, 0xB2), QColor(0x6F, 0xA0, 0x7E), palette::kLeaf};
-const char* const kLegend[CalendarView::kShades] = {"none", "1-14 min", "15-29 min", "30+ min"};
+const char* const kLegend[CalendarView::kShades] = {"none", "under 15 min", "15-29 min", "30+ min"};
 
 // A screen reader meets the calendar (and the feeling trend beside it) as a chart, named, with
 // the weeks in words as its description, rather than as an unnamed filler.
@@ -40,13 +40,22 @@ CalendarView::CalendarView(QWidget* parent) : QWidget(parent)
     setAccessibleName(tr("Practice calendar, last %1 weeks").arg(PracticeCalendar::kWeeks));
 }
 
-int CalendarView::shade(int minutes)
+int CalendarView::shade(const PracticeCalendar& calendar, QDate day)
 {
-    int shade = 0;
-    while (shade + 1 < kShades && minutes >= kShadeFrom[shade + 1]) {
+    if (!calendar.practised(day)) {
+        return 0;
+    }
+    // A day with any practice is marked, a few seconds of it too.
+    int shade = 1;
+    while (shade + 1 < kShades && calendar.minutes(day) >= kShadeFrom[shade + 1]) {
         ++shade;
     }
     return shade;
+}
+
+QColor CalendarView::shadeColor(int shade)
+{
+    return kColors[qBound(0, shade, kShades - 1)];
 }
 
 void CalendarView::setCalendar(const PracticeCalendar& calendar)
@@ -102,7 +111,7 @@ void CalendarView::paintEvent(QPaintEvent*)
             const QRectF box(left + w * cell + 0.5, top + d * cell + 0.5, cell - gap, cell - gap);
             const bool today = day == calendar_->today();
             painter.setPen(today ? QPen(palette::kSaffron, 2) : edge);
-            painter.setBrush(kColors[shade(calendar_->minutes(day))]);
+            painter.setBrush(kColors[shade(*calendar_, day)]);
             painter.drawRoundedRect(box, 2, 2);
         }
     }

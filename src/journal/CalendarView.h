@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 class QPainter;
@@ -16,10 +17,12 @@ public:
 
     void setCalendar(const PracticeCalendar& calendar);
 
-    // The shades from no practice to the most, and the least minutes of each.
+    // The shades from no practice to the most, and the least minutes of each beyond the first
+    // (a day with any practice has at least the second).
     static constexpr int kShades = 4;
-    static constexpr int kShadeFrom[kShades] = {0, 1, 15, 30};
-    static int shade(int minutes);
+    static constexpr int kShadeFrom[kShades] = {0, 0, 15, 30};
+    static int shade(const PracticeCalendar& calendar, QDate day);
+    static QColor shadeColor(int shade);
 
     // Lets a screen reader meet the calendar and the feeling trend as charts.
     static void readAsCharts();

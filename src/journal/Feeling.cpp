@@ -29,17 +29,21 @@ void setAsked(AccountStore& accounts, const QString& userName, bool on)
         userName, kAskPreference, on ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
+int given(int rating)
+{
+    return rating >= kCalm && rating <= kMostStressed ? rating : 0;
+}
+
 QList<JournalEntry> trend(const QList<JournalEntry>& newestFirst)
 {
-    QList<JournalEntry> pairs;
+    QList<JournalEntry> rated;
     for (const JournalEntry& entry : newestFirst) {
-        if (entry.feelBefore >= kCalm && entry.feelBefore <= kMostStressed &&
-            entry.feelAfter >= kCalm && entry.feelAfter <= kMostStressed) {
-            pairs << entry;
+        if (given(entry.feelBefore) > 0 || given(entry.feelAfter) > 0) {
+            rated << entry;
         }
     }
-    std::reverse(pairs.begin(), pairs.end());
-    return pairs;
+    std::reverse(rated.begin(), rated.end());
+    return rated;
 }
 
 QString trendText(const QList<JournalEntry>& trend)
@@ -49,10 +53,15 @@ QString trendText(const QList<JournalEntry>& trend)
     }
     QStringList lines;
     for (const JournalEntry& entry : trend) {
-        lines << QStringLiteral("%1: %2 before, %3 after")
-                     .arg(entry.startedAt.date().toString(QStringLiteral("MMM d")))
-                     .arg(entry.feelBefore)
-                     .arg(entry.feelAfter);
+        QStringList answers;
+        if (given(entry.feelBefore) > 0) {
+            answers << QStringLiteral("%1 before").arg(entry.feelBefore);
+        }
+        if (given(entry.feelAfter) > 0) {
+            answers << QStringLiteral("%1 after").arg(entry.feelAfter);
+        }
+        lines << QStringLiteral("%1: %2").arg(
+            entry.startedAt.date().toString(QStringLiteral("MMM d")), answers.join(u", "));
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -26,10 +26,12 @@ const QStringList& tips();
 bool asked(AccountStore& accounts, const QString& userName);
 void setAsked(AccountStore& accounts, const QString& userName, bool on);
 
-// The practices whose ratings a trend shows: both given, oldest first (from the store's newest
-// first).
+// A rating as given, or 0 for a question not answered (or a value no rating has).
+int given(int rating);
+// The practices whose ratings a trend shows: every one rated before, after or both, oldest first
+// (from the store's newest first).
 QList<JournalEntry> trend(const QList<JournalEntry>& newestFirst);
-// The trend in words for a screen reader: "No ratings yet." or one pair a line, "Mar 3: 4 before,
-// 2 after".
+// The trend in words for a screen reader: "No ratings yet." or one practice a line with the
+// answers it has, "Mar 3: 4 before, 2 after", "Mar 4: 3 before", "Mar 5: 2 after".
 QString trendText(const QList<JournalEntry>& trend);
 } // namespace feeling

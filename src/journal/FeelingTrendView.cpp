@@ -29,7 +29,8 @@ void FeelingTrendView::setTrend(const QList<JournalEntry>& trend)
 }
 
 // The legend on top; below it an axis of the ratings from 1 (calm) to 5 (very stressed), and for
-// each practice its two bars with their ratings above them and its day beneath.
+// each practice its two bars (one where only one question was answered) with their ratings above
+// them and its day beneath.
 void FeelingTrendView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -78,16 +79,21 @@ void FeelingTrendView::paintEvent(QPaintEvent*)
     const int slot = qMax(6, bars.width() / static_cast<int>(trend_.size()));
     const int bar = qMax(2, slot / 3);
     for (int i = 0; i < trend_.size(); ++i) {
-        const JournalEntry& pair = trend_[i];
+        const JournalEntry& rated = trend_[i];
         const int left = bars.left() + i * slot + (slot - 2 * bar) / 2;
-        for (const auto& [rating, color, at] : {std::tuple{pair.feelBefore, kBefore, left},
-                 std::tuple{pair.feelAfter, kAfter, left + bar}}) {
+        // A question not answered leaves its place empty.
+        for (const auto& [rating, color, at] :
+            {std::tuple{feeling::given(rated.feelBefore), kBefore, left},
+                std::tuple{feeling::given(rated.feelAfter), kAfter, left + bar}}) {
+            if (rating == 0) {
+                continue;
+            }
             const int height = heightOf(rating);
             painter.fillRect(QRect(at, bars.bottom() - height, bar, height), color);
             painter.drawText(QRect(at - bar, bars.bottom() - height - line, 3 * bar, line),
                 Qt::AlignHCenter | Qt::AlignBottom, QString::number(rating));
         }
         painter.drawText(QRect(bars.left() + i * slot, bars.bottom() + 1, slot, line),
-            Qt::AlignHCenter | Qt::AlignTop, pair.startedAt.date().toString(u"MMM d"));
+            Qt::AlignHCenter | Qt::AlignTop, rated.startedAt.date().toString(u"MMM d"));
     }
 }

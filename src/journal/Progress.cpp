@@ -69,7 +69,9 @@ PracticeCalendar::PracticeCalendar(QDate today, const QList<JournalEntry>& entri
         }
         seconds_[day] += entry.seconds;
         ++days_[day].practices;
+        practices_ << entry;
     }
+    std::ranges::stable_sort(practices_, {}, &JournalEntry::startedAt);
     for (auto day = seconds_.cbegin(); day != seconds_.cend(); ++day) {
         days_[day.key()].minutes = minutesOf(day.value());
         days_[day.key()].seconds = day.value();

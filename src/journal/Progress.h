@@ -31,6 +31,10 @@ public:
     QDate first() const { return first_; }
     QDate today() const { return today_; }
     int minutes(QDate day) const;
+    // Whether the day holds a practice, however short.
+    bool practised(QDate day) const { return days_.contains(day); }
+    // The programs and sessions counted, oldest first.
+    const QList<JournalEntry>& practices() const { return practices_; }
     // 0 this week, 1 last week.
     Totals week(int weeksAgo) const;
     // Days in a row with practice, up to today (or yesterday, while today has none yet).
@@ -46,6 +50,7 @@ private:
     QDate first_;
     QMap<QDate, Totals> days_;
     QMap<QDate, int> seconds_;
+    QList<JournalEntry> practices_;
 };
 
 // A time heard, short, as the progress screen shows a day or a week: "45 sec" under a minute,

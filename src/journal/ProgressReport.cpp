@@ -8,7 +8,7 @@
 namespace {
 constexpr int kCols = 4;
 constexpr double kWidths[kCols] = {2700, 3600, 900, 1800};
-// The longest bar of the weeks' chart, for the week with the most minutes.
+// The longest bar of the weeks' chart, for the week with the most time.
 constexpr int kLongestBar = 24;
 // How many ratings before and after the report lists, and how many names a line.
 constexpr int kRatings = 10;
@@ -94,7 +94,7 @@ Rows reportRows(const ProgressFigures& figures, AccountStore& accounts, JournalS
         const PracticeCalendar::Totals week = calendar.week(weeksAgo);
         all.seconds += week.seconds;
         all.practices += week.practices;
-        most = std::max(most, week.minutes);
+        most = std::max(most, week.seconds);
     }
     report.add({QStringLiteral("This week"), totalsText(calendar.week(0))});
     report.add({QStringLiteral("Last week"), totalsText(calendar.week(1))});
@@ -103,10 +103,11 @@ Rows reportRows(const ProgressFigures& figures, AccountStore& accounts, JournalS
         figures.schedule.days > 0 ? figures.schedule.text() : QStringLiteral("none yet")});
     report.add({QString(), scheduleText(figures.schedule)});
 
-    report.heading(QStringLiteral("Minutes each week"));
+    // To the second: a week of 37 seconds and one of 81 draw bars of their own lengths.
+    report.heading(QStringLiteral("Time each week"));
     for (int weeksAgo = PracticeCalendar::kWeeks - 1; weeksAgo >= 0; --weeksAgo) {
         const PracticeCalendar::Totals week = calendar.week(weeksAgo);
-        const int bar = most > 0 ? (week.minutes * kLongestBar + most - 1) / most : 0;
+        const int bar = most > 0 ? (week.seconds * kLongestBar + most - 1) / most : 0;
         report.add({QStringLiteral("Week of %1")
                         .arg(calendar.today()
                                  .addDays(1 - calendar.today().dayOfWeek() - 7 * weeksAgo)
@@ -120,9 +121,13 @@ Rows reportRows(const ProgressFigures& figures, AccountStore& accounts, JournalS
     if (rated.isEmpty()) {
         report.add({QStringLiteral("No ratings yet.")});
     }
+    // Before / after, a dash for a question not answered.
+    const auto answer = [](int rating) {
+        return feeling::given(rating) > 0 ? QString::number(rating) : QStringLiteral("–");
+    };
     for (const JournalEntry& entry : rated) {
         report.add({startedText(entry.startedAt), practiceName(entry),
-            QStringLiteral("%1 / %2").arg(entry.feelBefore).arg(entry.feelAfter)});
+            QStringLiteral("%1 / %2").arg(answer(entry.feelBefore), answer(entry.feelAfter))});
     }
 
     report.heading(QStringLiteral("The techniques of the personal program"));
@@ -130,16 +135,16 @@ Rows reportRows(const ProgressFigures& figures, AccountStore& accounts, JournalS
     addNames(report, QStringLiteral("Allowed"), allowed);
     addNames(report, QStringLiteral("Not allowed"), barred);
 
-    // Programs and sessions, each once: the techniques of a program are within its time.
-    report.heading(QStringLiteral("Latest practices"));
+    // Every program and session the totals count, newest first, each once: the techniques of a
+    // program are within its time.
+    report.heading(QStringLiteral("The practices of the %1 weeks").arg(PracticeCalendar::kWeeks));
     report.add({QStringLiteral("Started"), QStringLiteral("Practice"), QStringLiteral("Heard"),
                    QStringLiteral("Result")},
         true);
-    for (const JournalEntry& entry : figures.latest) {
-        if (entry.kind != JournalEntry::Kind::Technique) {
-            report.add({startedText(entry.startedAt), practiceName(entry), heardText(entry.seconds),
-                outcomeText(entry.outcome)});
-        }
+    const QList<JournalEntry>& practices = calendar.practices();
+    for (auto entry = practices.crbegin(); entry != practices.crend(); ++entry) {
+        report.add({startedText(entry->startedAt), practiceName(*entry), heardText(entry->seconds),
+            outcomeText(entry->outcome)});
     }
     return report;
 }

@@ -18,8 +18,8 @@ struct ProgressFigures {
 
 // The progress as a sheet for the printer, for the user to hand to a teacher or doctor: the full
 // name and the period, the totals and the schedule day, the minutes of each week as a bar chart,
-// the ratings before and after, the techniques the program allows and bars, and the latest
-// programs and sessions (each once, without their techniques). The name, ratings and program come
-// from `accounts` and `journal`.
+// the ratings before and after, the techniques the program allows and bars, and every program
+// and session the totals count (each once, without their techniques). The name, ratings and program
+// come from `accounts` and `journal`.
 GridContents progressReport(
     const ProgressFigures& figures, AccountStore& accounts, JournalStore& journal);

@@ -27,7 +27,7 @@ public:
     static constexpr const char* kName = screens::frmProgress.data();
     Holds holds() const override { return Holds::Program; }
     static constexpr int kLatest = 20;
-    static constexpr int kTrendPairs = 10; // before-and-after ratings in the trend
+    static constexpr int kTrendPairs = 10; // the practices rated, before or after, in the trend
 
     frmProgress(Forms& forms, Services& services);
 

@@ -10,6 +10,7 @@
 
 #include "app/CoursePages.h"
 #include "app/Services.h"
+#include "controls/Palette.h"
 #include "controls/ProgramLook.h"
 #include "controls/Twips.h"
 #include "core/ScreenNames.h"
@@ -147,9 +148,9 @@ void frmAsanaVideo::createControls(QWidget* window)
         player->setAutoSize(false);
         // A player whose screen has closed may still report for a moment: only the player of
         // the screen now loaded moves the walk.
-        player->setEndOfStream([this, player](int) {
+        player->setEndOfStream([this, player](int result) {
             if (player == player_) {
-                MediaPlayer1_EndOfStream();
+                MediaPlayer1_EndOfStream(result);
             }
         });
         player->setPositionChanged([this, player](qint64 at, qint64 length) {
@@ -163,6 +164,20 @@ void frmAsanaVideo::createControls(QWidget* window)
         twips::setGeometry(listening, kPlayer, services_.display);
         listening->hide();
         ui_.imgListening = listening;
+        // An addition: the clips that could not be played, named beneath the picture.
+        auto* passedOver = new QLabel(ui_.Frame1);
+        passedOver->setObjectName(QStringLiteral("lblPassedOver"));
+        passedOver->setWordWrap(true);
+        passedOver->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        passedOver->setMargin(qRound(services_.display.toPixels(60)));
+        passedOver->setAutoFillBackground(true);
+        QPalette paper = passedOver->palette();
+        paper.setColor(QPalette::Window, palette::kPaper);
+        paper.setColor(QPalette::WindowText, palette::kDeepTeal);
+        passedOver->setPalette(paper);
+        passedOver->setProperty("what", QStringLiteral("Passed over"));
+        passedOver->hide();
+        ui_.lblPassedOver = passedOver;
         connect(window, &QObject::destroyed, this, [this, player] {
             if (player_ == player) {
                 player_ = nullptr;
@@ -258,6 +273,8 @@ void frmAsanaVideo::Form_Unload()
     // They go with the window.
     ui_.feelingChoices = nullptr;
     ui_.lblPart = nullptr;
+    ui_.lblPassedOver = nullptr;
+    passedOver_.clear();
     if (player_) {
         player_->Stop();
     }
@@ -331,6 +348,9 @@ void frmAsanaVideo::openPlayback(bool program)
     }
     load();
     hideFeeling();
+    passedOver_.clear();
+    setCaption(ui_.lblPassedOver, QString());
+    arrangePlayerArea();
     if (program) {
         walk_.followProgram();
     } else {
@@ -460,15 +480,82 @@ void frmAsanaVideo::showWhatPlays(const QString& name)
     player_->widget()->setVisible(!sound);
 }
 
-void frmAsanaVideo::MediaPlayer1_EndOfStream()
+void frmAsanaVideo::MediaPlayer1_EndOfStream(int result)
 {
+    // A clip that could not be played moves the walk on as its end would, but nothing of it
+    // counts as heard beyond what its position reports said, and it did not end.
+    if (result == MediaPlayer::kUnplayable) {
+        passOver();
+        journal_.mediumEnded(0);
+        followStep(walk_.endOfStream(), JournalEntry::Outcome::Stopped);
+        return;
+    }
     journal_.mediumEnded(player_ ? player_->duration() : 0);
     followStep(walk_.endOfStream(), JournalEntry::Outcome::Ended);
 }
 
+void frmAsanaVideo::stopSound()
+{
+    if (player_) {
+        journal_.heard(player_->position());
+        player_->Stop();
+    }
+}
+
+void frmAsanaVideo::passOver()
+{
+    const QString& appPath = services_.session.AppPath;
+    QString clip = walk_.openedFile();
+    if (clip.startsWith(appPath)) {
+        clip.remove(0, appPath.size());
+    }
+    if (!ui_.lblPassedOver || clip.isEmpty() || passedOver_.contains(clip)) {
+        return;
+    }
+    passedOver_ << clip;
+    QStringList lines;
+    if (!ui_.lblPassedOver->text().isEmpty()) {
+        lines << ui_.lblPassedOver->text();
+    }
+    lines
+        << QStringLiteral("%1 was passed over: %2 is missing or damaged.").arg(playingName(), clip);
+    setCaption(ui_.lblPassedOver, lines.join(QLatin1Char('\n')));
+    arrangePlayerArea();
+}
+
+QString frmAsanaVideo::playingName() const
+{
+    if (!playing_) {
+        return ui_.lblDetails->text();
+    }
+    const QStringList parts = sessionCatalogue::parts(*playing_);
+    const int part = walk_.currentItem();
+    return part < parts.size() ? parts[part] : playing_->heading;
+}
+
+void frmAsanaVideo::arrangePlayerArea()
+{
+    if (!ui_.lblPassedOver || !player_) {
+        return;
+    }
+    QLabel* notice = ui_.lblPassedOver;
+    twips::setGeometry(notice, kPlayer, services_.display);
+    const int height = notice->text().isEmpty()
+        ? 0
+        : qMin(notice->heightForWidth(notice->width()), notice->height() / 2);
+    notice->setGeometry(
+        notice->x(), notice->geometry().bottom() + 1 - height, notice->width(), height);
+    notice->setVisible(height > 0);
+    notice->raise();
+    for (QWidget* picture : {player_->widget(), static_cast<QWidget*>(ui_.imgListening)}) {
+        twips::setGeometry(picture, kPlayer, services_.display);
+        picture->resize(picture->width(), picture->height() - height);
+    }
+}
+
 // Shows and records where the walk went; the item it left ends in the journal as `left`. A
-// program or session is played to its end only when its last item ended by itself: left with
-// Next, it was stopped.
+// program or session whose walk went past its last item is over, however that item was left
+// (by its end, by Next, or given up): it is not one to go on with.
 void frmAsanaVideo::followStep(const TechniqueWalk::Step& step, JournalEntry::Outcome left)
 {
     switch (step.kind) {
@@ -479,8 +566,10 @@ void frmAsanaVideo::followStep(const TechniqueWalk::Step& step, JournalEntry::Ou
         journal_.start(practisingUser(), JournalEntry::Kind::Technique, step.caption);
         break;
     case TechniqueWalk::Step::Kind::ProgramOver: {
+        // Nothing plays on behind the closing message.
+        stopSound();
         journal_.finish(left);
-        const qint64 practice = journal_.finishAll(left);
+        const qint64 practice = journal_.finishAll(JournalEntry::Outcome::Ended);
         services_.dialogs.tell(QStringLiteral("Now your pesonal program is over."), window());
         unload();
         askAfterClosing(practice);
@@ -491,11 +580,12 @@ void frmAsanaVideo::followStep(const TechniqueWalk::Step& step, JournalEntry::Ou
         break;
     case TechniqueWalk::Step::Kind::Nothing:
         // A session's last file has ended, or Next has left it: then its sound stops too.
-        if (left == JournalEntry::Outcome::Stopped && player_) {
-            player_->Stop();
+        if (left == JournalEntry::Outcome::Stopped) {
+            stopSound();
         }
         showPart();
-        askFeeling(feeling::When::After, journal_.finishAll(left));
+        askFeeling(feeling::When::After,
+            journal_.finishAll(walk_.playingCourse() ? JournalEntry::Outcome::Ended : left));
         break;
     }
     keepJournal();

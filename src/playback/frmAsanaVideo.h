@@ -62,7 +62,7 @@ private:
     void playSession(PracticeSession::Kind kind, int minutes, const QString& place);
     void setCaption(QLabel* caption, const QString& text);
     void showWhatPlays(const QString& name);
-    void MediaPlayer1_EndOfStream();
+    void MediaPlayer1_EndOfStream(int result);
     void followStep(const TechniqueWalk::Step& step, JournalEntry::Outcome left);
     void userStep(TechniqueWalk::Step (TechniqueWalk::*move)());
     void cmdPrevious_Click();
@@ -90,6 +90,14 @@ private:
     // column, each as high as its text wrapped to the column's width needs: the longest
     // composition of the catalogue shows whole above the video's frame.
     void arrangeHeading();
+    // Stops what plays, counting what was heard of it.
+    void stopSound();
+    // The clip just given up as unplayable is named beneath the picture, once a playback.
+    void passOver();
+    // The name of what plays: the program's item, or the session's part.
+    QString playingName() const;
+    // The picture and the notice of clips passed over share the player's area.
+    void arrangePlayerArea();
     // After the player has closed: the question in a small window over the home screen.
     void askAfterClosing(qint64 practice);
     // Journal writes that wait for the store are tried again every few seconds until made.
@@ -114,6 +122,7 @@ private:
         PracticePicture* imgListening = nullptr; // only with a player
         FeelingChoices* feelingChoices = nullptr;
         QLabel* lblPart = nullptr;
+        QLabel* lblPassedOver = nullptr; // only with a player
     };
 
     Services& services_;
@@ -127,5 +136,6 @@ private:
     const PracticeSession* playing_ = nullptr; // the session playing, if one is
     QRect captionColumn_; // where the captions stand as laid out: the heading's place
     QTimer journalRetry_;
+    QStringList passedOver_; // the clips named beneath the picture since the playback began
     QPointer<FeelingChoices> feelingAfter_;
 };

@@ -33,7 +33,7 @@ public:
     // JournalEntry).
     virtual bool setFeelBefore(qint64 entryNo, int rating) = 0;
     virtual bool setFeelAfter(qint64 entryNo, int rating) = 0;
-    // The user's last `count` entries rated both before and after, newest first.
+    // The user's last `count` entries rated before or after (or both), newest first.
     virtual QList<JournalEntry> latestRated(const QString& userName, int count) = 0;
     // The items of this kind the user has played to their end at least once.
     virtual QStringList endedItems(const QString& userName, JournalEntry::Kind kind) = 0;

@@ -104,7 +104,7 @@ QList<JournalEntry> SqliteJournalStore::latestRated(const QString& userName, int
         return {};
     }
     return entries(database_,
-        QStringLiteral("where UserName=? and FeelBefore>0 and FeelAfter>0 "
+        QStringLiteral("where UserName=? and (FeelBefore>0 or FeelAfter>0) "
                        "order by StartedAt desc,EntryNo desc limit ?"),
         {text(userName), count}, reads_);
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,8 +16,9 @@
 
 // Media files of the course that are empty or hold text under a media name, played by the real
 // media plugin: the technique player, the home screen's background music and the quick tour's
-// movie. Each stays silent (the tour says its movie is missing), shows no other message, keeps
-// its screen working and plays a good file afterwards.
+// movie. The music stays silent and the tour says its movie is missing; the technique player
+// passes over the file and says so. Each keeps its screen working and plays a good file
+// afterwards.
 namespace {
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -74,12 +76,13 @@ protected:
     Services services;
 };
 
-TEST_F(BadMediaTest, TheTechniquePlayerStaysSilentOnABadFileAndDoesNotWalkOn)
+// The technique player cannot play a bad file: it passes over it, names it beneath the picture
+// while the walk goes on to the good one, and the program comes to its end.
+TEST_F(BadMediaTest, TheTechniquePlayerPassesOverABadFileNamesItAndWalksOn)
 {
+    // The home screen stands under the player, as when the program plays.
+    rig.forms.show(QStringLiteral("frmWelcome"));
     auto& player = rig.forms.get<frmAsanaVideo>();
-    player.show();
-    auto* media = dynamic_cast<MediaPlayer*>(player.control(QStringLiteral("MediaPlayer1")));
-    ASSERT_NE(media, nullptr) << "the media plugin is not built beside the program";
     for (const BadFile& bad : kBadFiles) {
         for (const char* extension : {"wav", "avi", "mp3", "wma"}) {
             const QString name =
@@ -90,17 +93,29 @@ TEST_F(BadMediaTest, TheTechniquePlayerStaysSilentOnABadFileAndDoesNotWalkOn)
             rig.session.PlaylistCaptions[1] = QStringLiteral("Bad");
             rig.session.PlaylistFiles[2] = QStringLiteral("\\Courses\\good.wav");
             rig.session.PlaylistCaptions[2] = QStringLiteral("Good");
+            rig.dialogs.shown.clear();
+            QString said;
+            rig.dialogs.whenShown = [&](const Dialogs::Message&) {
+                said = player.control<QLabel>(QStringLiteral("lblPassedOver"))->text();
+            };
             player.PlayAsana();
-            // Long enough for the good file to have ended, had the walk moved on to it.
-            QTest::qWait(1200);
-            EXPECT_EQ(player.walk().currentItem(), 1);
-            EXPECT_EQ(media->position(), 0);
-            EXPECT_TRUE(player.isLoaded());
-            EXPECT_TRUE(rig.dialogs.shown.isEmpty());
+            player.show();
+            ASSERT_NE(player.control(QStringLiteral("MediaPlayer1")), nullptr)
+                << "the media plugin is not built beside the program";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !player.isLoaded(); }, 25000));
+            ASSERT_EQ(rig.dialogs.shown.size(), 1);
+            EXPECT_EQ(
+                rig.dialogs.shown[0].text, QStringLiteral("Now your pesonal program is over."));
+            EXPECT_EQ(said,
+                QStringLiteral("Bad was passed over: \\Courses\\%1 is missing or damaged.")
+                    .arg(name));
         }
     }
-    // The same player still plays a good file.
+    rig.dialogs.whenShown = nullptr;
+    // A new playback still plays a good file.
     player.PlayAsana1(QStringLiteral("\\Courses\\good.wav"), QStringLiteral("Good"));
+    auto* media = dynamic_cast<MediaPlayer*>(player.control(QStringLiteral("MediaPlayer1")));
+    ASSERT_NE(media, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return media->position() > 0; }, 5000));
     EXPECT_EQ(rig.programEnds, 0);
 }

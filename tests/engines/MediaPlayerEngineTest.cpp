@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QAudioOutput>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "EngineFixture.h"
@@ -18,7 +23,10 @@ protected:
     {
         player_ = loader_.create(&screen_);
         ASSERT_NE(player_, nullptr);
-        player_->setEndOfStream([this](int) { ++ends_; });
+        player_->setEndOfStream([this](int result) {
+            ++ends_;
+            results_ << result;
+        });
     }
 
     // Waits for the end of the stream, well past the media's own length.
@@ -31,6 +39,7 @@ protected:
     QWidget screen_;
     MediaPlayer* player_ = nullptr;
     int ends_ = 0;
+    QList<int> results_;
 };
 
 TEST_F(MediaPlayerEngineTest, PlaysSoundAndVideoToTheirEndInRealTime)
@@ -48,6 +57,7 @@ TEST_F(MediaPlayerEngineTest, PlaysSoundAndVideoToTheirEndInRealTime)
         ASSERT_TRUE(playsToItsEnd(before));
         EXPECT_GE(clock.elapsed(), c.lengthMs - 200);
         EXPECT_EQ(ends_, before + 1);
+        EXPECT_EQ(results_.last(), MediaPlayer::kPlayed);
     }
 }
 
@@ -87,18 +97,73 @@ TEST_F(MediaPlayerEngineTest, EndOfStreamHandlerMayOpenTheNextFile)
     ASSERT_TRUE(waitFor([&] { return ends_ == 3; }, 20000));
 }
 
-TEST_F(MediaPlayerEngineTest, MissingOrForeignFilePlaysNothingAndThePlayerGoesOn)
+// A file that cannot be played ends, as unplayable, so that nothing waits for it for ever:
+// missing, outside the course, no path at all, garbage, or a video cut short in its header (which
+// the engine now and then keeps loading: it is given up once opened again twice, each time given
+// three seconds to move). Then the player plays on.
+TEST_F(MediaPlayerEngineTest, AFileThatCannotBePlayedEndsAsUnplayable)
 {
-    for (const QString& path :
-        {coursePath(QStringLiteral("missing.wav")), QStringLiteral("/etc/passwd"), QString()}) {
-        player_->Open(path);
-        runFor(300);
-        EXPECT_EQ(ends_, 0) << path.toStdString();
-        EXPECT_EQ(player_->duration(), 0) << path.toStdString();
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Courses")));
+    QFile clip(programFolder() + QStringLiteral("/Courses/clip.avi"));
+    ASSERT_TRUE(clip.open(QIODevice::ReadOnly));
+    QFile cut(folder.path() + QStringLiteral("/Courses/cut.avi"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    ASSERT_EQ(cut.write(clip.read(2000)), 2000);
+    cut.close();
+    QFile garbage(folder.path() + QStringLiteral("/Courses/garbage.avi"));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    QByteArray noise(100000, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i) {
+        noise[i] = static_cast<char>((i * 7919 + i / 13) % 251);
     }
-    player_->Stop();
-    player_->Open(coursePath(QStringLiteral("tone.wav")));
-    EXPECT_TRUE(playsToItsEnd());
+    ASSERT_EQ(garbage.write(noise), noise.size());
+    garbage.close();
+
+    MediaLoader loader(pluginFolder(), CourseFiles(folder.path()));
+    MediaPlayer* player = loader.create(&screen_);
+    ASSERT_NE(player, nullptr);
+    QList<int> results;
+    player->setEndOfStream([&results](int result) { results << result; });
+    const QString courses = folder.path() + QStringLiteral("\\Courses\\");
+    for (const QString& path :
+        {courses + QStringLiteral("missing.avi"), QStringLiteral("/etc/passwd"), QString(),
+            courses + QStringLiteral("GARBAGE.avi"), courses + QStringLiteral("cut.avi")}) {
+        SCOPED_TRACE(path.toStdString());
+        results.clear();
+        QElapsedTimer clock;
+        clock.start();
+        player->Open(path);
+        ASSERT_TRUE(waitFor([&] { return !results.isEmpty(); }, 20000));
+        std::printf("%s: unplayable after %lld ms\n",
+            qPrintable(path.section(QLatin1Char('\\'), -1)),
+            static_cast<long long>(clock.elapsed()));
+        runFor(300);
+        EXPECT_EQ(results, QList<int>{MediaPlayer::kUnplayable});
+        EXPECT_EQ(player->duration(), 0);
+    }
+    // The next file, opened as the walk opens it, from the report: nothing of the damaged one
+    // reaches it, and it plays to its end.
+    ASSERT_TRUE(QFile::copy(programFolder() + QStringLiteral("/Courses/tone.wav"),
+        folder.path() + QStringLiteral("/Courses/tone.wav")));
+    results.clear();
+    player->setEndOfStream([&](int result) {
+        results << result;
+        if (results.size() == 1) {
+            player->Open(courses + QStringLiteral("tone.wav"));
+        }
+    });
+    player->Open(courses + QStringLiteral("garbage.avi"));
+    ASSERT_TRUE(waitFor([&] { return results.size() == 2; }, 10000));
+    EXPECT_EQ(results, (QList<int>{MediaPlayer::kUnplayable, MediaPlayer::kPlayed}));
+
+    // Not set to play, it reports nothing.
+    results.clear();
+    player->setAutoStart(false);
+    player->Open(courses + QStringLiteral("missing.avi"));
+    player->Open(courses + QStringLiteral("cut.avi"));
+    runFor(500);
+    EXPECT_TRUE(results.isEmpty());
 }
 
 TEST_F(MediaPlayerEngineTest, StopHaltsWithoutAnEndOfStream)

@@ -26,17 +26,22 @@ TEST(FeelingTest, AskedOfAPractisingUserUntilTheyTurnItOff)
     EXPECT_TRUE(feeling::asked(users.accounts, "ASHA"));
 }
 
-TEST(FeelingTest, TheTrendHoldsOnlyWholePairsOldestFirstAndReadsAsText)
+// Every answer shows as it came: before, after or both; a value no rating has is no answer.
+TEST(FeelingTest, TheTrendHoldsEveryAnswerOldestFirstAndReadsAsText)
 {
     EXPECT_TRUE(feeling::trend({}).isEmpty());
     EXPECT_EQ(feeling::trendText({}), "No ratings yet.");
-    const QList<JournalEntry> newestFirst = {
-        rated(13, 4, 2), rated(12, 5, 0), rated(11, 0, 1), rated(10, 3, 3), rated(9, 9, 1)};
+    const QList<JournalEntry> newestFirst = {rated(13, 4, 2), rated(12, 5, 0), rated(11, 0, 1),
+        rated(10, 3, 3), rated(9, 9, 1), rated(8, 0, 0), rated(7, 6, -1)};
     const QList<JournalEntry> trend = feeling::trend(newestFirst);
-    ASSERT_EQ(trend.size(), 2);
-    EXPECT_EQ(trend[0], newestFirst[3]);
-    EXPECT_EQ(trend[1], newestFirst[0]);
-    EXPECT_EQ(feeling::trendText(trend), "Dec 10: 3 before, 3 after\nDec 13: 4 before, 2 after");
+    ASSERT_EQ(trend.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(trend[i], newestFirst[4 - i]);
+    }
+    EXPECT_EQ(feeling::trendText(trend),
+        "Dec 9: 1 after\nDec 10: 3 before, 3 after\nDec 11: 1 after\nDec 12: 5 before\n"
+        "Dec 13: 4 before, 2 after");
+    EXPECT_EQ(feeling::trendText(feeling::trend({rated(12, 5, 0)})), "Dec 12: 5 before");
 }
 
 } // namespace

@@ -81,6 +81,22 @@ protected:
         return entries;
     }
 
+    struct Played {
+        const char* item;
+        Outcome outcome;
+        int seconds;
+    };
+    // The program's techniques, each after the program's own entry, as they were played.
+    static void expectTechniques(const QList<JournalEntry>& entries, const QList<Played>& played)
+    {
+        ASSERT_EQ(entries.size(), played.size() + 1);
+        for (qsizetype i = 0; i < played.size(); ++i) {
+            EXPECT_EQ(entries[i + 1].item, played[i].item);
+            EXPECT_EQ(entries[i + 1].outcome, played[i].outcome) << played[i].item;
+            EXPECT_EQ(entries[i + 1].seconds, played[i].seconds) << played[i].item;
+        }
+    }
+
     TestRig rig;
 };
 
@@ -214,7 +230,8 @@ TEST_F(PlayerJournalTest, SessionsAreRecordedByTheirCodeAndEndAfterTheirLastFile
     EXPECT_EQ(entries[1].seconds, 5);
 }
 
-TEST_F(PlayerJournalTest, ASessionSteppedThroughWithNextIsStoppedAndItsSoundStops)
+// Next on the last file: the session is over, and nothing plays on under what comes next.
+TEST_F(PlayerJournalTest, ASessionSteppedThroughWithNextIsOverAndItsSoundStops)
 {
     player().playCourse(10, QStringLiteral("h")); // two files
     listen(6, 300);
@@ -226,9 +243,8 @@ TEST_F(PlayerJournalTest, ASessionSteppedThroughWithNextIsStoppedAndItsSoundStop
     const QList<JournalEntry> entries = journal();
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0].item, "RH-10");
-    EXPECT_EQ(entries[0].outcome, Outcome::Stopped);
+    EXPECT_EQ(entries[0].outcome, Outcome::Ended);
     EXPECT_EQ(entries[0].seconds, 10);
-    // Next on the last file leaves no sound playing under what comes next.
     EXPECT_GT(media().stops, stopsBefore);
     EXPECT_FALSE(media().playing());
 }
@@ -402,27 +418,72 @@ TEST_F(PlayerJournalTest, ASkippedTechniqueIsStoppedWithWhatWasHeardAndRepeatKee
     listen(30, 30);
     media().finish();
     listen(5, 60);
-    // Next on the last technique: the program is over, but it was not played to its end.
+    // Next on the last technique: the program is over, though that technique was not played to
+    // its end.
     player().control<QAbstractButton>(QStringLiteral("cmdNext"))->click();
 
     const QList<JournalEntry> entries = journal();
     ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries[0].kind, Kind::Program);
-    EXPECT_EQ(entries[0].outcome, Outcome::Stopped);
+    EXPECT_EQ(entries[0].outcome, Outcome::Ended);
     EXPECT_EQ(entries[0].seconds, 55);
-    const struct {
-        const char* item;
-        Outcome outcome;
-        int seconds;
-    } techniques[] = {{"Omkar Chanting", Outcome::Stopped, 10}, {"Tadasana", Outcome::Ended, 40},
-        {"Shavasana", Outcome::Stopped, 5}};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(entries[i + 1].item, techniques[i].item);
-        EXPECT_EQ(entries[i + 1].outcome, techniques[i].outcome) << techniques[i].item;
-        EXPECT_EQ(entries[i + 1].seconds, techniques[i].seconds) << techniques[i].item;
-    }
+    expectTechniques(entries,
+        {{"Omkar Chanting", Outcome::Stopped, 10}, {"Tadasana", Outcome::Ended, 40},
+            {"Shavasana", Outcome::Stopped, 5}});
     EXPECT_EQ(rig.dialogs.shown.size(), 1);
     EXPECT_FALSE(rig.forms.isLoaded(QStringLiteral("frmAsanaVideo")));
+}
+
+// Next through every item to the closing message: the sound stops as the message shows, and the
+// program, over, is not offered to go on with at the next Play.
+TEST_F(PlayerJournalTest, AProgramSteppedToItsEndIsOverSilentlyAndNotOfferedToGoOn)
+{
+    rig.clock.set(QDate::currentDate()); // the journal is dated by the real clock
+    const auto playlist = rig.session.PlaylistFiles;
+    const auto captions = rig.session.PlaylistCaptions;
+    player().PlayAsana();
+    for (int item = 1; item <= 3; ++item) {
+        listen(5, 60);
+        if (item == 3) {
+            rig.dialogs.whenShown = [this](const Dialogs::Message& message) {
+                EXPECT_EQ(message.text, "Now your pesonal program is over.");
+                EXPECT_FALSE(media().playing());
+                EXPECT_EQ(journal()[0].seconds, 15);
+            };
+        }
+        player().control<QAbstractButton>(QStringLiteral("cmdNext"))->click();
+    }
+    ASSERT_EQ(rig.dialogs.shown.size(), 1);
+    rig.dialogs.whenShown = nullptr;
+    ASSERT_EQ(journal().size(), 4);
+    EXPECT_EQ(journal()[0].outcome, Outcome::Ended);
+    EXPECT_EQ(journal()[3].outcome, Outcome::Stopped);
+
+    rig.session.PlaylistFiles = playlist;
+    rig.session.PlaylistCaptions = captions;
+    player().PlayAsana();
+    EXPECT_TRUE(rig.dialogs.questions.isEmpty());
+    EXPECT_EQ(player().walk().currentItem(), 1);
+}
+
+// A clip that cannot be played is passed over: what its reports said was heard counts, but it
+// did not end.
+TEST_F(PlayerJournalTest, AClipThatCannotBePlayedIsNotCountedAsPlayedToItsEnd)
+{
+    player().PlayAsana();
+    listen(120, 120);
+    media().finish();
+    listen(10, 30);
+    media().finish(MediaPlayer::kUnplayable);
+    media().finish(MediaPlayer::kUnplayable);
+
+    const QList<JournalEntry> entries = journal();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[0].outcome, Outcome::Ended);
+    EXPECT_EQ(entries[0].seconds, 130);
+    expectTechniques(entries,
+        {{"Omkar Chanting", Outcome::Ended, 120}, {"Tadasana", Outcome::Stopped, 10},
+            {"Shavasana", Outcome::Stopped, 0}});
 }
 
 // The program stopped in Tadasana, the second item: the next Play offers to go on from there.

@@ -36,8 +36,8 @@ namespace {
 using Kind = JournalEntry::Kind;
 using Outcome = JournalEntry::Outcome;
 
-// What a control draws, as a page it is rendered on records it: its texts, and the colours of the
-// edges of the shapes drawn with one.
+// What a control draws, as a page it is rendered on records it: its texts, the colours of the
+// edges of the shapes drawn with one, and the colours the shapes are filled with.
 class DrawnRecord : public QPaintEngine {
 public:
     DrawnRecord() : QPaintEngine(QPaintEngine::AllFeatures) { }
@@ -48,6 +48,9 @@ public:
     {
         if (state.state() & QPaintEngine::DirtyPen) {
             pen_ = state.pen();
+        }
+        if (state.state() & QPaintEngine::DirtyBrush) {
+            brush_ = state.brush();
         }
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
@@ -63,6 +66,7 @@ public:
 
     QStringList texts;
     QList<QColor> edges;
+    QList<QColor> fills;
 
 private:
     void edged()
@@ -70,8 +74,12 @@ private:
         if (pen_.style() != Qt::NoPen) {
             edges << pen_.color();
         }
+        if (brush_.style() != Qt::NoBrush) {
+            fills << brush_.color();
+        }
     }
     QPen pen_;
+    QBrush brush_;
 };
 
 class RecordingPage : public QPaintDevice {
@@ -140,7 +148,42 @@ protected:
         const qint64 entryNo = rig.users.journal.beginEntry(user, entry);
         rig.users.journal.completeEntry(entryNo, seconds, outcome);
     }
+    // A practice of ASHA's on a day of December at 7:00, rated `before` and `after` (0: not
+    // answered).
+    void rated(Kind kind, const QString& item, int day, int before, int after)
+    {
+        JournalEntry entry;
+        entry.kind = kind;
+        entry.item = item;
+        entry.startedAt = QDateTime(QDate(2026, 12, day), QTime(7, 0));
+        entry.feelBefore = before;
+        const qint64 entryNo = rig.users.journal.beginEntry("ASHA", entry);
+        rig.users.journal.setFeelAfter(entryNo, after);
+    }
     frmProgress& progress() { return rig.forms.get<frmProgress>(); }
+    // Prints the progress: the rows of the report, each without its empty cells at the end.
+    QList<QStringList> printedReport()
+    {
+        const qsizetype before = rig.printing.printed.size();
+        progress().control<QAbstractButton>(QStringLiteral("cmdPrint"))->click();
+        EXPECT_EQ(rig.printing.printed.size(), before + 1);
+        QList<QStringList> rows;
+        if (rig.printing.printed.size() == before) {
+            return rows;
+        }
+        const GridContents& sheet = rig.printing.printed.last();
+        for (int r = 0; r < sheet.rows(); ++r) {
+            QStringList texts;
+            for (int c = 0; c < sheet.cols(); ++c) {
+                texts << sheet.at(r, c).text;
+            }
+            while (!texts.isEmpty() && texts.last().isEmpty()) {
+                texts.removeLast();
+            }
+            rows << texts;
+        }
+        return rows;
+    }
     QString label(const char* name)
     {
         return progress().control<QLabel>(QString::fromLatin1(name))->text();
@@ -287,19 +330,9 @@ TEST_F(ProgressScreenTest, HasTheProgramsLookAndKeepsItsButtonsWhole)
 // practised or not; the feeling trend shows each rating, each day and an axis of ratings.
 TEST_F(ProgressScreenTest, TheCalendarShowsEveryDayAndTheTrendItsRatingsAndDays)
 {
-    const struct {
-        int day;
-        int before;
-        int after;
-    } rated[] = {{1, 4, 2}, {4, 5, 3}, {11, 3, 1}};
-    for (const auto& r : rated) {
-        JournalEntry entry;
-        entry.kind = Kind::Program;
-        entry.startedAt = QDateTime(QDate(2026, 12, r.day), QTime(7, 0));
-        entry.feelBefore = r.before;
-        const qint64 entryNo = rig.users.journal.beginEntry("ASHA", entry);
-        rig.users.journal.setFeelAfter(entryNo, r.after);
-    }
+    rated(Kind::Program, {}, 1, 4, 2);
+    rated(Kind::Program, {}, 4, 5, 3);
+    rated(Kind::Program, {}, 11, 3, 1);
     progress().show();
 
     const DrawnRecord& calendar = drawnBy(progress().control(QStringLiteral("picCalendar")));
@@ -320,6 +353,49 @@ TEST_F(ProgressScreenTest, TheCalendarShowsEveryDayAndTheTrendItsRatingsAndDays)
     for (const auto& [rating, times] : ratings) {
         EXPECT_EQ(texts.count(QString::fromLatin1(rating)), times) << rating;
     }
+}
+
+// A day with any practice is marked, 28 seconds of it too; a day without stays blank.
+TEST_F(ProgressScreenTest, ADayWithAnyPracticeIsMarkedOnTheCalendar)
+{
+    practise(
+        Kind::Relief, "RH-10", QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 28, Outcome::Stopped);
+    practise(Kind::Relief, "RH-20", QDateTime(QDate(2026, 12, 12), QTime(6, 0)), 1200);
+    progress().show();
+    const QList<QColor> fills = drawnBy(progress().control(QStringLiteral("picCalendar"))).fills;
+    // Each shade once in the legend, and the days drawn in it.
+    const auto days = [&fills](
+                          int shade) { return fills.count(CalendarView::shadeColor(shade)) - 1; };
+    EXPECT_EQ(days(1), 1);
+    EXPECT_EQ(days(2), 1);
+    EXPECT_EQ(days(3), 0);
+    EXPECT_EQ(days(0), 7 * PracticeCalendar::kWeeks - 2); // today is a Sunday
+}
+
+// Ratings as they came: a lone answer before or after shows, beside the pairs, on the screen and
+// in the printed report.
+TEST_F(ProgressScreenTest, EveryRatingShowsAsItCameBeforeAndAfter)
+{
+    rated(Kind::Program, {}, 11, 4, 0);
+    rated(Kind::Relief, "RH-10", 12, 0, 2);
+    rated(Kind::Program, {}, 13, 5, 3);
+    progress().show();
+    EXPECT_EQ(progress().control(QStringLiteral("picFeelings"))->accessibleDescription(),
+        "Dec 11: 4 before\nDec 12: 2 after\nDec 13: 5 before, 3 after");
+    const QStringList drawn = drawnBy(progress().control(QStringLiteral("picFeelings"))).texts;
+    for (const char* rating : {"4", "2"}) {
+        EXPECT_EQ(drawn.count(QString::fromLatin1(rating)), 1) << rating;
+    }
+
+    QStringList ratings;
+    for (const QStringList& row : printedReport()) {
+        if (row.size() == 3 && row[2].contains(u'/')) {
+            ratings << row[1] + QStringLiteral(": ") + row[2];
+        }
+    }
+    EXPECT_EQ(ratings,
+        QStringList({"Personal program: 4 / \u2013", "Relief session RH-10: \u2013 / 2",
+            "Personal program: 5 / 3"}));
 }
 
 TEST_F(ProgressScreenTest, TheStreakIsShownOnlyWhenAskedFor)
@@ -350,13 +426,8 @@ TEST_F(ProgressScreenTest, TheStreakIsShownOnlyWhenAskedFor)
 
 TEST_F(ProgressScreenTest, TheFeelingTrendShowsTheLatestTenPairsAndTheQuestionCanBeTurnedOff)
 {
-    for (int day = 0; day < 12; ++day) {
-        JournalEntry entry;
-        entry.kind = Kind::Program;
-        entry.startedAt = QDateTime(QDate(2026, 12, 1).addDays(day), QTime(7, 0));
-        entry.feelBefore = 5;
-        const qint64 entryNo = rig.users.journal.beginEntry("ASHA", entry);
-        rig.users.journal.setFeelAfter(entryNo, 1 + day % 5);
+    for (int day = 1; day <= 12; ++day) {
+        rated(Kind::Program, {}, day, 5, 1 + (day - 1) % 5);
     }
     practise(
         Kind::Relief, QStringLiteral("RH-10"), QDateTime(QDate(2026, 12, 13), QTime(6, 0)), 60);
@@ -411,20 +482,9 @@ TEST_F(ProgressScreenTest, PrintsAReportToHandToATeacherOrDoctor)
     practise(
         Kind::Relief, "RH-10", QDateTime(QDate(2026, 11, 30), QTime(7, 0)), 600, Outcome::Stopped);
     progress().show();
-    progress().control<QAbstractButton>(QStringLiteral("cmdPrint"))->click();
-    ASSERT_EQ(rig.printing.printed.size(), 1);
+    const QList<QStringList> rows = printedReport();
+    ASSERT_FALSE(rows.isEmpty());
     const GridContents& sheet = rig.printing.printed[0];
-    QList<QStringList> rows;
-    for (int r = 0; r < sheet.rows(); ++r) {
-        QStringList texts;
-        for (int c = 0; c < sheet.cols(); ++c) {
-            texts << sheet.at(r, c).text;
-        }
-        while (!texts.isEmpty() && texts.last().isEmpty()) {
-            texts.removeLast();
-        }
-        rows << texts;
-    }
     const auto has = [&rows](const QStringList& row) {
         EXPECT_TRUE(rows.contains(row)) << row.join(" | ").toStdString();
     };
@@ -455,6 +515,37 @@ TEST_F(ProgressScreenTest, PrintsAReportToHandToATeacherOrDoctor)
     progress().control<QAbstractButton>(QStringLiteral("cmdPrint"))->click();
     ASSERT_EQ(rig.dialogs.shown.size(), 1);
     EXPECT_EQ(rig.dialogs.shown[0].text, "The progress could not be printed.");
+}
+
+// The report's weeks are drawn to the second, and it lists every program and session its totals
+// count, however many techniques the programs hold, and nothing older.
+TEST_F(ProgressScreenTest, TheReportDrawsWeeksToTheSecondAndListsEverySessionItCounts)
+{
+    practise(Kind::Relief, "RH-10", QDateTime(QDate(2026, 12, 8), QTime(6, 0)), 37);
+    practise(Kind::Relief, "RH-20", QDateTime(QDate(2026, 12, 1), QTime(6, 0)), 81);
+    practise(Kind::Prevention, "PH-15", QDateTime(QDate(2026, 12, 2), QTime(6, 0)), 5);
+    practise(Kind::Relief, "RH-30", QDateTime(QDate(2026, 9, 1), QTime(6, 0)), 1800);
+    const QDateTime today(QDate(2026, 12, 13), QTime(7, 0));
+    practise(Kind::Program, {}, today, 0, Outcome::Stopped);
+    for (int k = 0; k < frmProgress::kLatest; ++k) {
+        practise(Kind::Technique, "Tadasana", today.addSecs(k), 0, Outcome::Stopped);
+    }
+    progress().show();
+    const QList<QStringList> rows = printedReport();
+    for (const QStringList& row : {QStringList{"The 12 weeks", "2 min in 4 sessions"},
+             QStringList{"Week of 30 Nov 2026", QString(24, QChar(0x2588)), "1 min"},
+             QStringList{"Week of 7 Dec 2026", QString(11, QChar(0x2588)), "37 sec"}}) {
+        EXPECT_TRUE(rows.contains(row)) << row.join(" | ").toStdString();
+    }
+    const auto listed =
+        std::ranges::find(rows, QStringList{"Started", "Practice", "Heard", "Result"});
+    ASSERT_NE(listed, rows.end());
+    const QList<QStringList> practices(listed + 1, rows.end());
+    EXPECT_EQ(practices,
+        QList<QStringList>({{"Sun 13 Dec 2026 07:00", "Personal program", "0:00", "Stopped"},
+            {"Tue 8 Dec 2026 06:00", "Relief session RH-10", "0:37", "Played to the end"},
+            {"Wed 2 Dec 2026 06:00", "Prevention session PH-15", "0:05", "Played to the end"},
+            {"Tue 1 Dec 2026 06:00", "Relief session RH-20", "1:21", "Played to the end"}}));
 }
 
 TEST_F(ProgressScreenTest, SavesTheUsersDataWhereTheUserSays)

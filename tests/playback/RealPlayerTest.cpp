@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -85,6 +86,72 @@ TEST_F(RealPlayerTest, TheProgramPlaysItemByItemToItsClosingMessage)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !player().isLoaded(); }, 10000));
     ASSERT_EQ(rig.dialogs.shown.size(), 1);
     EXPECT_EQ(rig.dialogs.shown[0].text, QStringLiteral("Now your pesonal program is over."));
+}
+
+// A posture video missing, cut short in its header, or garbage: the program passes over it at
+// once, says beneath the picture which clip it is, and goes on to its end; the journal keeps the
+// technique as not played to its end.
+TEST_F(RealPlayerTest, ABrokenPostureVideoIsPassedOverNamedAndTheProgramGoesOn)
+{
+    QFile clip(QStringLiteral(PRAVANTA_ENGINE_MEDIA "/clip.avi"));
+    ASSERT_TRUE(clip.open(QIODevice::ReadOnly));
+    const QByteArray whole = clip.readAll();
+    QByteArray garbage(whole.size(), '\0');
+    for (qsizetype i = 0; i < garbage.size(); ++i) {
+        garbage[i] = static_cast<char>((i * 7919 + i / 13) % 251);
+    }
+    const QString video = folder.path() + QStringLiteral("/Courses/Course7/yogasana/tadasana.avi");
+    QDir().mkpath(QFileInfo(video).path());
+    const struct {
+        const char* what;
+        std::optional<QByteArray> bytes;
+    } cases[] = {{"missing", std::nullopt}, {"cut short", whole.left(2000)}, {"garbage", garbage}};
+    rig.session.CurrentUserName = QStringLiteral("ASHA");
+    rig.users.accounts.setPreference(
+        QStringLiteral("ASHA"), QStringLiteral("AskFeeling"), QStringLiteral("False"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(video);
+        if (c.bytes) {
+            QFile file(video);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(*c.bytes), c.bytes->size());
+        }
+        rig.users.journalEntries.clear();
+        rig.dialogs.shown.clear();
+        rig.session.PlaylistFiles[1] = QStringLiteral("\\Courses\\Course7\\yogasana\\tadasana.avi");
+        rig.session.PlaylistCaptions[1] = QStringLiteral("Tadasana");
+        rig.session.PlaylistFiles[2] =
+            QStringLiteral("\\Courses\\Course7\\om_chanting\\OM_5min.wav");
+        rig.session.PlaylistCaptions[2] = QStringLiteral("Omkar Chanting");
+        QString said;
+        rig.dialogs.whenShown = [&](const Dialogs::Message&) {
+            said = player().control<QLabel>(QStringLiteral("lblPassedOver"))->text();
+        };
+        QElapsedTimer clock;
+        clock.start();
+        player().PlayAsana();
+        player().show();
+        // A file the engine refuses is passed over at once; one it keeps loading for ever, when
+        // it has been opened again twice, each time given three seconds to move.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return player().walk().currentItem() == 2; }, 25000));
+        std::printf(
+            "%s: passed over after %lld ms\n", c.what, static_cast<long long>(clock.elapsed()));
+        EXPECT_EQ(player().control<QLabel>(QStringLiteral("lblPassedOver"))->text(),
+            QStringLiteral("Tadasana was passed over: \\Courses\\Course7\\yogasana\\tadasana.avi "
+                           "is missing or damaged."));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !player().isLoaded(); }, 10000));
+        ASSERT_EQ(rig.dialogs.shown.size(), 1);
+        EXPECT_EQ(rig.dialogs.shown[0].text, QStringLiteral("Now your pesonal program is over."));
+        EXPECT_TRUE(said.contains(QStringLiteral("tadasana.avi")));
+        ASSERT_EQ(rig.users.journalEntries.size(), 3);
+        const JournalEntry& tadasana = rig.users.journalEntries[1].second;
+        EXPECT_EQ(tadasana.item, QStringLiteral("Tadasana"));
+        EXPECT_EQ(tadasana.outcome, JournalEntry::Outcome::Stopped);
+        EXPECT_EQ(tadasana.seconds, 0);
+        EXPECT_EQ(rig.users.journalEntries[2].second.outcome, JournalEntry::Outcome::Ended);
+        rig.dialogs.whenShown = nullptr;
+    }
 }
 
 TEST_F(RealPlayerTest, ASessionOpensItsQueuedFileWhenTheFirstEnds)

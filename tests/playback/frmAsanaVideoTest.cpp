@@ -147,6 +147,63 @@ TEST_F(AsanaVideoTest, SoundAloneShowsThePictureWithItsNameAndVideoShowsTheVideo
     EXPECT_FALSE(video->isVisible());
 }
 
+// A clip that cannot be played (missing, damaged) moves the walk on as its end would, and the
+// player names it once, beneath the picture, which gives up room for it; a new playback starts
+// without it.
+TEST_F(AsanaVideoTest, AClipThatCannotBePlayedIsPassedOverAndNamedOnceBeneathThePicture)
+{
+    fillPlaylist(3);
+    player().PlayAsana();
+    player().show();
+    auto* notice = player().control<QLabel>(QStringLiteral("lblPassedOver"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isVisible());
+    const QRect whole = media().widget()->geometry();
+
+    media().finish(MediaPlayer::kUnplayable);
+    EXPECT_EQ(caption("lblDetails"), QStringLiteral("Item 2"));
+    const QString item1 = QStringLiteral(
+        "Item 1 was passed over: \\Courses\\Course7\\item1.avi is missing or damaged.");
+    EXPECT_EQ(notice->text(), item1);
+    EXPECT_EQ(notice->accessibleName(), QStringLiteral("Passed over: ") + item1);
+    EXPECT_TRUE(notice->isVisible());
+    // The picture keeps the rest of its area, clear of the notice.
+    QWidget* video = media().widget();
+    EXPECT_EQ(video->geometry().top(), whole.top());
+    EXPECT_EQ(video->geometry().bottom() + 1, notice->geometry().top());
+    EXPECT_EQ(notice->geometry().bottom(), whole.bottom());
+    EXPECT_GE(notice->height(), notice->heightForWidth(notice->width()));
+
+    // Back to it and past it again: it is named once; another broken clip is added.
+    player().control<QAbstractButton>(QStringLiteral("cmdPrevious"))->click();
+    media().finish(MediaPlayer::kUnplayable);
+    media().finish(MediaPlayer::kUnplayable);
+    EXPECT_EQ(caption("lblDetails"), QStringLiteral("Item 3"));
+    EXPECT_EQ(notice->text(),
+        item1 +
+            QStringLiteral("\nItem 2 was passed over: \\Courses\\Course7\\item2.avi is missing "
+                           "or damaged."));
+
+    // The last one too: the program is over, and says so over the notice.
+    media().finish(MediaPlayer::kUnplayable);
+    ASSERT_EQ(rig.dialogs.shown.size(), 1);
+    EXPECT_EQ(rig.dialogs.shown[0].text, QStringLiteral("Now your pesonal program is over."));
+
+    // A session names the part it could not play; a new playback starts with none named.
+    player().playCourse1(45, QStringLiteral("h"));
+    notice = player().control<QLabel>(QStringLiteral("lblPassedOver"));
+    EXPECT_FALSE(notice->isVisibleTo(player().window()));
+    media().finish();
+    media().finish(MediaPlayer::kUnplayable);
+    EXPECT_EQ(notice->text(),
+        QStringLiteral("Yoga Nidra 30 Mins. was passed over: "
+                       "\\courses\\course7\\yoganidra\\Yoga-Nidra.wav is missing or damaged."));
+    fillPlaylist(2);
+    player().PlayAsana();
+    EXPECT_FALSE(notice->isVisibleTo(player().window()));
+    EXPECT_EQ(media().widget()->geometry(), whole);
+}
+
 TEST_F(AsanaVideoTest, AnEmptyPlaylistPlaysNothingAndSaysNothing)
 {
     player().PlayAsana();

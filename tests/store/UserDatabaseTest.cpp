@@ -103,20 +103,23 @@ TEST_F(UserDatabaseTest, AVersionTwoStoreGainsTheRatingsAndKeepsItsJournal)
         ASSERT_GT(program, 0);
         EXPECT_TRUE(store->journal.setFeelAfter(program, 2));
         EXPECT_FALSE(store->journal.setFeelAfter(program + 1, 2));
-        // Rated before only: not a pair for the trend.
+        // Rated before only: shown as it came.
         JournalEntry half = practice(JournalEntry::Kind::Relief, "RH-10", nine.addSecs(60));
         half.feelBefore = 5;
         ASSERT_GT(store->journal.beginEntry("ASHA", half), 0);
     }
     EXPECT_EQ(userVersion(path()), UserDatabase::kSchemaVersion);
     auto store = open();
-    const QList<JournalEntry> pairs = store->journal.latestRated("ASHA", 10);
-    ASSERT_EQ(pairs.size(), 1);
-    EXPECT_EQ(pairs[0].kind, JournalEntry::Kind::Program);
-    EXPECT_EQ(pairs[0].startedAt, nine);
-    EXPECT_EQ(pairs[0].feelBefore, 4);
-    EXPECT_EQ(pairs[0].feelAfter, 2);
-    EXPECT_EQ(store->journal.latestEntries("ASHA", 1)[0].feelBefore, 5);
+    const QList<JournalEntry> rated = store->journal.latestRated("ASHA", 10);
+    ASSERT_EQ(rated.size(), 2);
+    EXPECT_EQ(rated[0].kind, JournalEntry::Kind::Relief);
+    EXPECT_EQ(rated[0].feelBefore, 5);
+    EXPECT_EQ(rated[0].feelAfter, 0);
+    EXPECT_EQ(rated[1].kind, JournalEntry::Kind::Program);
+    EXPECT_EQ(rated[1].startedAt, nine);
+    EXPECT_EQ(rated[1].feelBefore, 4);
+    EXPECT_EQ(rated[1].feelAfter, 2);
+    EXPECT_EQ(store->journal.latestRated("ASHA", 1).size(), 1);
     EXPECT_TRUE(store->journal.latestRated("RAVI", 10).isEmpty());
 }
 

@@ -197,7 +197,7 @@ QList<JournalEntry> FakeJournalStore::latestRated(const QString& userName, int c
     QList<JournalEntry> rated;
     for (const JournalEntry& entry :
         latestEntries(userName, static_cast<int>(data_.journalEntries.size()))) {
-        if (entry.feelBefore > 0 && entry.feelAfter > 0 && rated.size() < count) {
+        if ((entry.feelBefore > 0 || entry.feelAfter > 0) && rated.size() < count) {
             rated << entry;
         }
     }

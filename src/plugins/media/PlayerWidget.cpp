@@ -30,31 +30,10 @@ float linearVolume(int volume)
 
 PlayerWidget::PlayerWidget(MediaPlugin::MediaLocator locate, QWidget* parent)
     : QWidget(parent), locate_(std::move(locate)), audio_(new QAudioOutput(this)),
-      sink_(new QVideoSink(this)), player_(new QMediaPlayer(this))
+      sink_(new QVideoSink(this))
 {
-    player_->setAudioOutput(audio_);
-    player_->setVideoOutput(sink_);
     audio_->setVolume(linearVolume(volume_));
-
-    connect(
-        player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-            qCDebug(mediaLog) << "status" << status << "at" << player_->position() << "of"
-                              << player_->duration();
-            if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia) {
-                progressTimer_.stop();
-            }
-            if (status == QMediaPlayer::EndOfMedia) {
-                ended();
-            }
-        });
-    connect(player_, &QMediaPlayer::playbackStateChanged, this,
-        [](QMediaPlayer::PlaybackState state) { qCDebug(mediaLog) << "state" << state; });
-    connect(player_, &QMediaPlayer::errorOccurred, this,
-        [](QMediaPlayer::Error error, const QString& text) {
-            qCDebug(mediaLog) << "error" << error << text;
-        });
-    connect(player_, &QMediaPlayer::positionChanged, this, &PlayerWidget::tellPosition);
-    connect(player_, &QMediaPlayer::durationChanged, this, &PlayerWidget::tellPosition);
+    makePlayer();
     progressTimer_.setInterval(1000);
     connect(&progressTimer_, &QTimer::timeout, this, &PlayerWidget::checkProgress);
     // Queued: the sink announces a new size while it still holds its own lock, and asking it for
@@ -66,6 +45,51 @@ PlayerWidget::PlayerWidget(MediaPlugin::MediaLocator locate, QWidget* parent)
         picture_ = frame.toImage();
         update();
     });
+}
+
+void PlayerWidget::makePlayer()
+{
+    player_ = new QMediaPlayer(this);
+    player_->setAudioOutput(audio_);
+    player_->setVideoOutput(sink_);
+    connect(
+        player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+            qCDebug(mediaLog) << "status" << status << "at" << player_->position() << "of"
+                              << player_->duration();
+            if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia) {
+                progressTimer_.stop();
+            }
+            if (status == QMediaPlayer::EndOfMedia) {
+                ended(kPlayed);
+            } else if (status == QMediaPlayer::InvalidMedia) {
+                spent_ = true;
+                if (toPlay_) {
+                    // Damaged, or of a form no codec reads: it will never end by itself.
+                    qCWarning(mediaLog) << "cannot play" << current_;
+                    ended(kUnplayable);
+                }
+            }
+        });
+    connect(player_, &QMediaPlayer::playbackStateChanged, this,
+        [](QMediaPlayer::PlaybackState state) { qCDebug(mediaLog) << "state" << state; });
+    connect(player_, &QMediaPlayer::errorOccurred, this,
+        [](QMediaPlayer::Error error, const QString& text) {
+            qCDebug(mediaLog) << "error" << error << text;
+        });
+    connect(player_, &QMediaPlayer::positionChanged, this, &PlayerWidget::tellPosition);
+    connect(player_, &QMediaPlayer::durationChanged, this, &PlayerWidget::tellPosition);
+}
+
+void PlayerWidget::renewPlayer()
+{
+    QMediaPlayer* spent = player_;
+    disconnect(spent, nullptr, this, nullptr);
+    spent->stop();
+    spent->setVideoOutput(nullptr);
+    spent->setAudioOutput(nullptr);
+    spent->deleteLater();
+    spent_ = false;
+    makePlayer();
 }
 
 PlayerWidget::~PlayerWidget()
@@ -116,24 +140,35 @@ void PlayerWidget::load(const std::optional<QUrl>& file, bool start)
     qCDebug(mediaLog) << "load" << (file ? file->toString() : QStringLiteral("nothing"))
                       << (start ? "and play" : "");
     progressTimer_.stop();
+    toPlay_ = file && start;
+    if (spent_) {
+        renewPlayer();
+    }
     if (!file) {
         player_->stop();
         return;
     }
     current_ = *file;
     player_->setSource(*file);
-    if (!file->isEmpty() && start) {
-        player_->play();
-        stallWatch_.restart();
-        progressTimer_.start();
+    if (!start) {
+        return;
     }
+    if (file->isEmpty()) {
+        // No such course file: there is nothing to wait for.
+        ended(kUnplayable);
+        return;
+    }
+    player_->play();
+    stallWatch_.restart();
+    progressTimer_.start();
 }
 
 void PlayerWidget::checkProgress()
 {
     const bool playing = !replacing_ && player_->playbackState() == QMediaPlayer::PlayingState;
     const qint64 position = player_->position();
-    switch (stallWatch_.tick(playing, position, player_->duration())) {
+    const StallWatch::Action action = stallWatch_.tick(playing, position, player_->duration());
+    switch (action) {
     case StallWatch::Action::Wait:
         return;
     case StallWatch::Action::Reopen:
@@ -149,7 +184,7 @@ void PlayerWidget::checkProgress()
         qCWarning(mediaLog) << "stuck at" << position << "ms; passing on from" << current_;
         progressTimer_.stop();
         player_->stop();
-        ended();
+        ended(action == StallWatch::Action::Ended ? kPlayed : kUnplayable);
         return;
     }
 }
@@ -223,16 +258,17 @@ void PlayerWidget::tellPosition()
     }
 }
 
-void PlayerWidget::ended()
+void PlayerWidget::ended(int result)
 {
-    // Reported from the event loop, not from inside the player's own notification: the handler
-    // usually opens the next file at once.
+    toPlay_ = false;
+    // Reported from the event loop, not from inside the player's own notification (nor from
+    // inside Open): the handler usually opens the next file at once.
     QMetaObject::invokeMethod(
         this,
-        [this, generation = generation_] {
+        [this, result, generation = generation_] {
             if (generation == generation_ && endOfStream_) {
                 const EndOfStream handler = endOfStream_;
-                handler(0);
+                handler(result);
             }
         },
         Qt::QueuedConnection);

@@ -51,9 +51,16 @@ private:
     // Replaces the media with `file` (nothing: stops it), playing it when `start` is set.
     void replace(std::optional<QUrl> file, bool start);
     void load(const std::optional<QUrl>& file, bool start);
-    void ended();
+    // The Qt player, its outputs and what it reports.
+    void makePlayer();
+    // Qt's player may report on media it found invalid after it has been given other media: a
+    // second error of the old file then marks the new one invalid too. Such a player is spent,
+    // and the next media goes to a new one.
+    void renewPlayer();
+    // Reports the end of the file opened last: kPlayed or kUnplayable.
+    void ended(int result);
     // Once a second while a file plays: a file stuck at its end has ended, one stuck short of it
-    // is opened again where it stood, and one that will not move at all is passed over.
+    // is opened again where it stood, and one that will not move at all is given up.
     void checkProgress();
     void tellPosition();
     void fitVideo();
@@ -62,7 +69,7 @@ private:
     // Children of the widget; the player goes first when the widget is destroyed.
     QAudioOutput* audio_;
     QVideoSink* sink_;
-    QMediaPlayer* player_;
+    QMediaPlayer* player_ = nullptr;
     // The video's latest picture; none while nothing has been shown.
     QImage picture_;
     EndOfStream endOfStream_;
@@ -71,6 +78,10 @@ private:
     QUrl current_;
     QTimer progressTimer_;
     StallWatch stallWatch_;
+    // The file opened last was opened to play, and its end has not been reported yet.
+    bool toPlay_ = false;
+    // The player found its media invalid (see renewPlayer).
+    bool spent_ = false;
     // Counts Open and Stop calls: an end of stream that was overtaken by one is not reported.
     quint64 generation_ = 0;
     // A video is being paused before it is replaced.
