@@ -28,14 +28,15 @@ std::optional<UserArchive> SqliteUserFileStore::archive(const QString& userName)
     ReadLog reads;
     const QList<JournalEntry> journal = entries(database_,
         QStringLiteral("where UserName=? order by StartedAt,EntryNo"), {text(userName)}, reads);
+    const std::optional<WorkBreakSetting> workBreaks = database_.keepsWorkBreaks()
+        ? workBreakTable::read(database_.connection(), userName, reads)
+        : std::nullopt;
     // A user file holds the whole user or is not written.
     if (!chosen.ok() || reads.take() != ReadOutcome::Read) {
         return std::nullopt;
     }
     return UserArchive{userOf(*row), row->value("Password").toString(), *program, journal,
-        preferences,
-        database_.keepsWorkBreaks() ? workBreakTable::read(database_.connection(), userName)
-                                    : std::nullopt};
+        preferences, workBreaks};
 }
 
 SqliteUserFileStore::Outcome SqliteUserFileStore::restore(const UserArchive& archive, bool replace)

@@ -8,7 +8,9 @@ WorkBreakSetting SqliteWorkBreakStore::workBreaks(const QString& userName)
     if (!database_.readable() || !database_.keepsWorkBreaks()) {
         return {};
     }
-    return workBreakTable::read(database_.connection(), userName).value_or(WorkBreakSetting{});
+    userTables::ReadLog reads;
+    return workBreakTable::read(database_.connection(), userName, reads)
+        .value_or(WorkBreakSetting{});
 }
 
 bool SqliteWorkBreakStore::setWorkBreaks(const QString& userName, const WorkBreakSetting& setting)

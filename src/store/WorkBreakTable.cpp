@@ -36,11 +36,13 @@ const Columns& columns()
     return columns;
 }
 
-std::optional<WorkBreakSetting> read(const QString& connection, const QString& userName)
+std::optional<WorkBreakSetting> read(
+    const QString& connection, const QString& userName, ReadLog& reads)
 {
     Statement find(connection,
         QStringLiteral("Select %1 from WorkBreaks where UserName=?").arg(kSelected),
         {text(userName)});
+    reads.note(find);
     if (!find.ok() || !find.query().next()) {
         return std::nullopt;
     }

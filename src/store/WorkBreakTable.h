@@ -13,8 +13,10 @@ namespace workBreakTable {
 
 const userTables::Columns& columns();
 
-// The user's stored setting; none when there is no row for them or it cannot be read.
-std::optional<WorkBreakSetting> read(const QString& connection, const QString& userName);
+// The user's stored setting; none when there is no row for them or it cannot be read, which
+// `reads` notes.
+std::optional<WorkBreakSetting> read(
+    const QString& connection, const QString& userName, userTables::ReadLog& reads);
 // Writes the user's setting in place of any before; refuses one out of range.
 bool write(const QString& connection, const QString& userName, const WorkBreakSetting& setting);
 // Every user with work breaks on, by name; none when the statement fails.
