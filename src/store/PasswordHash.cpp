@@ -19,9 +19,14 @@ QByteArray ownParameters()
 }
 } // namespace
 
+bool ready()
+{
+    return sodium_init() >= 0;
+}
+
 QString make(const QString& password)
 {
-    if (sodium_init() < 0) {
+    if (!ready()) {
         return QString();
     }
     QByteArray clear = password.toUtf8();
@@ -35,7 +40,7 @@ QString make(const QString& password)
 
 bool isOwn(const QString& hash)
 {
-    if (hash.size() >= static_cast<qsizetype>(crypto_pwhash_STRBYTES) || sodium_init() < 0) {
+    if (hash.size() >= static_cast<qsizetype>(crypto_pwhash_STRBYTES) || !ready()) {
         return false;
     }
     const QByteArray stored = hash.toLatin1();

@@ -7,6 +7,9 @@
 // from elsewhere with a cost raised beyond reason would hold every login for ever.
 namespace passwordHash {
 
+// Whether hashes can be made and checked at all: the hashing library started.
+bool ready();
+
 // The hash of `password`, with a fresh salt; empty when it cannot be made.
 QString make(const QString& password);
 

@@ -1,10 +1,7 @@
 #include "store/UserDatabase.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 #include <fcntl.h>
-#include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,75 +12,12 @@
 #include <QSqlDatabase>
 #include <QStandardPaths>
 
-#include "store/UserTables.h"
-#include "store/WorkBreakTable.h"
+#include "store/PasswordHash.h"
+#include "store/Sql.h"
 
 using namespace userTables;
 
 namespace {
-// The steps of the layout, one per version: step n brings a store of version n - 1 to n.
-using Step = QStringList (*)(const QString& connection);
-const std::array<Step, UserDatabase::kSchemaVersion + 1> kSteps = {
-    // 0: the three user tables of a new file (a store from before versions has them).
-    [](const QString&) -> QStringList {
-        return {
-            QStringLiteral("Create table if not exists Users (%1)").arg(declared(userColumns())),
-            QStringLiteral("Create table if not exists UserAsana (%1)")
-                .arg(declared(userAsanaColumns())),
-            QStringLiteral("Create table if not exists QuestionIndex (%1)")
-                .arg(declared(questionIndexColumns())),
-        };
-    },
-    // 1: the practice journal.
-    [](const QString&) -> QStringList {
-        return {
-            QStringLiteral("Create table if not exists Journal (%1)")
-                .arg(declared(journalColumns())),
-            QStringLiteral(
-                "Create index if not exists JournalByUser on Journal (UserName,StartedAt)"),
-        };
-    },
-    // 2: each user's preferences, by name.
-    [](const QString&) -> QStringList {
-        return {QStringLiteral(
-            "Create table if not exists Preferences (%1,PRIMARY KEY (UserName,Name))")
-                    .arg(declared(preferenceColumns()))};
-    },
-    // 3: the ratings, added to the journal.
-    [](const QString& connection) -> QStringList {
-        Statement info(connection, QStringLiteral("PRAGMA table_info(Journal)"), {});
-        QStringList found;
-        while (info.ok() && info.query().next()) {
-            found << info.query().value(1).toString().toLower();
-        }
-        QStringList statements;
-        for (const Column& column : feelingColumns()) {
-            if (!found.contains(column.name.toLower())) {
-                statements << QStringLiteral("Alter table Journal add column %1 %2")
-                                  .arg(column.name, column.type);
-            }
-        }
-        return statements;
-    },
-    // 4: each user's reminder setting.
-    [](const QString&) -> QStringList {
-        return {QStringLiteral("Create table if not exists Reminders (%1)")
-                    .arg(declared(reminderColumns()))};
-    },
-    // 5: each user's work breaks.
-    [](const QString&) -> QStringList {
-        return {QStringLiteral("Create table if not exists WorkBreaks (%1)")
-                    .arg(declared(workBreakTable::columns()))};
-    },
-};
-
-// Each table of the store, with the step that makes it.
-struct Table {
-    QString name;
-    Columns columns;
-    int version;
-};
-
 // Whether the file at `path` is a symbolic link (looked at, not followed).
 bool isLink(const QString& path)
 {
@@ -115,29 +49,37 @@ bool journalInUse(const QString& path)
     return journal.open(QIODevice::ReadOnly) && journal.read(header.size()) == header;
 }
 
-// Whether a file's tables are the program's: none at all (a store not yet made), or the three
-// user tables every layout has kept since the first, whatever a later one adds. Nothing when the
-// file could not be read, with the error of the read.
+// Whether a file's tables are the program's: none at all (a store not yet made), or the user
+// tables every layout has kept since the first, whatever a later one adds. Nothing when the file
+// could not be read, with the error of the read.
 std::optional<bool> tablesOurs(const QString& connection, QSqlError& error)
 {
+    QStringList marks;
+    QVariantList first;
+    for (const schema::Table& table : schema::tables()) {
+        if (table.version() == 0) {
+            marks << QStringLiteral("?");
+            first << table.name.toLower();
+        }
+    }
     Statement tables(connection,
-        QStringLiteral("Select count(*),"
-                       "count(case when lower(name) in ('users','userasana','questionindex') "
-                       "then 1 end) from sqlite_master "
-                       "where type in ('table','view') and name not like 'sqlite\\_%' escape '\\'"),
-        {});
+        QStringLiteral("Select count(*),count(case when lower(name) in (%1) then 1 end) "
+                       "from sqlite_master where type in ('table','view') "
+                       "and name not like 'sqlite\\_%' escape '\\'")
+            .arg(marks.join(QLatin1Char(','))),
+        first);
     const std::optional<QSqlRecord> counted = tables.first();
     if (!counted) {
         error = tables.error();
         return std::nullopt;
     }
-    return counted->value(0).toInt() == 0 || counted->value(1).toInt() == 3;
+    return counted->value(0).toInt() == 0 || counted->value(1).toInt() == first.size();
 }
 } // namespace
 
 QSqlError UserDatabase::upgradeStep(const QString& connection, int version)
 {
-    QStringList statements = kSteps[static_cast<size_t>(version)](connection);
+    QStringList statements = schema::step(connection, version);
     statements << QStringLiteral("PRAGMA user_version=%1").arg(version);
     for (const QString& sql : statements) {
         Statement step(connection, sql, {});
@@ -199,7 +141,7 @@ bool UserDatabase::writable()
 void UserDatabase::open()
 {
     const QString shown = QDir::toNativeSeparators(path_);
-    if (sodium_init() < 0) {
+    if (!passwordHash::ready()) {
         unavailable(QStringLiteral("the password protection could not be started"));
         return;
     }
@@ -377,7 +319,7 @@ UserDatabase::Layout UserDatabase::layoutAfter(const QSqlError& error)
     return Layout::Unreadable;
 }
 
-UserDatabase::Layout UserDatabase::prepareLayout(bool canChange)
+std::optional<UserDatabase::Layout> UserDatabase::refused()
 {
     // A file that is not a database, or a damaged one, fails here; so does one that another
     // program holds for longer than a statement waits, which is left as it is. A reader, which
@@ -396,29 +338,30 @@ UserDatabase::Layout UserDatabase::prepareLayout(bool canChange)
     // The program makes plain tables and indexes only. A view, a trigger or a virtual table runs
     // what the file itself says on a read or a write, and can keep it running for ever: such a
     // file is not the program's, nor read as a newer program's.
-    {
-        Statement code(connection_,
-            QStringLiteral("Select count(*) from sqlite_master "
-                           "where type in ('view','trigger') or sql like 'create virtual%'"),
-            {});
-        const std::optional<QSqlRecord> found = code.first();
-        if (!found) {
-            return layoutAfter(code.error());
-        }
-        if (found->value(0).toInt() != 0) {
-            return Layout::Unusable;
-        }
+    Statement code(connection_,
+        QStringLiteral("Select count(*) from sqlite_master "
+                       "where type in ('view','trigger') or sql like 'create virtual%'"),
+        {});
+    const std::optional<QSqlRecord> found = code.first();
+    if (!found) {
+        return layoutAfter(code.error());
+    }
+    if (found->value(0).toInt() != 0) {
+        return Layout::Unusable;
     }
     // Another application's database is not made into a store: not a table of it is changed.
-    {
-        QSqlError error;
-        const std::optional<bool> ours = tablesOurs(connection_, error);
-        if (!ours) {
-            return layoutAfter(error);
-        }
-        if (!*ours) {
-            return Layout::Unusable;
-        }
+    QSqlError error;
+    const std::optional<bool> ours = tablesOurs(connection_, error);
+    if (!ours) {
+        return layoutAfter(error);
+    }
+    return *ours ? std::nullopt : std::optional(Layout::Unusable);
+}
+
+UserDatabase::Layout UserDatabase::prepareLayout(bool canChange)
+{
+    if (const std::optional<Layout> refusal = refused()) {
+        return *refusal;
     }
     Statement stampRead(connection_, QStringLiteral("PRAGMA user_version"), {});
     const std::optional<QSqlRecord> stamp = stampRead.first();
@@ -433,69 +376,30 @@ UserDatabase::Layout UserDatabase::prepareLayout(bool canChange)
     if (version > kSchemaVersion) {
         return Layout::Newer; // checked before anything is made or changed
     }
-    const QList<Table> tables = {
-        {QStringLiteral("Users"), userColumns(), 0},
-        {QStringLiteral("UserAsana"), userAsanaColumns(), 0},
-        {QStringLiteral("QuestionIndex"), questionIndexColumns(), 0},
-        {QStringLiteral("Journal"), journalColumns(), 1},
-        {QStringLiteral("Preferences"), preferenceColumns(), 2},
-        {QStringLiteral("Reminders"), reminderColumns(), 4},
-        {QStringLiteral("WorkBreaks"), workBreakTable::columns(), 5},
-    };
-    constexpr int kFeelingsVersion = 3;
-    // The first step to run: the one after the stamped version, or the earliest whose part the
-    // file lacks.
-    int firstStep = version + 1;
-    bool feelingsMissing = false;
-    bool remindersMissing = false;
-    bool workBreaksMissing = false;
-    for (const Table& table : tables) {
-        Statement info(connection_, QStringLiteral("PRAGMA table_info(%1)").arg(table.name), {});
-        if (!info.ok()) {
-            return layoutAfter(info.error());
-        }
-        QStringList found;
-        while (info.query().next()) {
-            found << info.query().value(1).toString().toLower();
-        }
-        if (found.isEmpty()) {
-            firstStep = std::min(firstStep, table.version);
-            remindersMissing = remindersMissing || table.name == QLatin1String("Reminders");
-            workBreaksMissing = workBreaksMissing || table.name == QLatin1String("WorkBreaks");
-            continue;
-        }
-        for (const QString& column : namesOf(table.columns)) {
-            if (!found.contains(column.toLower())) {
-                return Layout::Unusable; // some other table of that name: not ours to change
-            }
-        }
-        if (table.name == QLatin1String("Journal")) {
-            const int kept = static_cast<int>(std::count_if(feelingColumns().cbegin(),
-                feelingColumns().cend(),
-                [&found](const Column& column) { return found.contains(column.name.toLower()); }));
-            if (kept != 0 && kept != feelingColumns().size()) {
-                return Layout::Unusable;
-            }
-            feelingsMissing = kept == 0;
-            if (feelingsMissing) {
-                firstStep = std::min(firstStep, kFeelingsVersion);
-            }
-        }
+    QSqlError error;
+    const std::optional<schema::Lack> lack = schema::lackOf(connection_, version, error);
+    if (!lack) {
+        return layoutAfter(error);
     }
-    // The journal, the preferences, the reminders and the work breaks only add to the users'
-    // tables.
-    const bool userTablesMissing = firstStep == 0;
-    feelings_ = !feelingsMissing;
-    reminders_ = !remindersMissing;
-    workBreaks_ = !workBreaksMissing;
-    if (firstStep > kSchemaVersion) {
+    if (lack->foreign) {
+        return Layout::Unusable; // some other table of one of the store's names: not ours to change
+    }
+    lacking_ = lack->parts;
+    if (lack->firstStep > kSchemaVersion) {
         return Layout::Usable;
     }
+    // The later tables and columns only add to the users' tables.
+    const bool userTablesMissing = lack->firstStep == 0;
     if (!canChange) {
-        // An older store that cannot be brought up to date still serves its users; the journal
-        // then keeps nothing.
+        // An older store that cannot be brought up to date still serves its users; what it
+        // lacks then keeps nothing.
         return userTablesMissing ? Layout::Unusable : Layout::Usable;
     }
+    return upgrade(lack->firstStep, userTablesMissing);
+}
+
+UserDatabase::Layout UserDatabase::upgrade(int firstStep, bool userTablesMissing)
+{
     // Made or brought up to date in one go: a run that stops half-way, or a step that fails,
     // leaves the store as it was. A step held up by another program is tried again later, whole.
     const auto failed = [userTablesMissing](const QSqlError& error) {
@@ -517,9 +421,7 @@ UserDatabase::Layout UserDatabase::prepareLayout(bool canChange)
     if (!transaction.commit()) {
         return failed(transaction.error());
     }
-    feelings_ = true;
-    reminders_ = true;
-    workBreaks_ = true;
+    lacking_.clear();
     return Layout::Usable;
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
+
+#include "store/Schema.h"
 
 // The one owner of the users' SQLite file, which the stores of accounts, the journal, reminders
 // and user files run their statements through. It opens the file on first use, makes it or
@@ -21,13 +26,8 @@ public:
     // it: a damaged part it reads fails that read alone.
     enum class Access { ReadWrite, Reader };
 
-    // The layout of the store, kept in PRAGMA user_version. Stores made before it was kept read
-    // 0: the three user tables. 1 adds the practice journal, 2 each user's preferences, 3 how
-    // stressed the user felt before and after a practice, 4 each user's reminder setting, 5 each
-    // user's work breaks. A store of a higher number was made by a newer program, and this one
-    // only reads it; every version keeps the three user tables, by which a store is known from
-    // another application's file.
-    static constexpr int kSchemaVersion = 5;
+    // The layout of the store, kept in PRAGMA user_version (see schema::kVersion).
+    static constexpr int kSchemaVersion = schema::kVersion;
 
     explicit UserDatabase(QString filePath, Access access = Access::ReadWrite);
     ~UserDatabase();
@@ -61,9 +61,12 @@ public:
     const QString& connection() const { return connection_; }
     // Whether the journal keeps the ratings of how the user felt, and whether the store keeps
     // reminder and work-break settings: an older store read as it is may not.
-    bool keepsFeelings() const { return feelings_; }
-    bool keepsReminders() const { return reminders_; }
-    bool keepsWorkBreaks() const { return workBreaks_; }
+    bool keepsFeelings() const { return keeps(QStringLiteral("Journal.FeelBefore")); }
+    bool keepsReminders() const { return keeps(QStringLiteral("Reminders")); }
+    bool keepsWorkBreaks() const { return keeps(QStringLiteral("WorkBreaks")); }
+    // Whether the store keeps a table ("Reminders") or a column a later version added to one
+    // ("Journal.FeelBefore"); an older store read as it is may not (see schema::Lack).
+    bool keeps(const QString& part) const { return !lacking_.contains(part); }
 
 private:
     // Held: another program holds the file; it is tried again when asked whether it is locked.
@@ -82,6 +85,11 @@ private:
     static bool readable(Layout layout);
     // Checks the tables and, where it may change the file, makes or upgrades them.
     Layout prepareLayout(bool canChange);
+    // Why the file on the connection cannot be the program's store (damaged, held, some other
+    // application's), or nothing when it may be.
+    std::optional<Layout> refused();
+    // Runs the steps from `firstStep` on, in one transaction.
+    Layout upgrade(int firstStep, bool userTablesMissing);
     void disconnect();
     bool moveAside();
     void held();
@@ -93,9 +101,7 @@ private:
     QString connection_;
     QString keptAside_;
     QString problem_;
-    bool feelings_ = true;
-    bool reminders_ = true;
-    bool workBreaks_ = true;
+    QStringList lacking_; // the parts of the layout the file lacks as it is read
     Access access_;
     State state_ = State::Unopened;
 };

@@ -5,18 +5,18 @@
 
 #include <QDateTime>
 
+#include "store/Schema.h"
 #include "store/UserDatabase.h"
 
 namespace userTables {
 namespace {
-template <size_t Count>
-Columns typed(const std::array<const char*, Count>& names, const QString& type)
+template <size_t Count> QStringList names(const std::array<const char*, Count>& columns)
 {
-    Columns columns;
-    for (const char* name : names) {
-        columns.append({QString::fromLatin1(name), type});
+    QStringList names;
+    for (const char* name : columns) {
+        names << QString::fromLatin1(name);
     }
-    return columns;
+    return names;
 }
 
 std::optional<bool> answerOf(const QVariant& stored)
@@ -39,117 +39,15 @@ const QStringList& kindNames()
 }
 } // namespace
 
-Failure failureOf(const QSqlError& error)
-{
-    constexpr int kBusy = 5; // SQLITE_BUSY: another connection holds the file
-    constexpr int kLocked = 6; // SQLITE_LOCKED: a table is held within this process
-    constexpr int kCorrupt = 11; // SQLITE_CORRUPT
-    constexpr int kNotADatabase = 26; // SQLITE_NOTADB
-    switch (error.nativeErrorCode().toInt() & 0xff) {
-    case kBusy:
-    case kLocked:
-        return Failure::Held;
-    case kCorrupt:
-    case kNotADatabase:
-        return Failure::Damaged;
-    default:
-        return Failure::Other;
-    }
-}
-
-bool noRoom(const QSqlError& error)
-{
-    constexpr int kFull = 13; // SQLITE_FULL: the disk, or the file system's share of it, is full
-    return (error.nativeErrorCode().toInt() & 0xff) == kFull;
-}
-
-QStringList namesOf(const Columns& columns)
-{
-    QStringList names;
-    for (const Column& column : columns) {
-        names << column.name;
-    }
-    return names;
-}
-
-QString declared(const Columns& columns)
-{
-    QStringList declared;
-    for (const Column& column : columns) {
-        declared << column.name + QLatin1Char(' ') + column.type;
-    }
-    return declared.join(QLatin1Char(','));
-}
-
-const Columns& userColumns()
-{
-    static const Columns columns = {{"UserNo", "INTEGER"},
-        {"UserName", "TEXT PRIMARY KEY NOT NULL"}, {"Password", "TEXT"}, {"FirstName", "TEXT"},
-        {"LastName", "TEXT"}, {"RegisteredOn", "TEXT"}, {"BirthDate", "TEXT"}, {"Gender", "TEXT"},
-        {"Vehicle", "TEXT"}, {"WorkingPosition", "TEXT"}, {"TravelTime", "REAL"},
-        {"Pollution", "TEXT"}, {"Exercise", "TEXT"}, {"MentalStrain", "TEXT"}, {"BgMusic", "TEXT"},
-        {"BgMusicClip", "TEXT"}, {"BgMusicClipName", "TEXT"}};
-    return columns;
-}
-
 const QStringList& techniqueColumns()
 {
-    static const QStringList columns = namesOf(typed(kTechniqueColumns, QString()));
+    static const QStringList columns = names(kTechniqueColumns);
     return columns;
 }
 
 const QStringList& answerColumns()
 {
-    static const QStringList columns = namesOf(typed(kAnswerColumns, QString()));
-    return columns;
-}
-
-const Columns& userAsanaColumns()
-{
-    static const Columns columns =
-        Columns{{"UserName", "TEXT PRIMARY KEY NOT NULL"}, {"CreatedOn", "TEXT"}} +
-        typed(kTechniqueColumns, QStringLiteral("INTEGER"));
-    return columns;
-}
-
-const Columns& questionIndexColumns()
-{
-    static const Columns columns = Columns{{"UserName", "TEXT PRIMARY KEY NOT NULL"}} +
-        typed(kAnswerColumns, QStringLiteral("INTEGER"));
-    return columns;
-}
-
-// Version 1: the practice journal.
-const Columns& journalColumns()
-{
-    static const Columns columns = {{"EntryNo", "INTEGER PRIMARY KEY AUTOINCREMENT"},
-        {"UserName", "TEXT NOT NULL"}, {"Kind", "TEXT NOT NULL"}, {"Item", "TEXT NOT NULL"},
-        {"StartedAt", "TEXT NOT NULL"}, {"Seconds", "INTEGER NOT NULL"},
-        {"Outcome", "TEXT NOT NULL"}};
-    return columns;
-}
-
-// Version 3: the ratings, added to a journal made before.
-const Columns& feelingColumns()
-{
-    static const Columns columns = {
-        {"FeelBefore", "INTEGER NOT NULL DEFAULT 0"}, {"FeelAfter", "INTEGER NOT NULL DEFAULT 0"}};
-    return columns;
-}
-
-// Version 2: each user's preferences, by name.
-const Columns& preferenceColumns()
-{
-    static const Columns columns = {
-        {"UserName", "TEXT NOT NULL"}, {"Name", "TEXT NOT NULL"}, {"Value", "TEXT NOT NULL"}};
-    return columns;
-}
-
-// Version 4: each user's reminder setting.
-const Columns& reminderColumns()
-{
-    static const Columns columns = {{"UserName", "TEXT PRIMARY KEY NOT NULL"},
-        {"RemindersOn", "TEXT NOT NULL"}, {"Days", "INTEGER NOT NULL"}, {"At", "TEXT NOT NULL"}};
+    static const QStringList columns = names(kAnswerColumns);
     return columns;
 }
 
@@ -184,76 +82,6 @@ QString outcomeName(JournalEntry::Outcome outcome)
 QString timeText(const QDateTime& time)
 {
     return time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-}
-
-Statement::Statement(const QString& connection, const QString& sql, const QVariantList& values)
-    : query_(QSqlDatabase::database(connection, false))
-{
-    ok_ = query_.prepare(sql);
-    if (ok_) {
-        for (const QVariant& value : values) {
-            query_.addBindValue(value);
-        }
-        ok_ = query_.exec();
-    }
-}
-
-std::optional<QSqlRecord> Statement::first()
-{
-    if (ok_ && query_.next()) {
-        return query_.record();
-    }
-    return std::nullopt;
-}
-
-LockWait::LockWait(QString connection, int milliseconds) : connection_(std::move(connection))
-{
-    QSqlQuery current(QSqlDatabase::database(connection_, false));
-    if (current.exec(QStringLiteral("PRAGMA busy_timeout")) && current.next()) {
-        previous_ = current.value(0).toInt();
-    }
-    wait(std::min(previous_, milliseconds));
-}
-
-LockWait::~LockWait()
-{
-    wait(previous_);
-}
-
-void LockWait::wait(int milliseconds)
-{
-    QSqlQuery(QSqlDatabase::database(connection_, false))
-        .exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(milliseconds));
-}
-
-Transaction::Transaction(const QString& connection) : connection_(connection)
-{
-    begun_ = run(QStringLiteral("Begin immediate"));
-}
-
-Transaction::~Transaction()
-{
-    if (begun_) {
-        run(QStringLiteral("Rollback"));
-    }
-}
-
-bool Transaction::commit()
-{
-    // A commit that fails (another program still reading, say) leaves the transaction open, to
-    // be rolled back.
-    begun_ = !run(QStringLiteral("Commit"));
-    return !begun_;
-}
-
-bool Transaction::run(const QString& sql)
-{
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
-    if (query.exec(sql)) {
-        return true;
-    }
-    error_ = query.lastError();
-    return false;
 }
 
 void ReadLog::unopened(UserDatabase& database)
@@ -407,7 +235,7 @@ QList<JournalEntry> entries(
 bool insertUser(const QString& connection, const UserRecord& user, const QString& hashed)
 {
     QStringList marks;
-    const QStringList columns = namesOf(userColumns());
+    const QStringList columns = schema::columnNames(QStringLiteral("Users"));
     for (int i = 0; i < columns.size(); ++i) {
         marks << QStringLiteral("?");
     }

@@ -26,16 +26,6 @@ std::optional<WorkBreakSetting> settingOf(const QSqlQuery& row, int first)
 }
 } // namespace
 
-const Columns& columns()
-{
-    static const Columns columns = {{"UserName", "TEXT PRIMARY KEY NOT NULL"},
-        {"BreaksOn", "TEXT NOT NULL"}, {"Days", "INTEGER NOT NULL"}, {"FromTime", "TEXT NOT NULL"},
-        {"UntilTime", "TEXT NOT NULL"}, {"ActiveMinutes", "INTEGER NOT NULL"},
-        {"ReliefMinutes", "INTEGER NOT NULL"}, {"PreventionMinutes", "INTEGER NOT NULL"},
-        {"PreventionAt", "TEXT NOT NULL"}};
-    return columns;
-}
-
 std::optional<WorkBreakSetting> read(
     const QString& connection, const QString& userName, ReadLog& reads)
 {

@@ -7,11 +7,9 @@
 #include "store/UserRecords.h"
 #include "store/UserTables.h"
 
-// Table WorkBreaks, one row per user who set work breaks: its columns and the statements of the
-// stores that read and write it (the work-break settings, and a whole user's file).
+// Table WorkBreaks, one row per user who set work breaks: the statements of the stores that read
+// and write it (the work-break settings, and a whole user's file).
 namespace workBreakTable {
-
-const userTables::Columns& columns();
 
 // The user's stored setting; none when there is no row for them or it cannot be read, which
 // `reads` notes.

@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include "store/PasswordHash.h"
+#include "store/Schema.h"
 #include "store/StoreFiles.h"
 
 namespace {
@@ -809,6 +811,28 @@ TEST_F(UserDatabaseTest, EachStepAloneBringsTheVersionBeforeItUp)
     }
     ASSERT_TRUE(makeStoreOfVersion5(path()));
     EXPECT_EQ(layoutOf(temp_.filePath("step-5.sqlite")), layoutOf(path()));
+}
+
+// A column is made by the step of its version, and a table by its first column's: a column whose
+// version the store never reaches, or one listed before the version of its table, would never be
+// made, and a version that brings nothing of its own was raised by mistake.
+TEST(Schema, EveryColumnIsMadeByAStepAndEveryStepMakesSomething)
+{
+    QSet<int> brought;
+    QStringList tables;
+    for (const schema::Table& table : schema::tables()) {
+        SCOPED_TRACE(table.name.toStdString());
+        EXPECT_FALSE(tables.contains(table.name, Qt::CaseInsensitive));
+        tables << table.name;
+        for (const schema::Column& column : table.columns) {
+            EXPECT_GE(column.version, table.version()) << column.name.toStdString();
+            EXPECT_LE(column.version, UserDatabase::kSchemaVersion) << column.name.toStdString();
+            brought.insert(column.version);
+        }
+    }
+    for (int version = 0; version <= UserDatabase::kSchemaVersion; ++version) {
+        EXPECT_TRUE(brought.contains(version)) << version;
+    }
 }
 
 } // namespace
