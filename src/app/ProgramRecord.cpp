@@ -2,9 +2,9 @@
 
 #include "app/Session.h"
 
-void LoadProgramRecord(Session& session)
+void LoadProgramRecord(ProgramState& program)
 {
     for (int slot = 0; slot <= 21; ++slot) {
-        session.ProgramRecord[slot] = session.UserAsanaRow[slot];
+        program.ProgramRecord[slot] = program.UserAsanaRow[slot];
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-struct Session;
+struct ProgramState;
 
 // Takes the personal program's working copy of the prescription: all 22 slots of UserAsanaRow
 // into ProgramRecord. The program and practice screens take it when they load.
-void LoadProgramRecord(Session& session);
+void LoadProgramRecord(ProgramState& program);

@@ -187,12 +187,13 @@ ScheduleProgress scheduleProgress(
     return progress;
 }
 
-ScheduleProgress scheduleReached(Session session, JournalStore& journal, const QString& userName)
+ScheduleProgress scheduleReached(
+    ProgramState program, JournalStore& journal, const QString& userName)
 {
     // The schedule as the program screen builds it, read off screen.
-    LoadProgramRecord(session);
+    LoadProgramRecord(program);
     TextOnlyGrid schedule(30, 6);
-    BuildScheduleGrid(schedule, PProgram(session));
+    BuildScheduleGrid(schedule, PProgram(program));
     return scheduleProgress(scheduleDays(schedule),
         journal.endedItems(userName, JournalEntry::Kind::Technique),
         journal.endedDays(userName, JournalEntry::Kind::Technique));

@@ -9,7 +9,7 @@
 #include "store/JournalStore.h"
 
 class Grid;
-struct Session;
+struct ProgramState;
 
 // Practice of the last twelve weeks, day by day. A practice counts on the day it started, even
 // when it runs past midnight; a technique counts only within its program, so nothing is counted
@@ -87,8 +87,9 @@ ScheduleProgress scheduleProgress(
     const QList<ScheduleDay>& days, const QStringList& played, int daysPractised);
 
 // The day of the learning schedule `userName` has reached: the schedule that the prescription in
-// the session's UserAsanaRow builds, against the techniques the user has played to the end.
-ScheduleProgress scheduleReached(Session session, JournalStore& journal, const QString& userName);
+// the program's UserAsanaRow builds, against the techniques the user has played to the end.
+ScheduleProgress scheduleReached(
+    ProgramState program, JournalStore& journal, const QString& userName);
 
 // Texts the progress screen and its printed report share.
 QString totalsText(const PracticeCalendar::Totals& totals); // "30 min in 3 sessions"

@@ -92,19 +92,19 @@ int shownType(qint16 barred)
 }
 } // namespace
 
-ProgramGroups PProgram(Session& session)
+ProgramGroups PProgram(ProgramState& program)
 {
     for (int i = 1; i <= 13; ++i) {
         const TextSource& source = kTextSources[i - 1];
         bool read = false;
-        const int code = session.ProgramRecord[source.slot].toInt(&read);
+        const int code = program.ProgramRecord[source.slot].toInt(&read);
         const QString text =
             read && code >= -32768 && code <= 32767 ? levelText(code, source.practice) : QString();
         if (!text.isEmpty()) {
-            session.PrescriptionTexts[i] = text;
+            program.PrescriptionTexts[i] = text;
         }
     }
-    const auto& texts = session.PrescriptionTexts;
+    const auto& texts = program.PrescriptionTexts;
     ProgramGroups groups;
     for (int i = 1; i <= 4; ++i) {
         groups.Group1Text[i] = texts[i];

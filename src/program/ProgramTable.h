@@ -10,6 +10,7 @@
 class Grid;
 class QImage;
 struct ProgramItem;
+struct ProgramState;
 struct Session;
 
 // The prescription as the program groups it: each group's texts, which groups are left out, and
@@ -29,7 +30,7 @@ struct ProgramGroups {
 
 // Turns the level codes of ProgramRecord into PrescriptionTexts (a code the table does not know
 // leaves its text as the last build left it) and groups them.
-ProgramGroups PProgram(Session& session);
+ProgramGroups PProgram(ProgramState& program);
 
 // Fills the program table and the playlist from the grouped prescription.
 class ProgramTable {

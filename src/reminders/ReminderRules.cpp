@@ -103,11 +103,11 @@ QString dueToday(
 {
     ScheduleProgress schedule;
     if (const std::optional<StoredProgram> program = accounts.program(userName)) {
-        Session session;
+        ProgramState prescribed;
         for (int k = 1; k <= kTechniqueCount; ++k) {
-            session.UserAsanaRow[userAsanaSlot(k)] = program->levels[static_cast<size_t>(k - 1)];
+            prescribed.UserAsanaRow[userAsanaSlot(k)] = program->levels[static_cast<size_t>(k - 1)];
         }
-        schedule = scheduleReached(session, journal, userName);
+        schedule = scheduleReached(prescribed, journal, userName);
     }
     return reminderText(schedule, journal.latestEntries(userName, kLatest), today);
 }

@@ -16,35 +16,7 @@ void closeScreens(Forms& forms, UserDataScreen::Holds part)
         }
     }
 }
-
-void clearProgram(Session& session)
-{
-    const Session fresh;
-    session.MedicalDetailsSaved = fresh.MedicalDetailsSaved;
-    session.UserAsanaRow = fresh.UserAsanaRow;
-    session.QuestionIndexRow = fresh.QuestionIndexRow;
-    session.AnswerColumn = fresh.AnswerColumn;
-    session.QuestionAnswered = fresh.QuestionAnswered;
-    session.TechniqueAnswerValues = fresh.TechniqueAnswerValues;
-    session.FreshPrescription = fresh.FreshPrescription;
-    session.ProgramRecord = fresh.ProgramRecord;
-    session.PrescriptionTexts = fresh.PrescriptionTexts;
-    session.PlaylistFiles = fresh.PlaylistFiles;
-    session.PlaylistCaptions = fresh.PlaylistCaptions;
-}
 } // namespace
-
-void forgetUser(Session& session)
-{
-    const Session fresh;
-    session.CurrentUserName = fresh.CurrentUserName;
-    session.TooYoungUser = fresh.TooYoungUser;
-    session.UserIsFemale = fresh.UserIsFemale;
-    session.BgMusicOn = fresh.BgMusicOn;
-    session.CurrentBgMusicClip = fresh.CurrentBgMusicClip;
-    session.UsersRow = fresh.UsersRow;
-    clearProgram(session);
-}
 
 void forgetProgram(Services& services)
 {
@@ -53,7 +25,7 @@ void forgetProgram(Services& services)
     for (AnswerForm* answers : services.forms.made<AnswerForm>()) {
         answers->forgetAnswer();
     }
-    clearProgram(services.session);
+    services.session.forgetProgram();
 }
 
 void endVisit(Services& services)
@@ -66,7 +38,7 @@ void endVisit(Services& services)
     }
     forgetProgram(services);
     closeScreens(services.forms, UserDataScreen::Holds::Details);
-    forgetUser(services.session);
+    services.session.forgetUser();
 }
 
 void startUserMusic(Services& services)

@@ -231,7 +231,7 @@ void frmGeneralDetails::Form_Load()
     ui_.OptMentalStrain1->setChecked(true);
     FillDateLists();
     setDatesToToday();
-    services_.session.MedicalDetailsSaved = false;
+    services_.session.detailsReopened();
     ResetFields();
     currentYear_ = services_.clock.today().year();
     ui_.txtFirstName->setFocus();
@@ -306,15 +306,15 @@ bool frmGeneralDetails::savePrescription()
 
 void frmGeneralDetails::editUser(const UserRecord& user, const QString& password)
 {
-    // The login has just told whether this user saved their medical answers; loading the screen
-    // would forget it.
-    const bool medicalDetailsSaved = services_.session.MedicalDetailsSaved;
+    // The login has just brought back this user's program, and whether they saved their medical
+    // answers; loading the screen would forget that.
+    const ProgramState program = services_.session.program();
     unload();
     load();
     if (!isLoaded()) {
         return;
     }
-    services_.session.MedicalDetailsSaved = medicalDetailsSaved;
+    services_.session.program() = program;
     ui_.txtFirstName->setText(user.firstName);
     ui_.txtLastName->setText(user.lastName);
     ui_.txtUserName->setText(user.userName);

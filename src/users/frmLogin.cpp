@@ -134,7 +134,6 @@ void frmLogin::Form_Load()
 {
     // Whoever used the program before is gone: the login screen starts every visit afresh.
     endVisit(services_);
-    services_.session.TooYoungUser = false;
     QComboBox* courses = ui_.cmbRegCourse;
     courses->addItems(courseEntries());
     // The menu reads "Regular Courses..." until a course is chosen.

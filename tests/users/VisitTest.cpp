@@ -85,6 +85,40 @@ TEST_F(VisitTest, TheVisitsEndClosesEveryScreenThatHoldsTheUsersDataAndNoOther)
     EXPECT_TRUE(loaded("frmC"));
 }
 
+// Every field of the user and of their program goes, whatever it held; the run's stay.
+TEST_F(VisitTest, TheVisitsEndForgetsTheUserAndTheirProgramWholeAndKeepsTheRun)
+{
+    Session& session = rig.session;
+    session.AppPath = QStringLiteral("/opt/pravanta");
+    session.TourNewUser = true;
+    session.TourFromRequest = true;
+    session.AsanaNames[19] = QStringLiteral("Vajrasana (chain)");
+    const RunState run = session;
+
+    session.CurrentUserName = QStringLiteral("asha");
+    session.TooYoungUser = true;
+    session.UserIsFemale = QStringLiteral("True");
+    session.BgMusicOn = true;
+    session.CurrentBgMusicClip = QStringLiteral("Music\\Flute.wav");
+    session.UsersRow[1] = QStringLiteral("asha");
+    session.MedicalDetailsSaved = true;
+    session.UserAsanaRow[1] = QStringLiteral("asha");
+    session.QuestionIndexRow[3] = 8;
+    session.AnswerColumn[3] = 8;
+    session.QuestionAnswered[3] = 3;
+    session.TechniqueAnswerValues[7][3] = 100;
+    session.FreshPrescription = true;
+    session.ProgramRecord[7] = 100;
+    session.PrescriptionTexts[1] = QStringLiteral("Not Allowed.");
+    session.PlaylistFiles[1] = QStringLiteral("\\Courses\\Course7\\om_chanting\\OM_Learn.wma");
+    session.PlaylistCaptions[1] = QStringLiteral("Omkar");
+
+    endVisit(rig.services);
+    EXPECT_TRUE(static_cast<const RunState&>(session) == run);
+    EXPECT_TRUE(session.user() == UserState());
+    EXPECT_TRUE(session.program() == ProgramState());
+}
+
 TEST_F(VisitTest, TheProgramsScreensThatHoldAUsersDataSaySo)
 {
     const std::map<QString, Holds> expected = {
