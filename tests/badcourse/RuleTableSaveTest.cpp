@@ -13,14 +13,8 @@
 
 #include "home/frmWelcome.h"
 #include "medical/AsanaNames.h"
-#include "medical/frmBackache.h"
-#include "medical/frmHeadache.h"
-#include "medical/frmHeart.h"
-#include "medical/frmHypertension.h"
-#include "medical/frmMedicalDetails.h"
-#include "medical/frmSleep.h"
 #include "program/frmPProgram.h"
-#include "support/Doubles.h"
+#include "support/QuestionnaireRig.h"
 #include "users/ScreenSteps.h"
 #include "users/frmGeneralDetails.h"
 
@@ -28,15 +22,6 @@
 // real screens after it (home, registration's prescription save, the personal program) and no
 // message anywhere: whatever cell cannot be read counts as 0 at its answer.
 namespace {
-
-// The first option of each question, and the column it reports.
-constexpr struct {
-    const char* option;
-    int column;
-} kAnswers[] = {{"OptAngry1", 2}, {"OptFear1", 5}, {"OptShout1", 8}, {"OptBlame1", 11},
-    {"OptTired1", 14}, {"OptUneasy1", 17}, {"OptConcentrate1", 20}, {"OptMemory1", 23},
-    {"OptSleep3", 28}, {"OptDream1", 29}, {"OptBackache1", 32}, {"OptHeadache1", 35},
-    {"OptHypertension1", 38}, {"OptSurgery1", 41}, {"OptHeart1", 44}, {"OptSchedule1", 47}};
 
 // The levels a table file gives these answers, worked out plainly: split the text at its line
 // ends (CR LF and CR in a file that holds a CR, else LF), line 19c + t is cell (c, t), a cell
@@ -51,7 +36,7 @@ std::vector<int> expectedLevels(const QByteArray& file)
     std::vector<int> levels;
     for (int t = 0; t < kTechniqueCount; ++t) {
         int level = 32767;
-        for (const auto& answer : kAnswers) {
+        for (const FirstAnswer& answer : kFirstAnswers) {
             const int line = 19 * answer.column + t;
             int value = 0;
             if (line < lines.size()) {
@@ -85,28 +70,11 @@ class RuleTableSaveTest : public ::testing::Test {
 protected:
     RuleTableSaveTest()
     {
-        rig.session.AppPath = folder.path();
         rig.session.CurrentUserName = QStringLiteral("asha");
-        rig.addScreen<frmMedicalDetails>();
-        rig.addScreen<frmSleep>();
-        rig.addScreen<frmBackache>();
-        rig.addScreen<frmHeadache>();
-        rig.addScreen<frmHypertension>();
-        rig.addScreen<frmHeart>();
         rig.addScreen<frmWelcome>();
         rig.addScreen<frmGeneralDetails>();
         rig.addScreen<frmPProgram>();
         addPlaceholder(rig.forms, "frmLogin");
-    }
-    ~RuleTableSaveTest() override { processEvents(); }
-
-    QString tablePath() const { return folder.filePath(QStringLiteral("Courses/WinSys007.dll")); }
-    void writeTable(const QByteArray& bytes)
-    {
-        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Courses")));
-        QFile file(tablePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
     // Opens the questionnaire, answers every question and saves; returns the milliseconds from
@@ -115,16 +83,9 @@ protected:
     {
         QElapsedTimer clock;
         clock.start();
-        auto& questionnaire = rig.forms.get<frmMedicalDetails>();
+        auto& questionnaire = fixture.questionnaire();
         questionnaire.show();
-        for (const auto& answer : kAnswers) {
-            auto* option =
-                questionnaire.control<QAbstractButton>(QString::fromLatin1(answer.option));
-            EXPECT_NE(option, nullptr) << answer.option;
-            if (option) {
-                QTest::mouseClick(option, Qt::LeftButton);
-            }
-        }
+        fixture.answerEveryQuestion();
         auto* save = questionnaire.control<QAbstractButton>(QStringLiteral("imgSave"));
         EXPECT_NE(save, nullptr);
         if (save) {
@@ -145,7 +106,7 @@ protected:
                 << asanaName(k).toStdString();
         }
         for (int q = 1; q <= 16; ++q) {
-            EXPECT_EQ(rig.session.QuestionIndexRow[q].toInt(), kAnswers[q - 1].column) << q;
+            EXPECT_EQ(rig.session.QuestionIndexRow[q].toInt(), kFirstAnswers[q - 1].column) << q;
         }
         // The program screen built its playlist: the opening Omkar is never barred.
         EXPECT_EQ(rig.session.PlaylistFiles[1],
@@ -154,13 +115,13 @@ protected:
         EXPECT_EQ(rig.programEnds, 0);
     }
 
-    QTemporaryDir folder;
-    TestRig rig;
+    QuestionnaireRig fixture;
+    TestRig& rig = fixture.rig;
 };
 
 TEST_F(RuleTableSaveTest, WithoutACourseFolderEveryLevelIsZero)
 {
-    ASSERT_FALSE(QDir(folder.filePath(QStringLiteral("Courses"))).exists());
+    ASSERT_FALSE(QDir(fixture.folder.filePath(QStringLiteral("Courses"))).exists());
     answerAndSave();
     expectSavedSilently(std::vector<int>(kTechniqueCount, 0));
 }
@@ -169,7 +130,7 @@ TEST_F(RuleTableSaveTest, WithoutACourseFolderEveryLevelIsZero)
 TEST_F(RuleTableSaveTest, ATableOfRandomBytesSavesWhatItsReadableCellsSay)
 {
     const QByteArray bytes = noise(7, 64 * 1024);
-    writeTable(bytes);
+    fixture.writeRuleTable(bytes);
     answerAndSave();
     expectSavedSilently(expectedLevels(bytes));
 }
@@ -183,16 +144,16 @@ TEST_F(RuleTableSaveTest, ATableOfNearNumbersSavesWhatItsReadableCellsSay)
         noise(11, 16 * 1024, QByteArray("0123456789-+ \t\r\r\r\r\n\x00\xff\x80x", 23));
     const std::vector<int> levels = expectedLevels(bytes);
     ASSERT_TRUE(std::any_of(levels.begin(), levels.end(), [](int l) { return l != 0; }));
-    writeTable(bytes);
+    fixture.writeRuleTable(bytes);
     answerAndSave();
     expectSavedSilently(levels);
 }
 
 TEST_F(RuleTableSaveTest, ATwoGigabyteTableIsReadOnlyAsFarAsItsFirstLineAndSavesAtOnce)
 {
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Courses")));
+    fixture.writeRuleTable({});
     {
-        QFile file(tablePath());
+        QFile file(fixture.ruleTablePath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_TRUE(file.resize(qint64{2} << 30)) << "cannot make a sparse 2 GB file here";
     }

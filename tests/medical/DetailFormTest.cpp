@@ -12,30 +12,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include "medical/DetailForm.h"
 #include "medical/RuleFixture.h"
-#include "medical/frmBackache.h"
-#include "medical/frmHeadache.h"
-#include "medical/frmHeart.h"
-#include "medical/frmHypertension.h"
-#include "medical/frmMedicalDetails.h"
-#include "medical/frmSleep.h"
-#include "support/Doubles.h"
+#include "support/QuestionnaireRig.h"
 
 namespace {
 
 class DetailFormTest : public ::testing::Test {
 protected:
-    DetailFormTest()
-    {
-        rig.session.AppPath = course.appPath();
-        rig.addScreen<frmMedicalDetails>();
-        rig.addScreen<frmSleep>();
-        rig.addScreen<frmBackache>();
-        rig.addScreen<frmHeadache>();
-        rig.addScreen<frmHypertension>();
-        rig.addScreen<frmHeart>();
-    }
-    ~DetailFormTest() override { processEvents(); }
+    DetailFormTest() { fixture.writeRuleTable(ruleFileBytes()); }
 
     DetailForm& form(const char* name)
     {
@@ -82,8 +67,8 @@ protected:
         return texts;
     }
 
-    CourseFolder course;
-    TestRig rig;
+    QuestionnaireRig fixture;
+    TestRig& rig = fixture.rig;
 };
 
 TEST_F(DetailFormTest, EachFormLoadsWithItsCaptionTooltipAndEmptyInputs)

@@ -4,10 +4,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 
 #include "medical/RuleTable.h"
 
@@ -45,23 +42,3 @@ inline RuleTable ruleTable(const CellText& cell = defaultCell)
     table.load(buffer);
     return table;
 }
-
-// A program folder holding Courses/WinSys007.dll with the given cells.
-class CourseFolder {
-public:
-    explicit CourseFolder(const CellText& cell = defaultCell)
-    {
-        QDir(dir_.path()).mkpath(QStringLiteral("Courses"));
-        write(cell);
-    }
-    QString appPath() const { return dir_.path(); }
-    void write(const CellText& cell)
-    {
-        QFile file(dir_.path() + QStringLiteral("/Courses/WinSys007.dll"));
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        file.write(ruleFileBytes(cell));
-    }
-
-private:
-    QTemporaryDir dir_;
-};

@@ -16,13 +16,7 @@
 #include "home/frmWelcome.h"
 #include "medical/RuleFixture.h"
 #include "medical/ScreenProbe.h"
-#include "medical/frmBackache.h"
-#include "medical/frmHeadache.h"
-#include "medical/frmHeart.h"
-#include "medical/frmHypertension.h"
-#include "medical/frmMedicalDetails.h"
-#include "medical/frmSleep.h"
-#include "support/Doubles.h"
+#include "support/QuestionnaireRig.h"
 
 namespace {
 
@@ -74,38 +68,16 @@ constexpr OptionCase kOptions[] = {
     {"OptSchedule3", 16, 49},
 };
 
-// One option per question: the first of each.
-std::vector<const char*> firstOptions()
-{
-    std::vector<const char*> names;
-    int question = 0;
-    for (const OptionCase& option : kOptions) {
-        if (option.question != question) {
-            names.push_back(option.name);
-            question = option.question;
-        }
-    }
-    return names;
-}
-
 class MedicalDetailsTest : public ::testing::Test {
 protected:
     MedicalDetailsTest()
     {
-        rig.session.AppPath = course.appPath();
+        fixture.writeRuleTable(ruleFileBytes());
         rig.session.CurrentUserName = QStringLiteral("asha");
-        rig.addScreen<frmMedicalDetails>();
-        rig.addScreen<frmSleep>();
-        rig.addScreen<frmBackache>();
-        rig.addScreen<frmHeadache>();
-        rig.addScreen<frmHypertension>();
-        rig.addScreen<frmHeart>();
         for (const char* other : {"frmWelcome", "frmPProgram", "frmGeneralDetails", "frmLogin"}) {
             addProbe(rig, other, log);
         }
     }
-    ~MedicalDetailsTest() override { processEvents(); }
-
     frmMedicalDetails& screen() { return rig.forms.get<frmMedicalDetails>(); }
     template <typename T = QAbstractButton> T* control(const char* name)
     {
@@ -114,12 +86,7 @@ protected:
         return found;
     }
     void click(const char* name) { QTest::mouseClick(control(name), Qt::LeftButton); }
-    void answerAll()
-    {
-        for (const char* name : firstOptions()) {
-            click(name);
-        }
-    }
+    void answerAll() { fixture.answerEveryQuestion(); }
     QStringList checkedOptions()
     {
         QStringList checked;
@@ -147,9 +114,9 @@ protected:
         return values;
     }
 
-    CourseFolder course;
     QStringList log; // loads and calls of the other subsystems' screens
-    TestRig rig;
+    QuestionnaireRig fixture;
+    TestRig& rig = fixture.rig;
 };
 
 TEST_F(MedicalDetailsTest, LoadsWithItsTextsTheUserNameAndNothingSelected)
@@ -263,9 +230,9 @@ TEST_F(MedicalDetailsTest, ASaveWithAnUnansweredQuestionStopsAfterSettingTheFlag
 {
     screen().show();
     const Session before = rig.session;
-    for (const char* name : firstOptions()) {
-        if (QLatin1String(name) != QLatin1String("OptSleep3")) {
-            click(name);
+    for (const FirstAnswer& answer : kFirstAnswers) {
+        if (QLatin1String(answer.option) != QLatin1String("OptSleep3")) {
+            click(answer.option);
         }
     }
     click("imgSave");
@@ -456,9 +423,9 @@ TEST_F(MedicalDetailsTest, TheBackacheOptionAndItsDetailFormReplaceEachOtherAsTh
     EXPECT_EQ(valuesOf(11), columnLevels(32));
 
     // The rest answered mildly, then Save: question 11 is saved as "Never".
-    for (const char* name : firstOptions()) {
-        if (QString::fromLatin1(name) != QLatin1String("OptBackache1")) {
-            click(name);
+    for (const FirstAnswer& answer : kFirstAnswers) {
+        if (QLatin1String(answer.option) != QLatin1String("OptBackache1")) {
+            click(answer.option);
         }
     }
     click("imgSave");
@@ -506,7 +473,8 @@ TEST_F(MedicalDetailsTest, TheRuleTableIsReadAgainAtEveryOpening)
     click("OptTired2");
     EXPECT_EQ(rig.session.TechniqueAnswerValues[1][5], fixtureLevel(15, 0));
     screen().unload();
-    course.write([](int c, int t) { return QString::number(-fixtureLevel(c, t)); });
+    fixture.writeRuleTable(
+        ruleFileBytes([](int c, int t) { return QString::number(-fixtureLevel(c, t)); }));
     screen().show();
     click("OptTired2");
     EXPECT_EQ(rig.session.TechniqueAnswerValues[1][5], -fixtureLevel(15, 0));
