@@ -15,6 +15,7 @@
 #include "store/JournalStore.h"
 #include "store/ReminderStore.h"
 #include "store/UserFileStore.h"
+#include "store/WorkBreakStore.h"
 
 // What a screen may reach: the session state, the other screens, and the outside world through
 // its seams. main() makes the real ones; tests make doubles.
@@ -32,6 +33,7 @@ struct Services {
     JournalStore& journal;
     ReminderStore& reminderSettings;
     UserFileStore& userFiles;
+    WorkBreakStore& workBreakSettings;
     HelpViewer& help;
     // The desktop's side of reminders; none where a run has no desktop of its own (tests).
     ReminderDesktop* reminders = nullptr;

@@ -104,6 +104,10 @@ const QList<Table>& tables()
             {"FromTime", "TEXT NOT NULL"}, {"UntilTime", "TEXT NOT NULL"},
             {"ActiveMinutes", "INTEGER NOT NULL"}, {"ReliefMinutes", "INTEGER NOT NULL"},
             {"PreventionMinutes", "INTEGER NOT NULL"}, {"PreventionAt", "TEXT NOT NULL"}})},
+        // Each user's record of breaks: offered, taken, skipped, natural.
+        {"BreakEvents", since(6, {{"EventNo", "INTEGER PRIMARY KEY AUTOINCREMENT"},
+            {"UserName", "TEXT NOT NULL"}, {"At", "TEXT NOT NULL"}, {"Kind", "TEXT NOT NULL"}}),
+            {}, {{"BreakEventsByUser", "UserName,At"}}},
     };
     // clang-format on
     return tables;

@@ -15,10 +15,10 @@ namespace schema {
 // The layout of the store, kept in PRAGMA user_version. Stores made before it was kept read 0:
 // the three user tables. 1 adds the practice journal, 2 each user's preferences, 3 how stressed
 // the user felt before and after a practice, 4 each user's reminder setting, 5 each user's work
-// breaks. A store of a higher number was made by a newer program, and this one only reads it;
-// every version keeps the three user tables, by which a store is known from another
-// application's file.
-inline constexpr int kVersion = 5;
+// breaks, 6 each user's record of breaks. A store of a higher number was made by a newer
+// program, and this one only reads it; every version keeps the three user tables, by which a
+// store is known from another application's file.
+inline constexpr int kVersion = 6;
 
 struct Column {
     QString name;

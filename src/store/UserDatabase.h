@@ -64,6 +64,7 @@ public:
     bool keepsFeelings() const { return keeps(QStringLiteral("Journal.FeelBefore")); }
     bool keepsReminders() const { return keeps(QStringLiteral("Reminders")); }
     bool keepsWorkBreaks() const { return keeps(QStringLiteral("WorkBreaks")); }
+    bool keepsBreakEvents() const { return keeps(QStringLiteral("BreakEvents")); }
     // Whether the store keeps a table ("Reminders") or a column a later version added to one
     // ("Journal.FeelBefore"); an older store read as it is may not (see schema::Lack).
     bool keeps(const QString& part) const { return !lacking_.contains(part); }

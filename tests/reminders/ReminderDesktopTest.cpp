@@ -18,6 +18,7 @@
 #include "journal/WriteFaults.h"
 #include "journal/frmProgress.h"
 #include "reminders/RemindersFixture.h"
+#include "reminders/SettingsBoxFixture.h"
 #include "support/Doubles.h"
 #include "support/FakeReminderDesktop.h"
 #include "support/LookCheck.h"
@@ -130,31 +131,9 @@ TEST_F(XdgReminderDesktopTest, AnEntryThatCannotBeWrittenWholeIsReportedAndTheOl
         QStringList{QFileInfo(entry).fileName()});
 }
 
-class ReminderDialogTest : public ::testing::Test {
+class ReminderDialogTest : public SettingsBoxTest {
 protected:
-    ReminderDialogTest()
-    {
-        rig.session.CurrentUserName = QStringLiteral("ASHA");
-        rig.users.entries["ASHA"] = FakeUserData::Entry{};
-        rig.users.entries["RAVI"] = FakeUserData::Entry{};
-        rig.services.reminders = &desktop;
-        rig.addScreen<frmProgress>();
-        rig.forms.get<frmProgress>().show();
-    }
-    ~ReminderDialogTest() override { processEvents(); }
-
-    QDialog* openDialog()
-    {
-        rig.forms.get<frmProgress>().control<QAbstractButton>("cmdReminders")->click();
-        return rig.forms.get<frmProgress>().window()->findChild<QDialog*>("dlgReminders");
-    }
-    static QPushButton* ok(QDialog* dialog)
-    {
-        return dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-    }
-
-    TestRig rig;
-    FakeReminderDesktop desktop;
+    QDialog* openDialog() { return openBox("cmdReminders", "dlgReminders"); }
 };
 
 TEST_F(ReminderDialogTest, TurningRemindersOnKeepsTheSettingAndStartsThemOnTheDesktop)
