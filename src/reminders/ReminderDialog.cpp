@@ -1,6 +1,7 @@
 #include "reminders/ReminderDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -89,12 +90,13 @@ QString applyReminder(ReminderStore& reminders, ReminderDesktop* desktop, const 
     const ReminderSetting& setting)
 {
     if (!reminders.setReminder(userName, setting)) {
-        return QStringLiteral("The reminder could not be saved.");
+        return QCoreApplication::translate("ReminderDialog", "The reminder could not be saved.");
     }
     return desktopFollowsReminders(reminders, desktop)
         ? QString()
-        : QStringLiteral("The reminder is saved, but the desktop could not be set to start "
-                         "reminders when you log in.");
+        : QCoreApplication::translate("ReminderDialog",
+              "The reminder is saved, but the desktop could not be set to start "
+              "reminders when you log in.");
 }
 
 bool desktopFollowsReminders(ReminderStore& reminders, ReminderDesktop* desktop)
