@@ -15,8 +15,6 @@
 #include "controls/Twips.h"
 #include "core/ScreenNames.h"
 #include "journal/FeelingChoices.h"
-#include "layout/ControlSet.h"
-#include "layout/LargeFonts.h"
 #include "playback/PracticePictures.h"
 #include "playback/SessionCatalogue.h"
 
@@ -54,17 +52,6 @@ constexpr ScreenDesign kScreen{.name = frmAsanaVideo::kName,
     .rows = kDesign,
     .layouts = &frmAsanaVideo::kLayouts};
 
-// The background fills the screen; the emblem comes to the front, larger, shown.
-void largeFonts(ControlSet& controls)
-{
-    fitToScreen(controls, QStringLiteral("Image1"));
-    const QString emblem = QStringLiteral("imgVideo");
-    controls.bringToFront(emblem);
-    controls.setWidth(emblem, 2860);
-    controls.setHeight(emblem, 2860);
-    controls.setVisible(emblem, true);
-}
-
 constexpr QRectF kEmblem(360, 240, 1080, 1080);
 constexpr double kCaptionGap = 180; // between the emblem and the captions beside it
 constexpr QRectF kPlayer(120, 180, 8640, 4080); // within Frame1
@@ -94,8 +81,6 @@ QString clockText(qint64 milliseconds)
                            : minutesSeconds;
 }
 } // namespace
-
-const ScreenLayouts frmAsanaVideo::kLayouts{.largeFonts = largeFonts};
 
 frmAsanaVideo::frmAsanaVideo(Forms& forms, Services& services)
     : DesignedScreen(forms, services, kScreen), walk_(services.session),
