@@ -130,6 +130,9 @@ void Screen::load()
     centreOnScreen(window);
     Form_Load();
     if (window_ == window) {
+        loaded();
+    }
+    if (window_ == window) {
         forms_.fitOnDisplay(window);
         centreOnScreen(window);
     }

@@ -52,6 +52,8 @@ protected:
     // Creates the window's controls; the window is new and empty.
     virtual void createControls(QWidget* window) = 0;
     virtual void Form_Load() { }
+    // The load has run (Form_Load) and the screen is still loaded.
+    virtual void loaded() { }
     virtual void Form_Unload() { }
     virtual void Form_KeyUp(int key) { Q_UNUSED(key); }
     // The screen was shown, or its window became the active one; it may be loaded already.

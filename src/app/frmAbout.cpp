@@ -46,6 +46,9 @@ constexpr ControlDesign kDesign[] = {
         .tip(QT_TRANSLATE_NOOP("frmAbout", "Click To See The system Information.")).spoken(QT_TRANSLATE_NOOP("frmAbout", "System Info...")),
 };
 // clang-format on
+
+constexpr ScreenDesign kScreen{
+    .name = frmAbout::kName, .title = nullptr, .width = kWidth, .height = kHeight, .rows = kDesign};
 } // namespace
 
 frmAbout::frmAbout(Forms& forms, Services& services)
@@ -56,26 +59,21 @@ frmAbout::frmAbout(Forms& forms, Services& services)
 
 frmAbout::frmAbout(Forms& forms, Services& services, std::unique_ptr<Registry> registry,
     std::unique_ptr<ProgramStarter> starter)
-    : Screen(forms, QString::fromLatin1(kName)), services_(services),
-      ownRegistry_(std::move(registry)), ownStarter_(std::move(starter)), registry_(*ownRegistry_),
-      starter_(*ownStarter_)
+    : DesignedScreen(forms, services, kScreen), ownRegistry_(std::move(registry)),
+      ownStarter_(std::move(starter)), registry_(*ownRegistry_), starter_(*ownStarter_)
 {
 }
 
 frmAbout::frmAbout(
     Forms& forms, Services& services, const Registry& registry, ProgramStarter& starter)
-    : Screen(forms, QString::fromLatin1(kName)), services_(services), registry_(registry),
-      starter_(starter)
+    : DesignedScreen(forms, services, kScreen), registry_(registry), starter_(starter)
 {
 }
 
 frmAbout::~frmAbout() = default;
 
-void frmAbout::createControls(QWidget* window)
+void frmAbout::setUpControls(QWidget* /*window*/)
 {
-    twips::setWindowSize(window, kWidth, kHeight, services_.display);
-    controls_ = DesignedControls(window, kDesign, services_.display);
-    controls_.take(ui_);
     QFont large = ui_.lblTitle->font();
     large.setPointSizeF(large.pointSizeF() * 1.6);
     large.setBold(true);

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Forms.h"
+#include "app/DesignedScreen.h"
 #include "controls/DesignTable.h"
 #include "core/ScreenNames.h"
 #include "desktop/Registry.h"
@@ -13,9 +13,17 @@
 class ProgramStarter;
 struct Services;
 
+// The controls the handlers use, taken once the design table has made them.
+struct frmAboutControls : ControlMembers {
+    PRAVANTA_CONTROL(QLabel, lblTitle);
+    PRAVANTA_CONTROL(QLabel, lblVersion);
+    PRAVANTA_CONTROL(QPushButton, cmdOK);
+    PRAVANTA_CONTROL(QPushButton, cmdSysInfo);
+};
+
 // The About box: the program's title and version, what it is for, and a way to the system's
 // own information program.
-class frmAbout : public Screen {
+class frmAbout : public DesignedScreen<frmAboutControls> {
     Q_OBJECT
 public:
     static constexpr const char* kName = screens::frmAbout.data();
@@ -33,7 +41,7 @@ public:
         QString& value) const;
 
 protected:
-    void createControls(QWidget* window) override;
+    void setUpControls(QWidget* window) override;
     void Form_Load() override;
     void Form_KeyUp(int key) override;
 
@@ -42,21 +50,10 @@ private:
         std::unique_ptr<ProgramStarter> starter);
     void cmdOK_Click();
 
-    Services& services_;
     std::unique_ptr<Registry> ownRegistry_;
     std::unique_ptr<ProgramStarter> ownStarter_;
     const Registry& registry_;
     ProgramStarter& starter_;
-    DesignedControls controls_;
-
-    // The controls the handlers use, taken once the design table has made them.
-    struct Controls : ControlMembers {
-        PRAVANTA_CONTROL(QLabel, lblTitle);
-        PRAVANTA_CONTROL(QLabel, lblVersion);
-        PRAVANTA_CONTROL(QPushButton, cmdOK);
-        PRAVANTA_CONTROL(QPushButton, cmdSysInfo);
-    };
-    Controls ui_{};
 };
 
 // Offers the About box on a screen, in its context menu (F1 is the screen's help).

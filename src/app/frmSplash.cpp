@@ -4,7 +4,8 @@
 #include "controls/AfterPaint.h"
 #include "controls/DesignTable.h"
 #include "controls/Twips.h"
-#include "layout/ScreenAdaptation.h"
+#include "layout/ControlSet.h"
+#include "layout/LargeFonts.h"
 
 namespace {
 constexpr double kWidth = 7200;
@@ -16,7 +17,25 @@ constexpr ControlDesign kDesign[] = {
     picture("Image1", {0, 0, kWidth, kHeight}, "splash"),
 };
 // clang-format on
+
+constexpr ScreenDesign kScreen{.name = frmSplash::kName,
+    .title = QT_TRANSLATE_NOOP("frmSplash", "Pravanta"),
+    .width = kWidth,
+    .height = kHeight,
+    .rows = kDesign,
+    .layouts = &frmSplash::kLayouts,
+    .windowFlags = Qt::SplashScreen | Qt::FramelessWindowHint};
+
+// The splash window has no background of its own: the artwork is Image1 alone.
+void largeFonts(ControlSet& controls)
+{
+    const QString background = QStringLiteral("Image1");
+    controls.setVisible(background, true);
+    fitToScreen(controls, background);
+}
 } // namespace
+
+const ScreenLayouts frmSplash::kLayouts{.largeFonts = largeFonts, .onEveryResize = true};
 
 std::span<const ControlDesign> frmSplash::design()
 {
@@ -29,21 +48,11 @@ QSizeF frmSplash::designSize()
 }
 
 frmSplash::frmSplash(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(kName)), services_(services)
-{
-}
-
-void frmSplash::createControls(QWidget* window)
-{
-    window->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    window->setWindowTitle(QStringLiteral("Pravanta"));
-    twips::setWindowSize(window, kWidth, kHeight, services_.display);
-    controls_ = DesignedControls(window, kDesign, services_.display);
-}
+    : DesignedScreen(forms, services, kScreen) { }
 
 void frmSplash::Form_Resize()
 {
-    adaptScreen(name(), window(), controls_, services_.display);
+    layOut();
 }
 
 void frmSplash::showAtOnce()

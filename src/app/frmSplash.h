@@ -4,17 +4,19 @@
 
 #include <QSizeF>
 
-#include "app/Forms.h"
+#include "app/DesignedScreen.h"
 #include "controls/DesignTable.h"
 #include "core/ScreenNames.h"
 
 struct Services;
 
 // The product artwork, shown while the program starts; no caption, no other controls.
-class frmSplash : public Screen {
+class frmSplash : public DesignedScreen<ControlMembers> {
     Q_OBJECT
 public:
     static constexpr const char* kName = screens::frmSplash.data();
+    // Its layouts for a small display and large fonts.
+    static const ScreenLayouts kLayouts;
 
     frmSplash(Forms& forms, Services& services);
 
@@ -27,10 +29,5 @@ public:
     static QSizeF designSize();
 
 protected:
-    void createControls(QWidget* window) override;
     void Form_Resize() override;
-
-private:
-    Services& services_;
-    DesignedControls controls_;
 };

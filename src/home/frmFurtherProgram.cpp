@@ -22,19 +22,22 @@ constexpr ControlDesign kDesign[] = {
 };
 // clang-format on
 
+constexpr ScreenDesign kScreen{.name = frmFurtherProgram::kName,
+    .title = QT_TRANSLATE_NOOP("frmFurtherProgram", "Further Program"),
+    .width = kWidth,
+    .height = kHeight,
+    .rows = kDesign};
+
 constexpr QRectF kList(240, 600, 6120, 5160);
 } // namespace
 
 frmFurtherProgram::frmFurtherProgram(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(kName)), services_(services)
+    : DesignedScreen(forms, services, kScreen)
 {
 }
 
-void frmFurtherProgram::createControls(QWidget* window)
+void frmFurtherProgram::setUpControls(QWidget* window)
 {
-    window->setWindowTitle(tr("Further Program"));
-    twips::setWindowSize(window, kWidth, kHeight, services_.display);
-    controls_ = DesignedControls(window, kDesign, services_.display);
 
     auto* list = new QTreeWidget(window);
     list->setObjectName(QStringLiteral("lstProgram"));
@@ -44,7 +47,6 @@ void frmFurtherProgram::createControls(QWidget* window)
     list->header()->setSectionResizeMode(QHeaderView::Stretch);
     twips::setGeometry(list, kList, services_.display);
 
-    controls_.take(ui_);
     ui_.lstProgram = list;
     connect(ui_.cmdClose, &QAbstractButton::clicked, this, &Screen::unload);
 }

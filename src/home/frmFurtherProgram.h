@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-#include "app/Forms.h"
+#include "app/DesignedScreen.h"
 #include "app/UserDataScreen.h"
 #include "controls/DesignTable.h"
 #include "core/ScreenNames.h"
@@ -11,9 +11,17 @@
 class QTreeWidget;
 struct Services;
 
+// The controls the handlers use, taken once the design table has made them; the list is
+// the screen's own.
+struct frmFurtherProgramControls : ControlMembers {
+    PRAVANTA_CONTROL(QLabel, lblUser);
+    PRAVANTA_CONTROL(QAbstractButton, cmdClose);
+    QTreeWidget* lstProgram;
+};
+
 // The further program: the whole prescription of the current user at a glance, each technique
 // with what it allows, beside the personal program's timed table.
-class frmFurtherProgram : public Screen, public UserDataScreen {
+class frmFurtherProgram : public DesignedScreen<frmFurtherProgramControls>, public UserDataScreen {
     Q_OBJECT
 public:
     static constexpr const char* kName = screens::frmFurtherProgram.data();
@@ -23,19 +31,8 @@ public:
 
 protected:
     QString helpTopic() const override { return QStringLiteral("program.htm"); }
-    void createControls(QWidget* window) override;
+    void setUpControls(QWidget* window) override;
     void Form_Activate() override;
 
 private:
-    // The controls the handlers use, taken once the design table has made them; the list is
-    // the screen's own.
-    struct Controls : ControlMembers {
-        PRAVANTA_CONTROL(QLabel, lblUser);
-        PRAVANTA_CONTROL(QAbstractButton, cmdClose);
-        QTreeWidget* lstProgram;
-    };
-
-    Services& services_;
-    DesignedControls controls_;
-    Controls ui_{};
 };

@@ -12,7 +12,6 @@
 #include "core/ScreenNames.h"
 #include "home/BackgroundMusic.h"
 #include "home/MakersPages.h"
-#include "layout/ScreenAdaptation.h"
 
 namespace {
 constexpr double kWidth = 11880;
@@ -45,6 +44,13 @@ constexpr ControlDesign kDesign[] = {
 };
 // clang-format on
 
+constexpr ScreenDesign kScreen{.name = frmWelcome::kName,
+    .title = QT_TRANSLATE_NOOP("frmWelcome", "Welcome"),
+    .width = kWidth,
+    .height = kHeight,
+    .rows = kDesign,
+    .layouts = &frmWelcome::kLayouts};
+
 // The volume control, under its label; the left column ends short of the course pages, which
 // the large-font layout moves left to 2000.
 constexpr QRectF kVolume(240, 6420, 1700, 360);
@@ -54,16 +60,12 @@ constexpr QRectF kVolume(240, 6420, 1700, 360);
 constexpr QRectF kWebshow(2520, 960, 9120, 6600);
 } // namespace
 
-frmWelcome::frmWelcome(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(kName)), services_(services)
+frmWelcome::frmWelcome(Forms& forms, Services& services) : DesignedScreen(forms, services, kScreen)
 {
 }
 
-void frmWelcome::createControls(QWidget* window)
+void frmWelcome::setUpControls(QWidget* window)
 {
-    window->setWindowTitle(tr("Welcome"));
-    twips::setWindowSize(window, kWidth, kHeight, services_.display);
-    controls_ = DesignedControls(window, kDesign, services_.display);
 
     // webshow's place, laid out with the other controls; the browser takes it once the screens
     // shown with this one are on the screen (completeLoad).
@@ -81,7 +83,6 @@ void frmWelcome::createControls(QWidget* window)
     twips::setGeometry(volume, kVolume, services_.display);
     connect(volume, &QSlider::valueChanged, this, &frmWelcome::sldVolume_Change);
 
-    controls_.take(ui_);
     ui_.webshow = webshowPlace_;
     ui_.sldVolume = volume;
     const auto onClick = [this](QAbstractButton* button, void (frmWelcome::*handler)()) {
@@ -118,8 +119,6 @@ void frmWelcome::Form_Load()
             button->setText(pages_.webSite);
         }
     }
-
-    adaptScreen(name(), window(), controls_, services_.display);
 
     // The browser and the background player take a moment to start: the screens the user waits
     // for (the program after a save) are drawn first, then they come, unless asked for sooner.

@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "app/CoursePages.h"
-#include "app/Forms.h"
+#include "app/DesignedScreen.h"
 #include "app/UserDataScreen.h"
 #include "controls/DesignTable.h"
 #include "core/ScreenNames.h"
@@ -16,12 +16,43 @@ class Browser;
 class QSlider;
 struct Services;
 
+// The controls the handlers use, taken once the design table has made them; webshow and
+// the volume slider are the screen's own.
+struct frmWelcomeControls : ControlMembers {
+    PRAVANTA_CONTROL(QWidget, lblTopImages);
+    PRAVANTA_CONTROL(QWidget, imgPProgram);
+    PRAVANTA_CONTROL(QWidget, imgPracticeSession);
+    PRAVANTA_CONTROL(QWidget, imgFurtherProgram);
+    PRAVANTA_CONTROL(QAbstractButton, imgURL);
+    PRAVANTA_CONTROL(QAbstractButton, imgHomeOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgYogaOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgPProgramOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgPracticeSessionOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgFurtherProgramOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgProgressOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgHelpOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgCreditsOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgExitOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgURLOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgCopyRightOv);
+    PRAVANTA_CONTROL(QAbstractButton, imgMusicOn);
+    PRAVANTA_CONTROL(QAbstractButton, imgMusicOff);
+    PRAVANTA_CONTROL(QAbstractButton, cmdMusicOn);
+    PRAVANTA_CONTROL(QAbstractButton, cmdMusicOff);
+    QWidget* webshow; // its place until completeLoad, then the browser's area
+    QSlider* sldVolume;
+};
+
 // The home screen: the hub of a session, the one place where course pages show (webshow), and
 // the owner of the background music, which follows the pages shown.
-class frmWelcome : public Screen, public CoursePages, public UserDataScreen {
+class frmWelcome : public DesignedScreen<frmWelcomeControls>,
+                   public CoursePages,
+                   public UserDataScreen {
     Q_OBJECT
 public:
     static constexpr const char* kName = screens::frmWelcome.data();
+    // Its layouts for a small display and large fonts.
+    static const ScreenLayouts kLayouts;
     Holds holds() const override { return Holds::Details; }
 
     frmWelcome(Forms& forms, Services& services);
@@ -39,7 +70,7 @@ public:
 
 protected:
     QString helpTopic() const override { return QStringLiteral("music.htm"); }
-    void createControls(QWidget* window) override;
+    void setUpControls(QWidget* window) override;
     void Form_Load() override;
     void Form_KeyUp(int key) override;
     void windowCloseAsked() override;
@@ -75,36 +106,6 @@ private:
     void showMusicState(bool on);
     void showUserState();
 
-    // The controls the handlers use, taken once the design table has made them; webshow and
-    // the volume slider are the screen's own.
-    struct Controls : ControlMembers {
-        PRAVANTA_CONTROL(QWidget, lblTopImages);
-        PRAVANTA_CONTROL(QWidget, imgPProgram);
-        PRAVANTA_CONTROL(QWidget, imgPracticeSession);
-        PRAVANTA_CONTROL(QWidget, imgFurtherProgram);
-        PRAVANTA_CONTROL(QAbstractButton, imgURL);
-        PRAVANTA_CONTROL(QAbstractButton, imgHomeOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgYogaOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgPProgramOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgPracticeSessionOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgFurtherProgramOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgProgressOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgHelpOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgCreditsOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgExitOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgURLOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgCopyRightOv);
-        PRAVANTA_CONTROL(QAbstractButton, imgMusicOn);
-        PRAVANTA_CONTROL(QAbstractButton, imgMusicOff);
-        PRAVANTA_CONTROL(QAbstractButton, cmdMusicOn);
-        PRAVANTA_CONTROL(QAbstractButton, cmdMusicOff);
-        QWidget* webshow; // its place until completeLoad, then the browser's area
-        QSlider* sldVolume;
-    };
-
-    Services& services_;
-    DesignedControls controls_;
-    Controls ui_{};
     Browser* webshow_ = nullptr;
     QPointer<QWidget> webshowPlace_; // until completeLoad
 

@@ -52,6 +52,12 @@ constexpr ControlDesign kDesign[] = {
 };
 // clang-format on
 
+constexpr ScreenDesign kScreen{.name = frmProgress::kName,
+    .title = QT_TRANSLATE_NOOP("frmProgress", "Progress"),
+    .width = kWidth,
+    .height = kHeight,
+    .rows = kDesign};
+
 constexpr QRectF kCalendar(240, 720, 5640, 2640);
 constexpr QRectF kLatestTable(240, 3840, 10320, 2280);
 constexpr QRectF kTrend(240, 6240, 6000, 1440);
@@ -65,18 +71,14 @@ const QString kShowStreak = QStringLiteral("ShowStreak");
 } // namespace
 
 frmProgress::frmProgress(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(kName)), services_(services)
+    : DesignedScreen(forms, services, kScreen)
 {
 }
 
-void frmProgress::createControls(QWidget* window)
+void frmProgress::setUpControls(QWidget* window)
 {
-    window->setWindowTitle(tr("Progress"));
-    twips::setWindowSize(window, kWidth, kHeight, services_.display);
     // Smaller, it would cut off its buttons.
     window->setMinimumSize(window->size());
-    controls_ = DesignedControls(window, kDesign, services_.display);
-    controls_.take(ui_);
 
     auto* calendar = new CalendarView(window);
     calendar->setObjectName(QStringLiteral("picCalendar"));

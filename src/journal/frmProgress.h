@@ -6,7 +6,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-#include "app/Forms.h"
+#include "app/DesignedScreen.h"
 #include "app/UserDataScreen.h"
 #include "controls/DesignTable.h"
 #include "core/ScreenNames.h"
@@ -18,12 +18,35 @@ class QCheckBox;
 class QTableWidget;
 struct Services;
 
+// The controls the handlers use, taken once the design table has made them; the calendar,
+// the table of latest practices, the trend and the two options are the screen's own.
+struct frmProgressControls : ControlMembers {
+    PRAVANTA_CONTROL(QLabel, lblUser);
+    PRAVANTA_CONTROL(QLabel, lblThisWeek);
+    PRAVANTA_CONTROL(QLabel, lblLastWeek);
+    PRAVANTA_CONTROL(QLabel, lblScheduleDay);
+    PRAVANTA_CONTROL(QLabel, lblNext);
+    PRAVANTA_CONTROL(QLabel, lblStreak);
+    PRAVANTA_CONTROL(QLabel, lblLatest);
+    PRAVANTA_CONTROL(QAbstractButton, cmdPrint);
+    PRAVANTA_CONTROL(QAbstractButton, cmdExport);
+    PRAVANTA_CONTROL(QAbstractButton, cmdReminders);
+    PRAVANTA_CONTROL(QAbstractButton, cmdWorkBreaks);
+    PRAVANTA_CONTROL(QAbstractButton, cmdClose);
+    CalendarView* picCalendar = nullptr;
+    QTableWidget* tblLatest = nullptr;
+    QCheckBox* chkStreak = nullptr;
+    FeelingTrendView* picFeelings = nullptr;
+    QCheckBox* chkAskFeeling = nullptr;
+    QLabel* lblBreaks = nullptr;
+};
+
 // The current user's progress: twelve weeks of practice as a calendar, this week and last, the
 // day of the learning schedule reached with what it has left to learn, the latest practices, and
 // how stressed the user felt before and after their latest programs and sessions;
 // for a user who has work breaks, this week's breaks; it prints them, saves all of the user's data
 // in a user file, and sets the user's reminders and work breaks.
-class frmProgress : public Screen, public UserDataScreen {
+class frmProgress : public DesignedScreen<frmProgressControls>, public UserDataScreen {
     Q_OBJECT
 public:
     static constexpr const char* kName = screens::frmProgress.data();
@@ -36,7 +59,7 @@ public:
 protected:
     // The help's page on this screen, which leads to its reminders, user files and feelings.
     QString helpTopic() const override { return QStringLiteral("progress.htm"); }
-    void createControls(QWidget* window) override;
+    void setUpControls(QWidget* window) override;
     void Form_Load() override;
     void Form_Unload() override;
     void Form_KeyUp(int key) override; // Esc closes the screen
@@ -68,31 +91,5 @@ private:
     // user who has no work breaks and had none this week.
     std::optional<BreakWeek> breakWeek(const QString& user, const QList<JournalEntry>& entries);
 
-    // The controls the handlers use, taken once the design table has made them; the calendar,
-    // the table of latest practices, the trend and the two options are the screen's own.
-    struct Controls : ControlMembers {
-        PRAVANTA_CONTROL(QLabel, lblUser);
-        PRAVANTA_CONTROL(QLabel, lblThisWeek);
-        PRAVANTA_CONTROL(QLabel, lblLastWeek);
-        PRAVANTA_CONTROL(QLabel, lblScheduleDay);
-        PRAVANTA_CONTROL(QLabel, lblNext);
-        PRAVANTA_CONTROL(QLabel, lblStreak);
-        PRAVANTA_CONTROL(QLabel, lblLatest);
-        PRAVANTA_CONTROL(QAbstractButton, cmdPrint);
-        PRAVANTA_CONTROL(QAbstractButton, cmdExport);
-        PRAVANTA_CONTROL(QAbstractButton, cmdReminders);
-        PRAVANTA_CONTROL(QAbstractButton, cmdWorkBreaks);
-        PRAVANTA_CONTROL(QAbstractButton, cmdClose);
-        CalendarView* picCalendar = nullptr;
-        QTableWidget* tblLatest = nullptr;
-        QCheckBox* chkStreak = nullptr;
-        FeelingTrendView* picFeelings = nullptr;
-        QCheckBox* chkAskFeeling = nullptr;
-        QLabel* lblBreaks = nullptr;
-    };
-
-    Services& services_;
-    DesignedControls controls_;
-    Controls ui_{};
     std::optional<ProgressFigures> figures_; // while loaded
 };

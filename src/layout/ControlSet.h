@@ -9,8 +9,8 @@
 
 // The controls of one loaded screen as the layout rules see them: found by name, or walked in the
 // screen's own order; placed in twips relative to their container (the screen or a frame).
-// Positions are held as single-precision values, as the screens' designs hold them. A name the
-// screen does not have is passed over: reading it gives an empty place, setting it does nothing.
+// Positions are held as single-precision values, as the screens' designs hold them. A layout
+// names only controls its screen has: a set may refuse any other name.
 class ControlSet {
 public:
     enum class Kind { Picture, Line, Other };

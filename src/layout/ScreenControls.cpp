@@ -20,10 +20,15 @@ ScreenControls::ScreenControls(
 
 QWidget* ScreenControls::find(const QString& name) const
 {
-    if (QWidget* control = designed_.widget(name)) {
-        return control;
+    QWidget* control = designed_.widget(name);
+    if (!control && window_) {
+        control = window_->findChild<QWidget*>(name);
     }
-    return window_ ? window_->findChild<QWidget*>(name) : nullptr;
+    if (!control) {
+        qFatal("%s: a layout names no control %s",
+            qUtf8Printable(window_ ? window_->objectName() : QString()), qUtf8Printable(name));
+    }
+    return control;
 }
 
 QStringList ScreenControls::names() const

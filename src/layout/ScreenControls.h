@@ -8,7 +8,8 @@ class QWidget;
 
 // The controls of a loaded screen: those built from its design table, walked in the table's
 // order, and any other named control of its window (a browser area, a picture made by hand),
-// found by name.
+// found by name. A layout that names a control the screen does not have is at fault: it stops
+// the program naming the screen and the control, in every build.
 class ScreenControls : public ControlSet {
 public:
     ScreenControls(

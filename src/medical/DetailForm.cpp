@@ -8,26 +8,27 @@
 
 #include "app/Services.h"
 #include "controls/Twips.h"
-#include "layout/ScreenAdaptation.h"
 #include "medical/TypedInput.h"
 #include "medical/frmMedicalDetails.h"
 
 DetailForm::DetailForm(Forms& forms, Services& services, const char* name,
     const DetailFormDesign& design, const DetailFormRules& rules)
-    : Screen(forms, QString::fromLatin1(name)), services_(services), design_(design), rules_(rules)
+    : DesignedScreen(forms, services,
+          // The questions are laid out for an 8-point font.
+          {.name = name,
+              .title = design.caption,
+              .width = design.width,
+              .height = design.height,
+              .rows = design.controls,
+              .layouts = design.layouts,
+              .fontPoints = 8}),
+      rules_(rules)
 {
 }
 
-void DetailForm::createControls(QWidget* window)
+void DetailForm::setUpControls(QWidget* /*window*/)
 {
-    window->setWindowTitle(translated(design_.caption));
-    twips::setWindowSize(window, design_.width, design_.height, services_.display);
-    // The questions are laid out for an 8-point font.
-    QFont font = window->font();
-    font.setPointSize(8);
-    window->setFont(font);
-    controls_ = DesignedControls(window, design_.controls, services_.display);
-    takeControls();
+    takeRuleControls();
 
     for (std::size_t i = 0; i < rules_.countLists.size(); ++i) {
         QComboBox* combo = ui_.countLists[i];
@@ -50,9 +51,8 @@ void DetailForm::createControls(QWidget* window)
     connect(ui_.imgOKOvr, &QAbstractButton::clicked, this, &DetailForm::imgOKOvr_Click);
 }
 
-void DetailForm::takeControls()
+void DetailForm::takeRuleControls()
 {
-    controls_.take(ui_);
     if (*rules_.scale.name) {
         ui_.scale = controls_.require<QLineEdit>(rules_.scale.name);
     }
@@ -82,7 +82,6 @@ void DetailForm::takeControls()
 void DetailForm::Form_Load()
 {
     FillCountLists();
-    adaptScreen(name(), window(), controls_, services_.display);
 }
 
 void DetailForm::FillCountLists()

@@ -7,7 +7,7 @@
 #include <QHash>
 
 #include "app/AnswerForm.h"
-#include "app/Forms.h"
+#include "app/DesignedScreen.h"
 #include "app/UserDataScreen.h"
 #include "controls/DesignTable.h"
 #include "medical/DetailRules.h"
@@ -23,12 +23,27 @@ struct DetailFormDesign {
     double width;
     double height;
     std::span<const ControlDesign> controls;
+    // Large fonts: the background fits the screen, unless the form says otherwise.
+    const ScreenLayouts* layouts = &kBackgroundFitsTheScreen;
+};
+
+// The controls the handlers and the rules use, taken once the design table has made them.
+// The rules name the options and lists they read; those are kept by their names.
+struct DetailFormControls : ControlMembers {
+    PRAVANTA_CONTROL(QAbstractButton, imgOKOvr);
+    QLineEdit* scale = nullptr; // the scale field; null on a form without one
+    std::vector<QComboBox*> countLists; // in the order of the rules' count lists
+    QHash<QString, QAbstractButton*> options;
+    QHash<QString, QComboBox*> lists;
 };
 
 // One ailment detail form. The five forms differ only in their design and their rules; each
 // is a small subclass that hands both to this one mechanism. SeverityColumn and ScaleValue
 // belong to the screen object, so they outlive the form's controls from one opening to the next.
-class DetailForm : public Screen, public AnswerForm, public UserDataScreen, private DetailInputs {
+class DetailForm : public DesignedScreen<DetailFormControls>,
+                   public AnswerForm,
+                   public UserDataScreen,
+                   private DetailInputs {
     Q_OBJECT
 public:
     DetailForm(Forms& forms, Services& services, const char* name, const DetailFormDesign& design,
@@ -41,7 +56,7 @@ public:
 
 protected:
     QString helpTopic() const override { return QStringLiteral("questionnaire.htm"); }
-    void createControls(QWidget* window) override;
+    void setUpControls(QWidget* window) override;
     void Form_Load() override;
 
     // Fills each count list with "0" up to its maximum, nothing picked; a form with more lists
@@ -63,21 +78,9 @@ private:
     bool selected(const char* option) const override;
     QString text(const char* list) const override;
 
-    // The controls the handlers and the rules use, taken once the design table has made them.
-    // The rules name the options and lists they read; those are kept by their names.
-    struct Controls : ControlMembers {
-        PRAVANTA_CONTROL(QAbstractButton, imgOKOvr);
-        QLineEdit* scale = nullptr; // the scale field; null on a form without one
-        std::vector<QComboBox*> countLists; // in the order of the rules' count lists
-        QHash<QString, QAbstractButton*> options;
-        QHash<QString, QComboBox*> lists;
-    };
-    void takeControls();
+    // Takes the controls the rules name.
+    void takeRuleControls();
 
-    Services& services_;
-    const DetailFormDesign& design_;
     const DetailFormRules& rules_;
-    DesignedControls controls_;
-    Controls ui_{};
     DetailAnswer answer_;
 };

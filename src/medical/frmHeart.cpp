@@ -71,9 +71,9 @@ const DetailFormRules& frmHeart::rules()
     return kRules;
 }
 
-void frmHeart::createControls(QWidget* window)
+void frmHeart::setUpControls(QWidget* window)
 {
-    DetailForm::createControls(window);
+    DetailForm::setUpControls(window);
     designedControls().take(heart_);
 }
 

@@ -16,7 +16,7 @@ public:
     static const DetailFormRules& rules();
 
 protected:
-    void createControls(QWidget* window) override;
+    void setUpControls(QWidget* window) override;
     // The distance list holds its three items after the count lists.
     void FillCountLists() override;
 

@@ -13,7 +13,6 @@
 #include "app/Services.h"
 #include "controls/Twips.h"
 #include "core/ScreenNames.h"
-#include "layout/ScreenAdaptation.h"
 #include "medical/AsanaNames.h"
 #include "medical/frmBackache.h"
 #include "medical/frmHeadache.h"
@@ -179,25 +178,27 @@ const std::vector<ControlDesign>& design()
     }();
     return rows;
 }
+
+// The questions are laid out for an 8-point font.
+ScreenDesign screenDesign()
+{
+    return {.name = frmMedicalDetails::kName,
+        .title = QT_TRANSLATE_NOOP("frmMedicalDetails", "Medical Details"),
+        .width = kWidth,
+        .height = kHeight,
+        .rows = design(),
+        .layouts = &frmMedicalDetails::kLayouts,
+        .fontPoints = 8};
+}
 } // namespace
 
 frmMedicalDetails::frmMedicalDetails(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(kName)), services_(services),
-      answers_(services.session, ruleTable_)
+    : DesignedScreen(forms, services, screenDesign()), answers_(services.session, ruleTable_)
 {
 }
 
-void frmMedicalDetails::createControls(QWidget* window)
+void frmMedicalDetails::setUpControls(QWidget* /*window*/)
 {
-    window->setWindowTitle(tr("Medical Details"));
-    twips::setWindowSize(window, kWidth, kHeight, services_.display);
-    // The questions are laid out for an 8-point font.
-    QFont font = window->font();
-    font.setPointSize(8);
-    window->setFont(font);
-    controls_ = DesignedControls(window, design(), services_.display);
-    controls_.take(ui_);
-
     for (const QuestionDesign& q : kQuestions) {
         for (const OptionDesign& answer : q.options) {
             if (!*answer.name) {
@@ -241,7 +242,6 @@ void frmMedicalDetails::Form_Load()
     ui_.Label18->setText(services_.session.CurrentUserName);
     LoadRuleTable(ruleTable_, services_.courseFiles());
     LoadAsanaNames(services_.session);
-    adaptScreen(name(), window(), controls_, services_.display);
 }
 
 void frmMedicalDetails::Form_Unload()

@@ -1,5 +1,7 @@
 #include "medical/frmSleep.h"
 
+#include "layout/ControlSet.h"
+
 namespace {
 using namespace designRows;
 
@@ -41,8 +43,8 @@ constexpr CountList kCountLists[] = {
 constexpr const char* kGivenLists[] = {"Combo1", "Combo2", "Combo3", "Combo4"};
 // clang-format on
 
-constexpr DetailFormDesign kDesign{
-    QT_TRANSLATE_NOOP("frmSleep", "Sleep Details"), 7680, 6000, kControls};
+constexpr DetailFormDesign kDesign{QT_TRANSLATE_NOOP("frmSleep", "Sleep Details"), 7680, 6000,
+    kControls, &frmSleep::kLayouts};
 
 constexpr DetailFormRules kRules{
     .question = 9,
@@ -57,7 +59,16 @@ constexpr DetailFormRules kRules{
     .optionRules = {},
     .textRules = {},
 };
+
+// The background fills the screen, and OK moves up into it.
+void largeFonts(ControlSet& controls)
+{
+    fitBackground(controls);
+    controls.setPairTop({"imgOK", "imgOKOvr"}, 5235);
+}
 } // namespace
+
+const ScreenLayouts frmSleep::kLayouts{.largeFonts = largeFonts};
 
 frmSleep::frmSleep(Forms& forms, Services& services)
     : DetailForm(forms, services, kName, kDesign, kRules)

@@ -8,6 +8,8 @@ class frmSleep : public DetailForm {
     Q_OBJECT
 public:
     static constexpr const char* kName = screens::frmSleep.data();
+    // Its layouts for a small display and large fonts.
+    static const ScreenLayouts kLayouts;
 
     frmSleep(Forms& forms, Services& services);
 

@@ -15,7 +15,6 @@
 #include "controls/Twips.h"
 #include "core/ScreenNames.h"
 #include "journal/FeelingChoices.h"
-#include "layout/ScreenAdaptation.h"
 #include "playback/PracticePictures.h"
 #include "playback/SessionCatalogue.h"
 
@@ -45,6 +44,13 @@ constexpr ControlDesign kDesign[] = {
     pair("imgExit", "imgExitOvr", {8040, 7020, 1200, 420}, QT_TRANSLATE_NOOP("frmAsanaVideo", "Exit")).tip(QT_TRANSLATE_NOOP("frmAsanaVideo", "Click Here To Exit From Asana Video.")),
 };
 // clang-format on
+
+constexpr ScreenDesign kScreen{.name = frmAsanaVideo::kName,
+    .title = QT_TRANSLATE_NOOP("frmAsanaVideo", "Asana Video"),
+    .width = kWidth,
+    .height = kHeight,
+    .rows = kDesign,
+    .layouts = &frmAsanaVideo::kLayouts};
 
 constexpr QRectF kEmblem(360, 240, 1080, 1080);
 constexpr double kCaptionGap = 180; // between the emblem and the captions beside it
@@ -77,7 +83,7 @@ QString clockText(qint64 milliseconds)
 } // namespace
 
 frmAsanaVideo::frmAsanaVideo(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(kName)), services_(services), walk_(services.session),
+    : DesignedScreen(forms, services, kScreen), walk_(services.session),
       journal_(services.journal, [] { return QDateTime::currentDateTime(); })
 {
     journalRetry_.setInterval(kJournalRetryMs);
@@ -89,12 +95,8 @@ frmAsanaVideo::frmAsanaVideo(Forms& forms, Services& services)
     });
 }
 
-void frmAsanaVideo::createControls(QWidget* window)
+void frmAsanaVideo::setUpControls(QWidget* window)
 {
-    window->setWindowTitle(tr("Asana Video"));
-    twips::setWindowSize(window, kWidth, kHeight, services_.display);
-    controls_ = DesignedControls(window, kDesign, services_.display);
-    controls_.take(ui_);
     for (QLabel* label : {ui_.lblHeading, ui_.lblDetails}) {
         QFont arial = label->font();
         arial.setFamily(QStringLiteral("Arial"));
@@ -239,9 +241,8 @@ bool frmAsanaVideo::eventFilter(QObject* watched, QEvent* event)
     return Screen::eventFilter(watched, event);
 }
 
-void frmAsanaVideo::Form_Load()
+void frmAsanaVideo::laidOut()
 {
-    adaptScreen(name(), window(), controls_, services_.display);
     // The emblem, enlarged with large fonts, stands in front of the start of the heading and the
     // caption of what plays: they begin beside it instead, and end where they did.
     const QRectF emblem = twips::geometry(ui_.imgVideo, services_.display);

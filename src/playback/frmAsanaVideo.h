@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "app/Forms.h"
+#include "app/DesignedScreen.h"
 #include "app/SessionPlayer.h"
 #include "app/TechniquePlayer.h"
 #include "app/UserDataScreen.h"
@@ -21,17 +21,41 @@ class PracticePicture;
 class QSlider;
 struct Services;
 
+// The controls the handlers use, taken once the design table has made them; the emblem, the
+// sliders and the picture shown for sound alone are the screen's own.
+struct frmAsanaVideoControls : ControlMembers {
+    PRAVANTA_CONTROL(QLabel, lblHeading);
+    PRAVANTA_CONTROL(QLabel, lblDetails);
+    PRAVANTA_CONTROL(QLabel, lblElapsed);
+    PRAVANTA_CONTROL(QLabel, lblTotal);
+    PRAVANTA_CONTROL(QWidget, Frame1);
+    PRAVANTA_CONTROL(QAbstractButton, cmdPause);
+    PRAVANTA_CONTROL(QAbstractButton, cmdPrevious);
+    PRAVANTA_CONTROL(QAbstractButton, cmdRepeat);
+    PRAVANTA_CONTROL(QAbstractButton, cmdNext);
+    PRAVANTA_CONTROL(QAbstractButton, imgExitOvr);
+    PracticePicture* imgVideo = nullptr;
+    QSlider* sldVolume = nullptr;
+    QSlider* sldPosition = nullptr;
+    PracticePicture* imgListening = nullptr; // only with a player
+    FeelingChoices* feelingChoices = nullptr;
+    QLabel* lblPart = nullptr;
+    QLabel* lblPassedOver = nullptr; // only with a player
+};
+
 // The technique player: the one screen that plays instruction media. Callers prepare it with one
 // of its public operations and then show it modally; it plays the personal program item by item
 // or a ready-made session file by file, and lets the user pause, seek, step between items and
 // set the volume, with buttons or keys.
-class frmAsanaVideo : public Screen,
+class frmAsanaVideo : public DesignedScreen<frmAsanaVideoControls>,
                       public TechniquePlayer,
                       public SessionPlayer,
                       public UserDataScreen {
     Q_OBJECT
 public:
     static constexpr const char* kName = screens::frmAsanaVideo.data();
+    // Its layouts for a small display and large fonts.
+    static const ScreenLayouts kLayouts;
     Holds holds() const override { return Holds::Program; }
 
     frmAsanaVideo(Forms& forms, Services& services);
@@ -50,8 +74,8 @@ public:
 
 protected:
     QString helpTopic() const override { return QStringLiteral("player.htm"); }
-    void createControls(QWidget* window) override;
-    void Form_Load() override;
+    void setUpControls(QWidget* window) override;
+    void laidOut() override;
     void Form_Unload() override;
     void Form_KeyUp(int key) override;
     void programEnding() override;
@@ -103,31 +127,6 @@ private:
     // Journal writes that wait for the store are tried again every few seconds until made.
     void keepJournal();
 
-    // The controls the handlers use, taken once the design table has made them; the emblem, the
-    // sliders and the picture shown for sound alone are the screen's own.
-    struct Controls : ControlMembers {
-        PRAVANTA_CONTROL(QLabel, lblHeading);
-        PRAVANTA_CONTROL(QLabel, lblDetails);
-        PRAVANTA_CONTROL(QLabel, lblElapsed);
-        PRAVANTA_CONTROL(QLabel, lblTotal);
-        PRAVANTA_CONTROL(QWidget, Frame1);
-        PRAVANTA_CONTROL(QAbstractButton, cmdPause);
-        PRAVANTA_CONTROL(QAbstractButton, cmdPrevious);
-        PRAVANTA_CONTROL(QAbstractButton, cmdRepeat);
-        PRAVANTA_CONTROL(QAbstractButton, cmdNext);
-        PRAVANTA_CONTROL(QAbstractButton, imgExitOvr);
-        PracticePicture* imgVideo = nullptr;
-        QSlider* sldVolume = nullptr;
-        QSlider* sldPosition = nullptr;
-        PracticePicture* imgListening = nullptr; // only with a player
-        FeelingChoices* feelingChoices = nullptr;
-        QLabel* lblPart = nullptr;
-        QLabel* lblPassedOver = nullptr; // only with a player
-    };
-
-    Services& services_;
-    DesignedControls controls_;
-    Controls ui_{};
     TechniqueWalk walk_;
     PracticeRecorder journal_;
     MediaPlayer* player_ = nullptr;

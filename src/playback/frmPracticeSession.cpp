@@ -38,6 +38,12 @@ constexpr ControlDesign kDesign[] = {
 };
 // clang-format on
 
+constexpr ScreenDesign kScreen{.name = frmPracticeSession::kName,
+    .title = QT_TRANSLATE_NOOP("frmPracticeSession", "Practice Sessions"),
+    .width = kWidth,
+    .height = kHeight,
+    .rows = kDesign};
+
 // The menu items in chain order, one column from top to bottom; each plays a home session.
 struct MenuDesign {
     const char* name;
@@ -83,16 +89,12 @@ constexpr QRectF kFigure(360, 5160, 2520, 2280);
 } // namespace
 
 frmPracticeSession::frmPracticeSession(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(kName)), services_(services)
+    : DesignedScreen(forms, services, kScreen)
 {
 }
 
-void frmPracticeSession::createControls(QWidget* window)
+void frmPracticeSession::setUpControls(QWidget* window)
 {
-    window->setWindowTitle(tr("Practice Sessions"));
-    twips::setWindowSize(window, kWidth, kHeight, services_.display);
-    controls_ = DesignedControls(window, kDesign, services_.display);
-    controls_.take(ui_);
     QFont arial = ui_.Label1->font();
     arial.setFamily(QStringLiteral("Arial"));
     arial.setBold(true);

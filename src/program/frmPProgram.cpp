@@ -42,6 +42,12 @@ constexpr ControlDesign kDesign[] = {
 };
 // clang-format on
 
+constexpr ScreenDesign kScreen{.name = frmPProgram::kName,
+    .title = QT_TRANSLATE_NOOP("frmPProgram", "Personalised Program"),
+    .width = kWidth,
+    .height = kHeight,
+    .rows = kDesign};
+
 constexpr QRectF kFlex(240, 720, 7320, 6600);
 constexpr QRectF kFlexSchedule(7740, 720, 3720, 6600);
 
@@ -64,16 +70,12 @@ QFont gridFont()
 } // namespace
 
 frmPProgram::frmPProgram(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(kName)), services_(services)
+    : DesignedScreen(forms, services, kScreen)
 {
 }
 
-void frmPProgram::createControls(QWidget* window)
+void frmPProgram::setUpControls(QWidget* window)
 {
-    window->setWindowTitle(tr("Personalised Program"));
-    twips::setWindowSize(window, kWidth, kHeight, services_.display);
-    controls_ = DesignedControls(window, kDesign, services_.display);
-    controls_.take(ui_);
     for (const char* hidden : {"imgWallpaper", "imgArrow1", "imgArrow2", "imgArrow3", "imgClear"}) {
         controls_.require<QWidget>(hidden)->hide();
     }

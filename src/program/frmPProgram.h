@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVariant>
 
-#include "app/Forms.h"
+#include "app/DesignedScreen.h"
 #include "app/UserDataScreen.h"
 #include "controls/DesignTable.h"
 #include "controls/Picture.h"
@@ -14,9 +14,20 @@
 class CellGrid;
 struct Services;
 
+// The controls the handlers use, taken once the design table has made them.
+struct frmPProgramControls : ControlMembers {
+    PRAVANTA_CONTROL(QLabel, Label18);
+    PRAVANTA_CONTROL(Picture, imgWallpaper);
+    PRAVANTA_CONTROL(QAbstractButton, imgPlayOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgPrintOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgNextOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgCancelOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgExitOvr);
+};
+
 // The personal program: the program table and the learning schedule, with ways to play the
 // whole program, print it, and go on to the practice sessions.
-class frmPProgram : public Screen, public UserDataScreen {
+class frmPProgram : public DesignedScreen<frmPProgramControls>, public UserDataScreen {
     Q_OBJECT
 public:
     static constexpr const char* kName = screens::frmPProgram.data();
@@ -33,7 +44,7 @@ public:
 
 protected:
     QString helpTopic() const override { return QStringLiteral("program.htm"); }
-    void createControls(QWidget* window) override;
+    void setUpControls(QWidget* window) override;
     void Form_Load() override;
 
 private:
@@ -45,20 +56,6 @@ private:
     void flexSchedule_Click();
     QImage wallpaper() const;
 
-    // The controls the handlers use, taken once the design table has made them.
-    struct Controls : ControlMembers {
-        PRAVANTA_CONTROL(QLabel, Label18);
-        PRAVANTA_CONTROL(Picture, imgWallpaper);
-        PRAVANTA_CONTROL(QAbstractButton, imgPlayOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgPrintOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgNextOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgCancelOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgExitOvr);
-    };
-
-    Services& services_;
-    DesignedControls controls_;
-    Controls ui_{};
     CellGrid* flex_ = nullptr;
     CellGrid* flexSchedule_ = nullptr;
     ProgramGroups groups_;

@@ -27,30 +27,34 @@ constexpr ControlDesign kDesign[] = {
 };
 // clang-format on
 
+constexpr ScreenDesign kScreen{.name = frmDisclaimer::kName,
+    .title = QT_TRANSLATE_NOOP("frmDisclaimer", "Disclaimer "),
+    .width = kWidth,
+    .height = kHeight,
+    .rows = kDesign};
+
 // On a display 480 pixels wide or high the screen stands this far from the top.
 constexpr double kTopOnSmallDisplay = 105;
 constexpr int kSmallDisplaySide = 7200;
 } // namespace
 
 frmDisclaimer::frmDisclaimer(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(kName)), services_(services)
+    : DesignedScreen(forms, services, kScreen)
 {
 }
 
-void frmDisclaimer::createControls(QWidget* window)
+void frmDisclaimer::createControlsBehind(QWidget* window)
 {
-    window->setWindowTitle(tr("Disclaimer "));
-    twips::setWindowSize(window, kWidth, kHeight, services_.display);
-
     auto* document = new QTextBrowser(window);
     document->setObjectName(QStringLiteral("TextBox"));
     document->setAccessibleName(tr("Terms of use"));
     document->setOpenLinks(false);
     document->setHtml(disclaimerDocument());
     twips::setGeometry(document, kTextBox, services_.display);
+}
 
-    controls_ = DesignedControls(window, kDesign, services_.display);
-    controls_.take(ui_);
+void frmDisclaimer::setUpControls(QWidget* /*window*/)
+{
     connect(ui_.cmdAgree, &QAbstractButton::clicked, this, &frmDisclaimer::cmdAgree_Click);
     connect(ui_.cmdNotAccept, &QAbstractButton::clicked, this, &frmDisclaimer::cmdNotAccept_Click);
 }

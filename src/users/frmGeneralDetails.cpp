@@ -13,7 +13,6 @@
 #include "app/StoreInUse.h"
 #include "controls/Twips.h"
 #include "core/ScreenNames.h"
-#include "layout/ScreenAdaptation.h"
 #include "users/Capitals.h"
 #include "users/RegistrationRules.h"
 #include "users/Visit.h"
@@ -102,6 +101,13 @@ constexpr ControlDesign kDesign[] = {
 };
 // clang-format on
 
+constexpr ScreenDesign kScreen{.name = frmGeneralDetails::kName,
+    .title = QT_TRANSLATE_NOOP("frmGeneralDetails", " General Details"),
+    .width = kWidth,
+    .height = kHeight,
+    .rows = kDesign,
+    .layouts = &frmGeneralDetails::kLayouts};
+
 // The month and day boxes are narrow: their drop-down arrow takes less room than the style's
 // own, so that two digits show whole.
 class NarrowArrowStyle : public QProxyStyle {
@@ -154,16 +160,12 @@ QString helpText()
 } // namespace
 
 frmGeneralDetails::frmGeneralDetails(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(kName)), services_(services)
+    : DesignedScreen(forms, services, kScreen)
 {
 }
 
-void frmGeneralDetails::createControls(QWidget* window)
+void frmGeneralDetails::setUpControls(QWidget* window)
 {
-    window->setWindowTitle(tr(" General Details"));
-    twips::setWindowSize(window, kWidth, kHeight, services_.display);
-    controls_ = DesignedControls(window, kDesign, services_.display);
-    controls_.take(ui_);
 
     auto* narrow = new NarrowArrowStyle(window);
     for (QComboBox* box : {ui_.cmbMonth, ui_.cmbDay}) {
@@ -235,7 +237,6 @@ void frmGeneralDetails::Form_Load()
     ResetFields();
     currentYear_ = services_.clock.today().year();
     ui_.txtFirstName->setFocus();
-    adaptScreen(name(), window(), controls_, services_.display);
 }
 
 void frmGeneralDetails::FillDateLists()

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "app/Forms.h"
+#include "app/DesignedScreen.h"
 #include "app/PrescriptionKeeper.h"
 #include "app/UserDataScreen.h"
 #include "controls/DesignTable.h"
@@ -18,13 +18,54 @@
 
 struct Services;
 
+// The controls the handlers use, taken once the design table has made them.
+struct frmGeneralDetailsControls : ControlMembers {
+    PRAVANTA_CONTROL(QWidget, lblHeading);
+    PRAVANTA_CONTROL(QWidget, lblTopImages);
+    PRAVANTA_CONTROL(QLineEdit, txtFirstName);
+    PRAVANTA_CONTROL(QLineEdit, txtLastName);
+    PRAVANTA_CONTROL(QLineEdit, txtUserName);
+    PRAVANTA_CONTROL(QLineEdit, txtPassWord);
+    PRAVANTA_CONTROL(QComboBox, cmbMonth);
+    PRAVANTA_CONTROL(QComboBox, cmbDay);
+    PRAVANTA_CONTROL(QComboBox, cmbYear);
+    PRAVANTA_CONTROL(QRadioButton, OptSex1);
+    PRAVANTA_CONTROL(QRadioButton, OptSex2);
+    PRAVANTA_CONTROL(QRadioButton, OptPosition1);
+    PRAVANTA_CONTROL(QRadioButton, OptPosition2);
+    PRAVANTA_CONTROL(QRadioButton, OptVehicle1);
+    PRAVANTA_CONTROL(QRadioButton, OptVehicle2);
+    PRAVANTA_CONTROL(QRadioButton, optNoVehicle);
+    PRAVANTA_CONTROL(QRadioButton, OptTravel1);
+    PRAVANTA_CONTROL(QRadioButton, OptTravel2);
+    PRAVANTA_CONTROL(QRadioButton, OptTravel3);
+    PRAVANTA_CONTROL(QRadioButton, OptPollution1);
+    PRAVANTA_CONTROL(QRadioButton, OptPollution2);
+    PRAVANTA_CONTROL(QRadioButton, OptExercise1);
+    PRAVANTA_CONTROL(QRadioButton, OptExercise2);
+    PRAVANTA_CONTROL(QRadioButton, OptMentalStrain1);
+    PRAVANTA_CONTROL(QRadioButton, OptMentalStrain2);
+    PRAVANTA_CONTROL(QRadioButton, OptMentalStrain3);
+    PRAVANTA_CONTROL(QRadioButton, OptMentalStrain4);
+    PRAVANTA_CONTROL(QAbstractButton, imgNextOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgResetOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgHomeOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgExitOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgCreditsOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgHelpOvr);
+};
+
 // The registration screen: a new user's personal details and the six lifestyle questions; Next
 // checks them, applies the age rules and goes on to the medical questionnaire. It also edits a
 // registered user's details when the login screen opens it for one.
-class frmGeneralDetails : public Screen, public PrescriptionKeeper, public UserDataScreen {
+class frmGeneralDetails : public DesignedScreen<frmGeneralDetailsControls>,
+                          public PrescriptionKeeper,
+                          public UserDataScreen {
     Q_OBJECT
 public:
     static constexpr const char* kName = screens::frmGeneralDetails.data();
+    // Its layouts for a small display and large fonts.
+    static const ScreenLayouts kLayouts;
     Holds holds() const override { return Holds::Details; }
 
     frmGeneralDetails(Forms& forms, Services& services);
@@ -39,7 +80,7 @@ public:
     void editUser(const UserRecord& user, const QString& password);
 
 protected:
-    void createControls(QWidget* window) override;
+    void setUpControls(QWidget* window) override;
     void Form_Load() override;
 
 private:
@@ -55,46 +96,6 @@ private:
     void recordOnClick(QRadioButton* option, std::function<void()> record);
     void focusOn(NextVerdict::Field field);
 
-    // The controls the handlers use, taken once the design table has made them.
-    struct Controls : ControlMembers {
-        PRAVANTA_CONTROL(QWidget, lblHeading);
-        PRAVANTA_CONTROL(QWidget, lblTopImages);
-        PRAVANTA_CONTROL(QLineEdit, txtFirstName);
-        PRAVANTA_CONTROL(QLineEdit, txtLastName);
-        PRAVANTA_CONTROL(QLineEdit, txtUserName);
-        PRAVANTA_CONTROL(QLineEdit, txtPassWord);
-        PRAVANTA_CONTROL(QComboBox, cmbMonth);
-        PRAVANTA_CONTROL(QComboBox, cmbDay);
-        PRAVANTA_CONTROL(QComboBox, cmbYear);
-        PRAVANTA_CONTROL(QRadioButton, OptSex1);
-        PRAVANTA_CONTROL(QRadioButton, OptSex2);
-        PRAVANTA_CONTROL(QRadioButton, OptPosition1);
-        PRAVANTA_CONTROL(QRadioButton, OptPosition2);
-        PRAVANTA_CONTROL(QRadioButton, OptVehicle1);
-        PRAVANTA_CONTROL(QRadioButton, OptVehicle2);
-        PRAVANTA_CONTROL(QRadioButton, optNoVehicle);
-        PRAVANTA_CONTROL(QRadioButton, OptTravel1);
-        PRAVANTA_CONTROL(QRadioButton, OptTravel2);
-        PRAVANTA_CONTROL(QRadioButton, OptTravel3);
-        PRAVANTA_CONTROL(QRadioButton, OptPollution1);
-        PRAVANTA_CONTROL(QRadioButton, OptPollution2);
-        PRAVANTA_CONTROL(QRadioButton, OptExercise1);
-        PRAVANTA_CONTROL(QRadioButton, OptExercise2);
-        PRAVANTA_CONTROL(QRadioButton, OptMentalStrain1);
-        PRAVANTA_CONTROL(QRadioButton, OptMentalStrain2);
-        PRAVANTA_CONTROL(QRadioButton, OptMentalStrain3);
-        PRAVANTA_CONTROL(QRadioButton, OptMentalStrain4);
-        PRAVANTA_CONTROL(QAbstractButton, imgNextOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgResetOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgHomeOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgExitOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgCreditsOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgHelpOvr);
-    };
-
-    Services& services_;
-    DesignedControls controls_;
-    Controls ui_{};
     LifestyleAnswers answers_;
     int currentYear_ = 0;
     QString editedUser_; // the registered user Next saves to; empty for a new one

@@ -19,7 +19,7 @@
 #include "controls/Twips.h"
 #include "core/ScreenNames.h"
 #include "journal/UserTransfer.h"
-#include "layout/ScreenAdaptation.h"
+#include "layout/ControlSet.h"
 #include "users/Capitals.h"
 #include "users/RegistrationRules.h"
 #include "users/UserRows.h"
@@ -52,12 +52,45 @@ constexpr ControlDesign kDesign[] = {
     pair("imgExit", "imgExitOvr", {7140, 5900, 1560, 420}, QT_TRANSLATE_NOOP("frmLogin", "Exit")),
 };
 // clang-format on
+
+constexpr ScreenDesign kScreen{.name = frmLogin::kName,
+    .title = QT_TRANSLATE_NOOP("frmLogin", "Pravanta(Login)"),
+    .width = kWidth,
+    .height = kHeight,
+    .rows = kDesign,
+    .layouts = &frmLogin::kLayouts,
+    .hover = HoverPair::Hover::SwapPictures};
+
+// Every control, the background picture too, one by one: a pair's pictures each move once.
+void smallDisplay(ControlSet& controls)
+{
+    for (const QString& name : controls.names()) {
+        controls.setLeft(name, controls.geometry(name).left() - 400);
+    }
+}
+
+// The screen already fits a display 10800 wide, or a square one.
+bool fitsSmallDisplay(int width, int height)
+{
+    return width == 10800 || (width == 7200 && height == 7200);
+}
+
+// Runs after the small display's layout.
+void largeFonts(ControlSet& controls)
+{
+    // The design column stands at 8970; 8650.895 is held as the nearest single-precision value.
+    for (const char* name : {"imgOK", "imgOK1", "imgEdit", "imgEdit1", "imgPlay", "imgPlay1"}) {
+        controls.setLeft(QString::fromLatin1(name), 8650.895);
+    }
+}
 } // namespace
 
-frmLogin::frmLogin(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(kName)), services_(services)
-{
-}
+const ScreenLayouts frmLogin::kLayouts{.smallDisplay = smallDisplay,
+    .smallDisplayWithLargeFonts = true,
+    .fitsSmallDisplay = fitsSmallDisplay,
+    .largeFonts = largeFonts};
+
+frmLogin::frmLogin(Forms& forms, Services& services) : DesignedScreen(forms, services, kScreen) { }
 
 std::span<const ControlDesign> frmLogin::design()
 {
@@ -98,13 +131,8 @@ std::optional<frmLogin::Course> frmLogin::courseOf(const QString& entry)
     return Course{match.captured(1) == QLatin1String("RH"), match.captured(2).toInt()};
 }
 
-void frmLogin::createControls(QWidget* window)
+void frmLogin::setUpControls(QWidget* window)
 {
-    window->setWindowTitle(tr("Pravanta(Login)"));
-    twips::setWindowSize(window, kWidth, kHeight, services_.display);
-    controls_ =
-        DesignedControls(window, design(), services_.display, HoverPair::Hover::SwapPictures);
-    controls_.take(ui_);
     // What each box is for, lettered on the backdrop beside it as the course's artwork carries
     // it; a screen reader reads the boxes' own names.
     ui_.Image1->letter(tr("User Name"), ui_.UserName, Picture::Beside::Left);
@@ -144,7 +172,6 @@ void frmLogin::Form_Load()
     courses->setEditText(tr("Regular Courses..."));
 
     ui_.UserName->setEditText(QString());
-    adaptScreen(name(), window(), controls_, services_.display);
     // The list of users is in its drop-down, not on the screen: the user store opens once the
     // screen has been drawn.
     // Only while this load's window is the screen's: an unloaded window lingers a moment.

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QSizeF>
 
-#include "app/Forms.h"
+#include "app/DesignedScreen.h"
 #include "controls/DesignTable.h"
 #include "controls/Picture.h"
 #include "core/ScreenNames.h"
@@ -15,12 +15,29 @@
 
 struct Services;
 
+// The controls the handlers use, taken once the design table has made them.
+struct frmLoginControls : ControlMembers {
+    PRAVANTA_CONTROL(Picture, Image1);
+    PRAVANTA_CONTROL(QComboBox, UserName);
+    PRAVANTA_CONTROL(QLineEdit, txtPassWord1);
+    PRAVANTA_CONTROL(QComboBox, cmbRegCourse);
+    PRAVANTA_CONTROL(QAbstractButton, imgOK1);
+    PRAVANTA_CONTROL(QAbstractButton, imgEdit1);
+    PRAVANTA_CONTROL(QAbstractButton, imgPlay1);
+    PRAVANTA_CONTROL(QAbstractButton, imgNewUser1);
+    PRAVANTA_CONTROL(QAbstractButton, imgQuickTour1);
+    PRAVANTA_CONTROL(QAbstractButton, imgExitOvr);
+    PRAVANTA_CONTROL(QAbstractButton, cmdImport1);
+};
+
 // The first screen after start-up: new-user registration, the quick tour, the returning user's
 // name and password, the course menu, and the way out.
-class frmLogin : public Screen {
+class frmLogin : public DesignedScreen<frmLoginControls> {
     Q_OBJECT
 public:
     static constexpr const char* kName = screens::frmLogin.data();
+    // Its layouts for a small display and large fonts.
+    static const ScreenLayouts kLayouts;
 
     frmLogin(Forms& forms, Services& services);
 
@@ -45,7 +62,7 @@ public:
     static QSizeF designSize();
 
 protected:
-    void createControls(QWidget* window) override;
+    void setUpControls(QWidget* window) override;
     void Form_Load() override;
     void Form_KeyUp(int key) override;
     void windowCloseAsked() override;
@@ -72,24 +89,6 @@ private:
     std::optional<LoggedIn> logIn();
     void watchEscape(QWidget* window);
 
-    // The controls the handlers use, taken once the design table has made them.
-    struct Controls : ControlMembers {
-        PRAVANTA_CONTROL(Picture, Image1);
-        PRAVANTA_CONTROL(QComboBox, UserName);
-        PRAVANTA_CONTROL(QLineEdit, txtPassWord1);
-        PRAVANTA_CONTROL(QComboBox, cmbRegCourse);
-        PRAVANTA_CONTROL(QAbstractButton, imgOK1);
-        PRAVANTA_CONTROL(QAbstractButton, imgEdit1);
-        PRAVANTA_CONTROL(QAbstractButton, imgPlay1);
-        PRAVANTA_CONTROL(QAbstractButton, imgNewUser1);
-        PRAVANTA_CONTROL(QAbstractButton, imgQuickTour1);
-        PRAVANTA_CONTROL(QAbstractButton, imgExitOvr);
-        PRAVANTA_CONTROL(QAbstractButton, cmdImport1);
-    };
-
-    Services& services_;
-    DesignedControls controls_;
-    Controls ui_{};
     bool storeProblemTold_ = false; // a problem with the stored users is told once a run
     bool escapePressed_ = false; // Esc went down on this screen, not in a drop-down list
     QString chosenUser_; // to choose when the list is next filled

@@ -25,18 +25,16 @@ constexpr ControlDesign kDesign[] = {
         .tip(QT_TRANSLATE_NOOP("frmPTour1", "Click Here For User Registration.")),
 };
 // clang-format on
+
+constexpr ScreenDesign kScreen{
+    .name = frmPTour1::kName, .title = "", .width = kWidth, .height = kHeight, .rows = kDesign};
 } // namespace
 
 frmPTour1::frmPTour1(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(kName)), services_(services)
-{
-}
+    : DesignedScreen(forms, services, kScreen) { }
 
-void frmPTour1::createControls(QWidget* window)
+void frmPTour1::setUpControls(QWidget* window)
 {
-    window->setWindowTitle(QString());
-    controls_ = DesignedControls(window, kDesign, services_.display);
-    controls_.take(ui_);
     movie_ = services_.media.createMovie(window);
     if (movie_) {
         QWidget* area = movie_->widget();

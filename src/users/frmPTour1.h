@@ -2,15 +2,22 @@
 
 #include <QAbstractButton>
 
-#include "app/Forms.h"
+#include "app/DesignedScreen.h"
 #include "controls/DesignTable.h"
 #include "core/ScreenNames.h"
 
 class Movie;
 struct Services;
 
+// The controls the handlers use, taken once the design table has made them.
+struct frmPTour1Controls : ControlMembers {
+    PRAVANTA_CONTROL(QWidget, imgHome);
+    PRAVANTA_CONTROL(QAbstractButton, imgHomeOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgNewUserOvr);
+};
+
 // The quick tour: the course's tour movie, then registration or back to the login screen.
-class frmPTour1 : public Screen {
+class frmPTour1 : public DesignedScreen<frmPTour1Controls> {
     Q_OBJECT
 public:
     static constexpr const char* kName = screens::frmPTour1.data();
@@ -21,22 +28,12 @@ public:
     void showHomeButton();
 
 protected:
-    void createControls(QWidget* window) override;
+    void setUpControls(QWidget* window) override;
     void Form_Load() override;
 
 private:
     void imgHomeOvr_Click();
     void imgNewUserOvr_Click();
 
-    // The controls the handlers use, taken once the design table has made them.
-    struct Controls : ControlMembers {
-        PRAVANTA_CONTROL(QWidget, imgHome);
-        PRAVANTA_CONTROL(QAbstractButton, imgHomeOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgNewUserOvr);
-    };
-
-    Services& services_;
-    DesignedControls controls_;
-    Controls ui_{};
     Movie* movie_ = nullptr; // ShockwaveFlash1 while loaded; null when movies cannot play
 };

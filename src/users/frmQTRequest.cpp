@@ -5,7 +5,6 @@
 #include "app/Services.h"
 #include "controls/Twips.h"
 #include "core/ScreenNames.h"
-#include "layout/ScreenAdaptation.h"
 #include "users/frmGeneralDetails.h"
 #include "users/frmPTour1.h"
 
@@ -22,19 +21,22 @@ constexpr ControlDesign kDesign[] = {
         .tip(QT_TRANSLATE_NOOP("frmQTRequest", "Click Here For User Registration.")),
 };
 // clang-format on
+
+constexpr ScreenDesign kScreen{.name = frmQTRequest::kName,
+    .title = QT_TRANSLATE_NOOP("frmQTRequest", "Quick Tour Request"),
+    .width = kWidth,
+    .height = kHeight,
+    .rows = kDesign,
+    .layouts = &kBackgroundFitsTheScreen};
 } // namespace
 
 frmQTRequest::frmQTRequest(Forms& forms, Services& services)
-    : Screen(forms, QString::fromLatin1(kName)), services_(services)
+    : DesignedScreen(forms, services, kScreen)
 {
 }
 
-void frmQTRequest::createControls(QWidget* window)
+void frmQTRequest::setUpControls(QWidget* window)
 {
-    window->setWindowTitle(tr("Quick Tour Request"));
-    twips::setWindowSize(window, kWidth, kHeight, services_.display);
-    controls_ = DesignedControls(window, kDesign, services_.display);
-    controls_.take(ui_);
     // The question the screen asks, lettered on its backdrop above the two answers; a screen
     // reader reads it as the window's description.
     const QString question =
@@ -44,11 +46,6 @@ void frmQTRequest::createControls(QWidget* window)
     connect(ui_.imgQTourOvr, &QAbstractButton::clicked, this, &frmQTRequest::imgQTourOvr_Click);
     connect(ui_.imgNewUserRegOvr, &QAbstractButton::clicked, this,
         &frmQTRequest::imgNewUserRegOvr_Click);
-}
-
-void frmQTRequest::Form_Load()
-{
-    adaptScreen(name(), window(), controls_, services_.display);
 }
 
 void frmQTRequest::imgQTourOvr_Click()

@@ -2,15 +2,23 @@
 
 #include <QAbstractButton>
 
-#include "app/Forms.h"
+#include "app/DesignedScreen.h"
 #include "controls/DesignTable.h"
 #include "controls/Picture.h"
 #include "core/ScreenNames.h"
 
 struct Services;
 
+// The controls the handlers use, taken once the design table has made them.
+struct frmQTRequestControls : ControlMembers {
+    PRAVANTA_CONTROL(Picture, Image1);
+    PRAVANTA_CONTROL(QAbstractButton, imgQTour);
+    PRAVANTA_CONTROL(QAbstractButton, imgQTourOvr);
+    PRAVANTA_CONTROL(QAbstractButton, imgNewUserRegOvr);
+};
+
 // After the disclaimer: the quick tour, or straight on to registration.
-class frmQTRequest : public Screen {
+class frmQTRequest : public DesignedScreen<frmQTRequestControls> {
     Q_OBJECT
 public:
     static constexpr const char* kName = screens::frmQTRequest.data();
@@ -18,22 +26,9 @@ public:
     frmQTRequest(Forms& forms, Services& services);
 
 protected:
-    void createControls(QWidget* window) override;
-    void Form_Load() override;
+    void setUpControls(QWidget* window) override;
 
 private:
     void imgQTourOvr_Click();
     void imgNewUserRegOvr_Click();
-
-    // The controls the handlers use, taken once the design table has made them.
-    struct Controls : ControlMembers {
-        PRAVANTA_CONTROL(Picture, Image1);
-        PRAVANTA_CONTROL(QAbstractButton, imgQTour);
-        PRAVANTA_CONTROL(QAbstractButton, imgQTourOvr);
-        PRAVANTA_CONTROL(QAbstractButton, imgNewUserRegOvr);
-    };
-
-    Services& services_;
-    DesignedControls controls_;
-    Controls ui_{};
 };

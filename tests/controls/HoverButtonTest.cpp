@@ -12,51 +12,17 @@
 
 namespace {
 
-using K = ControlDesign::Kind;
+using namespace designRows;
+// clang-format off
 constexpr ControlDesign kDesign[] = {
-    {.name = "Image1", .kind = K::Picture, .left = 0, .top = 0, .width = 6000, .height = 4000},
-    {.name = "imgNext",
-        .kind = K::HoverPair,
-        .left = 600,
-        .top = 600,
-        .width = 1500,
-        .height = 450,
-        .text = "Next",
-        .toolTip = "Click Here For Medical Form.",
-        .twin = "imgNextOvr"},
-    {.name = "imgHome",
-        .kind = K::HoverPair,
-        .left = 2400,
-        .top = 600,
-        .width = 1500,
-        .height = 450,
-        .text = "Home",
-        .twin = "imgHomeOvr"},
-    {.name = "Frame1",
-        .kind = K::Frame,
-        .left = 600,
-        .top = 1500,
-        .width = 3000,
-        .height = 900,
-        .text = "Gender"},
-    {.name = "OptSex1",
-        .kind = K::Option,
-        .left = 120,
-        .top = 300,
-        .width = 600,
-        .height = 300,
-        .text = "M",
-        .container = "Frame1"},
-    {.name = "txtPassWord",
-        .kind = K::TextBox,
-        .left = 600,
-        .top = 2700,
-        .width = 1500,
-        .height = 300,
-        .maxLength = 8,
-        .password = true,
-        .accessibleName = "Password"},
+    picture("Image1", {0, 0, 6000, 4000}, ""),
+    pair("imgNext", "imgNextOvr", {600, 600, 1500, 450}, "Next").tip("Click Here For Medical Form."),
+    pair("imgHome", "imgHomeOvr", {2400, 600, 1500, 450}, "Home"),
+    frame("Frame1", {600, 1500, 3000, 900}, "Gender"),
+    option("OptSex1", {120, 300, 600, 300}, "M").in("Frame1"),
+    textBox("txtPassWord", {600, 2700, 1500, 300}, 8).password().spoken("Password"),
 };
+// clang-format on
 
 class HoverButtonTest : public ::testing::Test {
 protected:

@@ -15,46 +15,16 @@
 
 namespace {
 
-using K = ControlDesign::Kind;
+using namespace designRows;
+// clang-format off
 constexpr ControlDesign kDesign[] = {
-    {.name = "Frame1",
-        .kind = K::Frame,
-        .left = 0,
-        .top = 0,
-        .width = 3000,
-        .height = 900,
-        .text = "Gender"},
-    {.name = "OptSex1",
-        .kind = K::Option,
-        .left = 120,
-        .top = 300,
-        .width = 600,
-        .height = 300,
-        .text = "M",
-        .container = "Frame1"},
-    {.name = "OptSex2",
-        .kind = K::Option,
-        .left = 900,
-        .top = 300,
-        .width = 600,
-        .height = 300,
-        .text = "F",
-        .container = "Frame1"},
-    {.name = "cmbMonth",
-        .kind = K::ComboBox,
-        .left = 0,
-        .top = 1200,
-        .width = 900,
-        .height = 315,
-        .accessibleName = "Birth month"},
-    {.name = "cmbCourse",
-        .kind = K::ComboBox,
-        .left = 0,
-        .top = 1800,
-        .width = 900,
-        .height = 315,
-        .text = "Regular Courses..."},
+    frame("Frame1", {0, 0, 3000, 900}, "Gender"),
+    option("OptSex1", {120, 300, 600, 300}, "M").in("Frame1"),
+    option("OptSex2", {900, 300, 600, 300}, "F").in("Frame1"),
+    comboBox("cmbMonth", {0, 1200, 900, 315}).spoken("Birth month"),
+    comboBox("cmbCourse", {0, 1800, 900, 315}, "Regular Courses..."),
 };
+// clang-format on
 
 class ScreenReaderTest : public ::testing::Test {
 protected:

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
+#include "app/frmSplash.h"
+#include "home/frmWelcome.h"
 #include "layout/KeepApart.h"
 #include "layout/LargeFonts.h"
 #include "layout/LeftTable.h"
 #include "layout/ScreenAdaptation.h"
+#include "medical/frmMedicalDetails.h"
+#include "medical/frmSleep.h"
+#include "playback/frmAsanaVideo.h"
 #include "support/Doubles.h"
+#include "users/frmGeneralDetails.h"
+#include "users/frmLogin.h"
 
 namespace {
 
@@ -53,7 +60,7 @@ TEST(LargeFonts, ScaledTopsRoundToTheEvenNeighbourAtAHalf)
 TEST(LargeFonts, LoginButtonColumnFollowsTheSmallDisplayMove)
 {
     MemoryControls screen = loginScreen();
-    adaptScreen("frmLogin", screen, kSmallLarge);
+    adaptScreen(frmLogin::kLayouts, screen, kSmallLarge);
     const double column = 8650.89453125;
     expectControls(screen,
         {
@@ -70,7 +77,7 @@ TEST(LargeFonts, LoginButtonColumnFollowsTheSmallDisplayMove)
         });
 
     MemoryControls unmoved = loginScreen();
-    adaptScreen("frmLogin", unmoved, kLargeLarge);
+    adaptScreen(frmLogin::kLayouts, unmoved, kLargeLarge);
     expectPlace(unmoved, "imgPlay1", {column, 3300, 540, 330});
     expectPlace(unmoved, "UserName", {5400, 1300, 3300, 330});
 }
@@ -78,7 +85,7 @@ TEST(LargeFonts, LoginButtonColumnFollowsTheSmallDisplayMove)
 TEST(LargeFonts, HomeScreenTakesTheSmallDisplayLayoutThenItsOwn)
 {
     MemoryControls screen = homeScreen();
-    adaptScreen("frmWelcome", screen, kSmallLarge);
+    adaptScreen(frmWelcome::kLayouts, screen, kSmallLarge);
     expectControls(screen,
         {
             {"lblTopImages", {7120, 700, 3240, 240}, false},
@@ -111,7 +118,7 @@ TEST(LargeFonts, HomeScreenAdditionsLeaveTheDesignedButtonsWhole)
 {
     for (const FixedMetrics& display : {kSmallLarge, kLargeLarge}) {
         MemoryControls screen = homeScreen();
-        adaptScreen("frmWelcome", screen, display);
+        adaptScreen(frmWelcome::kLayouts, screen, display);
         const MemoryControls placed = screen;
         keepApart(screen);
         // The left column, designed buttons and additions alike.
@@ -140,7 +147,7 @@ TEST(LargeFonts, HomeScreenAdditionsLeaveTheDesignedButtonsWhole)
 TEST(LargeFonts, RearrangesTheRegistrationScreen)
 {
     MemoryControls screen = registrationScreen();
-    adaptScreen("frmGeneralDetails", screen, kSmallLarge);
+    adaptScreen(frmGeneralDetails::kLayouts, screen, kSmallLarge);
     expectControls(screen,
         {
             {"Image1", {0, 0, 10800, 7500}},
@@ -191,7 +198,7 @@ TEST(LargeFonts, RearrangesTheMedicalQuestionnaireInEightPointText)
     MemoryControls screen = questionnaireScreen();
     screen.setVisible("lblTopImages", false);
     screen.setVisible("lblHeading", false);
-    adaptScreen("frmMedicalDetails", screen, kSmallLarge);
+    adaptScreen(frmMedicalDetails::kLayouts, screen, kSmallLarge);
     expectControls(screen,
         {
             {"Image1", {0, 0, 11880, 7680}},
@@ -244,11 +251,20 @@ TEST(LargeFonts, PictureScreensFitTheirBackgroundToTheScreen)
 {
     const QSizeF outer(7800, 6480);
     const QRectF fitted(0, 0, 7800, 6480);
-    for (const char* screen : {"frmBackache", "frmHeadache", "frmHeart", "frmHypertension",
-             "frmQTRequest", "frmSleep", "frmAsanaVideo", "frmSplash"}) {
+    // The other detail forms and the quick tour request take the background's fit alone.
+    const struct {
+        const char* screen;
+        const ScreenLayouts& layouts;
+    } screens[] = {
+        {"frmBackache", kBackgroundFitsTheScreen},
+        {"frmSleep", frmSleep::kLayouts},
+        {"frmAsanaVideo", frmAsanaVideo::kLayouts},
+        {"frmSplash", frmSplash::kLayouts},
+    };
+    for (const auto& [screen, layouts] : screens) {
         MemoryControls controls = pictureScreen(outer);
         controls.setVisible("Image1", false);
-        adaptScreen(screen, controls, kLargeLarge);
+        adaptScreen(layouts, controls, kLargeLarge);
         SCOPED_TRACE(screen);
         expectPlace(controls, "Image1", fitted);
         // Only the splash shows its picture; the others leave it as their load step did.

@@ -27,7 +27,7 @@ const MemoryControls::Control& MemoryControls::operator[](const QString& name) c
 {
     const auto found = controls_.constFind(name);
     if (found == controls_.constEnd()) {
-        ADD_FAILURE() << "no control " << name.toStdString();
+        ADD_FAILURE() << "a layout names no control " << name.toStdString();
         static const Control none;
         return none;
     }
@@ -36,50 +36,60 @@ const MemoryControls::Control& MemoryControls::operator[](const QString& name) c
 
 ControlSet::Kind MemoryControls::kind(const QString& name) const
 {
-    return controls_.value(name).kind;
+    return (*this)[name].kind;
 }
 
 QRectF MemoryControls::geometry(const QString& name) const
 {
-    return controls_.value(name).place;
+    return (*this)[name].place;
+}
+
+MemoryControls::Control* MemoryControls::find(const QString& name)
+{
+    const auto found = controls_.find(name);
+    if (found == controls_.end()) {
+        ADD_FAILURE() << "a layout names no control " << name.toStdString();
+        return nullptr;
+    }
+    return &*found;
 }
 
 void MemoryControls::setGeometry(const QString& name, const QRectF& twips)
 {
-    if (controls_.contains(name)) {
-        controls_[name].place = twips;
+    if (Control* control = find(name)) {
+        control->place = twips;
     }
 }
 
 void MemoryControls::setVisible(const QString& name, bool visible)
 {
-    if (controls_.contains(name)) {
-        controls_[name].visible = visible;
+    if (Control* control = find(name)) {
+        control->visible = visible;
     }
 }
 
 void MemoryControls::setCaption(const QString& name, const QString& caption)
 {
-    if (controls_.contains(name)) {
-        controls_[name].caption = caption;
+    if (Control* control = find(name)) {
+        control->caption = caption;
     }
 }
 
 void MemoryControls::setFontSize(const QString& name, double points)
 {
-    if (controls_.contains(name)) {
-        controls_[name].fontSize = points;
+    if (Control* control = find(name)) {
+        control->fontSize = points;
     }
 }
 
 void MemoryControls::bringToFront(const QString& name)
 {
-    if (stacking_.removeOne(name)) {
+    if (find(name) && stacking_.removeOne(name)) {
         stacking_.append(name);
     }
 }
 
 QString MemoryControls::twinOf(const QString& name) const
 {
-    return controls_.value(name).twin;
+    return (*this)[name].twin;
 }

@@ -6,7 +6,8 @@
 #include "layout/ControlSet.h"
 
 // A screen's controls held in memory, in the order they are added, for driving the layout rules
-// without widgets. Hover pairs are added together; the twin follows its normal picture.
+// without widgets. Hover pairs are added together; the twin follows its normal picture. A name
+// it does not hold fails the test, as it stops the program on a screen.
 class MemoryControls : public ControlSet {
 public:
     struct Control {
@@ -44,6 +45,8 @@ public:
     bool isShown(const QString& name) const override { return (*this)[name].visible; }
 
 private:
+    Control* find(const QString& name);
+
     QSizeF screen_;
     QStringList order_;
     QStringList stacking_;

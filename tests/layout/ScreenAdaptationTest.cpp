@@ -9,94 +9,92 @@
 #include "Fixtures.h"
 #include "controls/DesignTable.h"
 #include "controls/Twips.h"
-#include "layout/LargeFonts.h"
 #include "layout/ScreenAdaptation.h"
 #include "layout/ScreenControls.h"
-#include "layout/SmallScreen.h"
 #include "support/Doubles.h"
+#include "users/frmGeneralDetails.h"
 
 namespace {
 
-using Layout = void (*)(ControlSet&);
-
-// Each screen takes the adjustments of its row, in that order, and nothing else.
-TEST(ScreenAdaptation, EachScreenTakesItsAdjustmentsInOrder)
+// The layouts that ran, in the order they ran.
+QStringList ran;
+void smallDisplay(ControlSet&)
 {
+    ran << QStringLiteral("small display");
+}
+void largeFonts(ControlSet&)
+{
+    ran << QStringLiteral("large fonts");
+}
+bool fitsSquares(int width, int height)
+{
+    return width == height;
+}
+
+// A screen takes the layouts the display calls for, in order, and nothing else.
+TEST(ScreenAdaptation, RunsTheLayoutsTheDisplayCallsForInOrder)
+{
+    const ScreenLayouts smallOnly{.smallDisplay = smallDisplay};
+    const ScreenLayouts both{.smallDisplay = smallDisplay, .largeFonts = largeFonts};
+    const ScreenLayouts bothWithLargeFonts{
+        .smallDisplay = smallDisplay, .smallDisplayWithLargeFonts = true, .largeFonts = largeFonts};
+    const ScreenLayouts squareFits{.smallDisplay = smallDisplay, .fitsSmallDisplay = fitsSquares};
+    const ScreenLayouts largeOnly{.largeFonts = largeFonts};
     const FixedMetrics smallFonts(9600, 7200, 96);
-    const FixedMetrics largeFonts(9600, 7200, 120);
+    const FixedMetrics largeFontsSmall(9600, 7200, 120);
+    const FixedMetrics largeFontsLarge(12000, 9000, 120);
+    const FixedMetrics highResolution(9600, 7200, 144);
+    const FixedMetrics narrow(7200, 9000, 96);
+    const FixedMetrics square(7200, 7200, 96);
+    const FixedMetrics large(12000, 9000, 96);
     const struct {
-        const char* screen;
-        MemoryControls (*design)();
+        const char* what;
+        const ScreenLayouts& layouts;
         const DisplayMetrics& display;
-        std::vector<Layout> layouts;
+        QStringList expected;
     } cases[] = {
-        {"frmLogin", loginScreen, smallFonts, {smallScreenLogin}},
-        {"frmLogin", loginScreen, largeFonts, {smallScreenLogin, largeFontsLogin}},
-        {"frmGeneralDetails", registrationScreen, largeFonts, {largeFontsRegistration}},
-        {"frmMedicalDetails", questionnaireScreen, largeFonts, {largeFontsQuestionnaire}},
-        {"frmMedicalDetails", questionnaireScreen, smallFonts, {smallScreenQuestionnaire}},
-        {"frmWelcome", homeScreen, smallFonts, {smallScreenHome}},
-        {"frmWelcome", homeScreen, largeFonts,
-            {smallScreenHome, largeFontsHome, largeFontsHomeAdditions}},
-        {"frmSleep",
-            [] {
-                return pictureScreen({7800, 6480});
-            },
-            smallFonts, {}},
-        {"frmSleep",
-            [] {
-                return pictureScreen({7800, 6480});
-            },
-            largeFonts, {largeFontsSleep}},
-        {"frmPProgram", registrationScreen, largeFonts, {}},
-        {"frmPracticeSession", homeScreen, largeFonts, {}},
-        {"frmDisclaimer", registrationScreen, largeFonts, {}},
-        {"frmPTour1", registrationScreen, largeFonts, {}},
-        {"frmAbout", questionnaireScreen, largeFonts, {}},
+        {"small display", smallOnly, smallFonts, {"small display"}},
+        {"small display, 7200 high", smallOnly, narrow, {"small display"}},
+        {"large display", smallOnly, large, {}},
+        {"small display, large fonts", smallOnly, largeFontsSmall, {}},
+        {"both, small fonts", both, smallFonts, {"small display"}},
+        {"both, large fonts", both, largeFontsSmall, {"large fonts"}},
+        {"both, large fonts, large display", both, largeFontsLarge, {"large fonts"}},
+        {"both, 144 dpi", both, highResolution, {"small display"}},
+        {"small display first with large fonts", bothWithLargeFonts, largeFontsSmall,
+            {"small display", "large fonts"}},
+        {"with large fonts, large display", bothWithLargeFonts, largeFontsLarge, {"large fonts"}},
+        {"fits a square display", squareFits, square, {}},
+        {"fits only a square display", squareFits, smallFonts, {"small display"}},
+        {"large fonts only, small fonts", largeOnly, smallFonts, {}},
+        {"large fonts only", largeOnly, largeFontsLarge, {"large fonts"}},
     };
     for (const auto& c : cases) {
-        MemoryControls adapted = c.design();
-        adaptScreen(c.screen, adapted, c.display);
-        MemoryControls expected = c.design();
-        for (Layout layout : c.layouts) {
-            layout(expected);
-        }
-        SCOPED_TRACE(c.screen);
-        expectSameControls(adapted, expected);
+        ran.clear();
+        MemoryControls controls;
+        adaptScreen(c.layouts, controls, c.display);
+        EXPECT_EQ(ran, c.expected) << c.what;
     }
 }
 
 TEST(ScreenAdaptation, RegistrationCaptionsComeFromTheSmallDisplayOnlyWithSmallFonts)
 {
     MemoryControls small = registrationScreen();
-    adaptScreen("frmGeneralDetails", small, FixedMetrics(9600, 7200, 96));
+    adaptScreen(frmGeneralDetails::kLayouts, small, FixedMetrics(9600, 7200, 96));
     EXPECT_TRUE(small["Label10"].caption.contains(QString(40, ' ') + "Yoga Program"));
     MemoryControls large = registrationScreen();
-    adaptScreen("frmGeneralDetails", large, FixedMetrics(9600, 7200, 120));
+    adaptScreen(frmGeneralDetails::kLayouts, large, FixedMetrics(9600, 7200, 120));
     EXPECT_FALSE(large["Label10"].caption.contains("  "));
 }
 
-using K = ControlDesign::Kind;
+using namespace designRows;
 constexpr ControlDesign kDesign[] = {
-    {.name = "Image1", .kind = K::Picture, .left = 0, .top = 0, .width = 4800, .height = 3600},
-    {.name = "Frame1", .kind = K::Frame, .left = 600, .top = 600, .width = 2400, .height = 900},
-    {.name = "Label2",
-        .kind = K::Label,
-        .left = 60,
-        .top = 50,
-        .width = 1200,
-        .height = 300,
-        .container = "Frame1"},
-    {.name = "Line1", .kind = K::Line, .left = 360, .top = 1600, .width = 3600, .height = 15},
-    {.name = "cmdGo", .kind = K::Button, .left = 600, .top = 1800, .width = 900, .height = 300},
-    {.name = "imghelp",
-        .kind = K::HoverPair,
-        .left = 3000,
-        .top = 120,
-        .width = 780,
-        .height = 375,
-        .text = "Help",
-        .twin = "imgHelpOvr"},
+    picture("Image1", {0, 0, 4800, 3600}, ""),
+    frame("Frame1", {600, 600, 2400, 900}),
+    label("Label2", {60, 50, 1200, 300}).in("Frame1"),
+    line("Line1", {360, 1600, 3600, 15}),
+    button("cmdGo", {600, 1800, 900, 300}, ""),
+    pair("imghelp", "imgHelpOvr", {3000, 120, 780, 375}, "Help"),
 };
 
 class ScreenControlsTest : public ::testing::Test {
@@ -143,7 +141,7 @@ TEST_F(ScreenControlsTest, HoldsSinglePrecisionTwipsAndPlacesTheWidgetInPixels)
     EXPECT_EQ(designed.widget("imgHelpOvr")->x(), 167);
 }
 
-TEST_F(ScreenControlsTest, ReachesOtherNamedControlsOfTheWindowAndPassesOverUnknownOnes)
+TEST_F(ScreenControlsTest, ReachesOtherNamedControlsOfTheWindowAndStopsAtUnknownOnes)
 {
     auto* browser = new QWidget(&window);
     browser->setObjectName("webshow");
@@ -151,9 +149,10 @@ TEST_F(ScreenControlsTest, ReachesOtherNamedControlsOfTheWindowAndPassesOverUnkn
     EXPECT_EQ(twips::geometry(browser, display).width(), 7200);
     EXPECT_FALSE(controls.names().contains("webshow"));
 
-    controls.setLeft("imgNothing", 100);
-    controls.setVisible("imgNothing", false);
-    EXPECT_EQ(controls.geometry("imgNothing"), QRectF());
+    window.setObjectName("frmProbe");
+    EXPECT_DEATH(
+        controls.setLeft("imgNothing", 100), "frmProbe: a layout names no control imgNothing");
+    EXPECT_DEATH(controls.setVisible("imghelpp", false), "names no control imghelpp");
 }
 
 TEST_F(ScreenControlsTest, SetsCaptionsFontsVisibilityAndStacking)

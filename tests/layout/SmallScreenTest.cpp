@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
-#include "layout/SmallScreen.h"
+#include "home/frmWelcome.h"
+#include "layout/ScreenAdaptation.h"
+#include "medical/frmMedicalDetails.h"
 #include "support/Doubles.h"
+#include "users/frmGeneralDetails.h"
+#include "users/frmLogin.h"
 
 namespace {
 
@@ -37,7 +41,7 @@ TEST(AdjustForScreen, MovesTheLoginScreenOnlyOnTheSmallDisplaysItDoesNotFit)
     };
     for (const auto& c : cases) {
         MemoryControls login = loginScreen();
-        AdjustForScreen("frmLogin", login, FixedMetrics(c.width, c.height));
+        adaptScreen(frmLogin::kLayouts, login, FixedMetrics(c.width, c.height));
         const double shift = c.moved ? -400 : 0;
         for (const QString& name : login.names()) {
             EXPECT_EQ(login.geometry(name).left(), loginScreen().geometry(name).left() + shift)
@@ -47,25 +51,23 @@ TEST(AdjustForScreen, MovesTheLoginScreenOnlyOnTheSmallDisplaysItDoesNotFit)
     }
 }
 
-TEST(AdjustForScreen, LeavesEveryScreenAsDesignedOnALargeDisplayOrWhenItIsNotOneOfTheFour)
+TEST(AdjustForScreen, LeavesEveryScreenAsDesignedOnALargeDisplay)
 {
     const FixedMetrics large(12000, 9000);
-    const FixedMetrics small(9600, 7200);
     const struct {
         const char* screen;
+        const ScreenLayouts& layouts;
         MemoryControls (*design)();
         const DisplayMetrics& display;
     } cases[] = {
-        {"frmLogin", loginScreen, large},
-        {"frmGeneralDetails", registrationScreen, large},
-        {"frmMedicalDetails", questionnaireScreen, large},
-        {"frmWelcome", homeScreen, large},
-        {"frmPProgram", registrationScreen, small},
-        {"frmgeneraldetails", registrationScreen, small},
+        {"frmLogin", frmLogin::kLayouts, loginScreen, large},
+        {"frmGeneralDetails", frmGeneralDetails::kLayouts, registrationScreen, large},
+        {"frmMedicalDetails", frmMedicalDetails::kLayouts, questionnaireScreen, large},
+        {"frmWelcome", frmWelcome::kLayouts, homeScreen, large},
     };
     for (const auto& c : cases) {
         MemoryControls controls = c.design();
-        AdjustForScreen(c.screen, controls, c.display);
+        adaptScreen(c.layouts, controls, c.display);
         SCOPED_TRACE(c.screen);
         expectSameControls(controls, c.design());
     }
@@ -77,7 +79,7 @@ TEST(AdjustForScreen, RearrangesTheRegistrationScreen)
         MemoryControls screen = registrationScreen();
         screen.setVisible("lblTopImages", false);
         screen.setVisible("lblHeading", false);
-        AdjustForScreen("frmGeneralDetails", screen, display);
+        adaptScreen(frmGeneralDetails::kLayouts, screen, display);
         expectControls(screen,
             {
                 {"Image1", {0, 0, 10800, 7500}},
@@ -130,7 +132,7 @@ TEST(AdjustForScreen, RearrangesTheMedicalQuestionnaire)
     MemoryControls screen = questionnaireScreen();
     screen.setVisible("lblTopImages", false);
     screen.setVisible("lblHeading", false);
-    AdjustForScreen("frmMedicalDetails", screen, FixedMetrics(9600, 7200));
+    adaptScreen(frmMedicalDetails::kLayouts, screen, FixedMetrics(9600, 7200));
     expectControls(screen,
         {
             {"Image1", {0, 0, 11880, 7680}},
@@ -177,7 +179,7 @@ TEST(AdjustForScreen, RearrangesTheMedicalQuestionnaire)
 TEST(AdjustForScreen, RearrangesTheHomeScreen)
 {
     MemoryControls screen = homeScreen();
-    AdjustForScreen("frmWelcome", screen, FixedMetrics(10800, 7200));
+    adaptScreen(frmWelcome::kLayouts, screen, FixedMetrics(10800, 7200));
     expectControls(screen,
         {
             {"lblTopImages", {7120, 700, 3240, 240}},
