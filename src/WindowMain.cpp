@@ -14,6 +14,7 @@
 #include "core/CommandLine.h"
 #include "desktop/Clock.h"
 #include "desktop/EndOnTermination.h"
+#include "desktop/PlayingName.h"
 #include "desktop/ReminderDesktop.h"
 #include "desktop/SingleInstance.h"
 #include "engines/ApplicationStart.h"
@@ -21,7 +22,9 @@
 #include "engines/HelpLoader.h"
 #include "engines/MediaLoader.h"
 #include "engines/PrintLoader.h"
+#include "playback/frmAsanaVideo.h"
 #include "store/UserStores.h"
+#include "users/PracticeForUser.h"
 #include "users/frmLogin.h"
 
 // The program with its windows; the executable (main.cpp) loads this library and calls it with
@@ -42,7 +45,7 @@ extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[], const Co
     QApplication::setQuitOnLastWindowClosed(false);
     // One copy a desktop session: a later one hands its user to this one and ends.
     SingleInstance instance;
-    if (!instance.claim(command.user)) {
+    if (!instance.claim(command.user, command.play)) {
         return 0;
     }
     useInterfaceFont();
@@ -65,7 +68,8 @@ extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[], const Co
     Forms forms([] { QCoreApplication::exit(0); });
     forms.setDisplay(&display);
     Services services{session, forms, dialogs, display, clock, browsers, media, printing,
-        users.accounts, users.journal, users.reminderSettings, users.userFiles, help, &reminders};
+        users.accounts, users.journal, users.reminderSettings, users.userFiles, help, &reminders,
+        &users.workBreaks};
 
     forms.setHelp(
         [&services](const QString& topic, QWidget* window) { services.showHelp(topic, window); });
@@ -86,7 +90,26 @@ extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[], const Co
         }
         forms.bringForward();
     });
+    // A work break's "Start": the practice played for that user, now or once the run has started.
+    QObject::connect(&instance, &SingleInstance::playAsked,
+        [&services](const QString& user, const QString& heading) {
+            playPracticeFor(services, user, heading, PracticeStart::WhileRunning);
+        });
 
-    QTimer::singleShot(0, [&services] { Main(services); });
+    // While the player is open the background mode offers no work break.
+    PlayingName playing;
+    auto& player = forms.get<frmAsanaVideo>();
+    QObject::connect(&player, &frmAsanaVideo::playbackOpened, [&playing] { playing.hold(); });
+    QObject::connect(&player, &Screen::unloaded, [&playing] { playing.release(); });
+
+    QTimer::singleShot(0, [&services, &command] {
+        if (command.play.isEmpty()) {
+            Main(services);
+            return;
+        }
+        GetAppPath(services.session);
+        playPracticeFor(services, command.user, command.play, PracticeStart::AtStart);
+        ShowLoginScreen(services);
+    });
     return QApplication::exec();
 }

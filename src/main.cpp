@@ -4,6 +4,7 @@
 #include <QLibrary>
 
 #include "core/CommandLine.h"
+#include "playback/SessionCatalogue.h"
 #include "reminders/BackgroundReminders.h"
 
 namespace {
@@ -49,6 +50,13 @@ int main(int argc, char* argv[])
     if (command.version) {
         std::puts("pravanta " PRAVANTA_VERSION);
         return 0;
+    }
+    // The session is looked up, never used as a name of anything: a heading the catalogue does
+    // not have is refused here, before a window is made.
+    if (!command.play.isEmpty() && sessionCatalogue::named(command.play) == nullptr) {
+        std::fprintf(stderr, "pravanta: There is no session called '%s'.\n",
+            qPrintable(command.play));
+        return 2;
     }
     if (command.reminders) {
         return runReminders(argc, argv, command);

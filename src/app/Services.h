@@ -15,6 +15,7 @@
 #include "store/JournalStore.h"
 #include "store/ReminderStore.h"
 #include "store/UserFileStore.h"
+#include "store/WorkBreakStore.h"
 
 // What a screen may reach: the session state, the other screens, and the outside world through
 // its seams. main() makes the real ones; tests make doubles.
@@ -35,6 +36,9 @@ struct Services {
     HelpViewer& help;
     // The desktop's side of reminders; none where a run has no desktop of its own (tests).
     ReminderDesktop* reminders = nullptr;
+    // The users' work break settings, which the background mode follows as it follows reminders;
+    // none where a run has no such store (tests that do not need it).
+    WorkBreakStore* workBreakSettings = nullptr;
 
     // Course paths are formed from AppPath, which start-up sets.
     CourseFiles courseFiles() const { return CourseFiles(session.AppPath); }

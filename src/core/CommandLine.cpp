@@ -22,7 +22,7 @@ struct Options {
             QStringLiteral("A coach for a personalised yoga practice for stress management.\n"
                            "Without options it opens its windows."));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({reminders, user, program, help, version});
+        parser.addOptions({reminders, user, play, program, help, version});
         for (const char* name : kQtOptionsWithValue) {
             parser.addOption(qtOption(name, QStringLiteral("value")));
         }
@@ -44,6 +44,11 @@ struct Options {
                        "reminding.")};
     const QCommandLineOption user{QStringLiteral("user"),
         QStringLiteral("Opens with that user chosen on the login screen."), QStringLiteral("name")};
+    const QCommandLineOption play{QStringLiteral("play"),
+        QStringLiteral("With --user: plays the practice of the catalogue with that heading (as "
+                       "\"Office - Relief in 5 Minutes (Audio Only)\") for that user at once, "
+                       "as a work break's Start does."),
+        QStringLiteral("heading")};
     const QCommandLineOption program{QStringLiteral("program"),
         QStringLiteral("With --reminders: the program a reminder's action starts (this one by "
                        "default)."),
@@ -75,6 +80,21 @@ CommandLine parseCommandLine(const QStringList& arguments)
     line.reminders = parser.isSet(options.reminders);
     line.user = parser.value(options.user);
     line.program = parser.value(options.program);
+    line.play = parser.value(options.play);
+    // A line refused is refused whole: nothing of it is acted on.
+    QString refused;
+    if (parser.isSet(options.play) && line.play.isEmpty()) {
+        refused = QStringLiteral("Option '--play' needs a heading.");
+    } else if (parser.isSet(options.play) && line.user.isEmpty()) {
+        refused = QStringLiteral("Option '--play' needs '--user'.");
+    } else if (parser.isSet(options.play) && line.reminders) {
+        refused = QStringLiteral("Option '--play' cannot go with '--reminders'.");
+    }
+    if (!refused.isEmpty()) {
+        CommandLine nothing;
+        nothing.error = refused;
+        return nothing;
+    }
     line.help = parser.isSet(options.help);
     line.version = parser.isSet(options.version);
     return line;
@@ -92,4 +112,9 @@ QString commandLineHelp(const QString& programName)
 QStringList userArguments(const QString& userName)
 {
     return {QStringLiteral("--user=") + userName};
+}
+
+QStringList playArguments(const QString& userName, const QString& session)
+{
+    return userArguments(userName) << QStringLiteral("--play=") + session;
 }

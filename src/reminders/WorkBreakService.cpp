@@ -68,6 +68,12 @@ QString WorkBreakService::offerText(const BreakOffer& offer)
                               : QString();
 }
 
+QString WorkBreakService::offerHeading(const BreakOffer& offer)
+{
+    const PracticeSession* session = sessionOf(offer);
+    return session != nullptr ? session->heading : QString();
+}
+
 void WorkBreakService::offer(const QString& userName, const BreakOffer& offer)
 {
     parts_.notifications.ask(offerTitle(userName, offer), offerText(offer),

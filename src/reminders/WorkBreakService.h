@@ -42,6 +42,8 @@ public:
     // The offer's heading and text, as the notification shows them.
     static QString offerTitle(const QString& userName, const BreakOffer& offer);
     static QString offerText(const BreakOffer& offer);
+    // The heading of the office session offered, by which the program is asked to play it.
+    static QString offerHeading(const BreakOffer& offer);
 
 signals:
     // Someone's count waits for the person to come back: the host has the desktop tell of it.

@@ -69,6 +69,8 @@ TEST_F(WorkBreakServiceTest, OffersTheBreakDueWithItsSessionAndStartPlaysIt)
     asked.answered(asked.choices[0].key);
     const QList<std::pair<QString, BreakOffer>> relief{{"ASHA", {BreakOffer::Kind::Relief, 5}}};
     EXPECT_EQ(started, relief);
+    EXPECT_EQ(WorkBreakService::offerHeading(started[0].second),
+        "Office - Relief in 5 Minutes (Audio Only)");
     // The count starts again from the start of the break.
     workUntil(monday(10, 38));
     EXPECT_EQ(notifications.asked.size(), 1);
