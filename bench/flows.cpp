@@ -126,7 +126,7 @@ struct Program {
           forms([this] { ended = true; }), services{session, forms, dialogs, display, clock,
                                                browsers, media, printing, users.accounts,
                                                users.journal, users.reminderSettings,
-                                               users.userFiles, help}
+                                               users.userFiles, users.workBreaks, help}
     {
         session.AppPath = appPathFrom(folder);
         addProgramScreens(forms, services);

@@ -148,7 +148,7 @@ int main(int argc, char** argv)
         // A run of its own each time: closing the only screen ends a run.
         Forms forms([] {});
         Services services{session, forms, dialogs, display, clock, browsers, media, printing,
-            users.accounts, users.journal, users.reminderSettings, users.userFiles, help};
+            users.accounts, users.journal, users.reminderSettings, users.userFiles, users.workBreaks, help};
         addProgramScreens(forms, services);
         Screen& progress = forms.screen(QString::fromLatin1(frmProgress::kName));
         const Timer::time_point start = Timer::now();

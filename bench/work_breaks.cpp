@@ -118,14 +118,24 @@ int main(int argc, char* argv[])
     IdleMonitor monitor;
     ScreenSaver saver;
     const auto exported = QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals;
-    if (!temp.isValid() || bus.address.isEmpty() || !notifications.serveOn(connection) ||
-        !connection.registerObject("/org/gnome/Mutter/IdleMonitor/Core", &monitor, exported) ||
+    const auto failed = [](const char* what) {
+        std::fprintf(stderr, "could not set up %s\n", what);
+        return 1;
+    };
+    if (!temp.isValid() || bus.address.isEmpty()) {
+        return failed("the session bus");
+    }
+    if (!notifications.serveOn(connection)) {
+        return failed("the notification server");
+    }
+    if (!connection.registerObject("/org/gnome/Mutter/IdleMonitor/Core", &monitor, exported) ||
         !connection.registerService("org.gnome.Mutter.IdleMonitor") ||
         !connection.registerObject("/org/freedesktop/ScreenSaver", &saver, exported) ||
-        !connection.registerService("org.freedesktop.ScreenSaver") ||
-        !makeStoreWithWorkBreaks(temp.filePath(QStringLiteral("data/Pravanta/users.sqlite")))) {
-        std::fprintf(stderr, "could not set up the desktop user and the bus\n");
-        return 1;
+        !connection.registerService("org.freedesktop.ScreenSaver")) {
+        return failed("the idle monitor and the screen saver");
+    }
+    if (!makeStoreWithWorkBreaks(temp.filePath(QStringLiteral("data/Pravanta/users.sqlite")))) {
+        return failed("the desktop user's store");
     }
     QProcessEnvironment env = desktopUserIn(temp, bus.address);
     // The desktop's idle monitor and screen saver tell; the X server is not asked.

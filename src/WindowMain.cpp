@@ -68,8 +68,7 @@ extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[], const Co
     Forms forms([] { QCoreApplication::exit(0); });
     forms.setDisplay(&display);
     Services services{session, forms, dialogs, display, clock, browsers, media, printing,
-        users.accounts, users.journal, users.reminderSettings, users.userFiles, help, &reminders,
-        &users.workBreaks};
+        users.accounts, users.journal, users.reminderSettings, users.userFiles, users.workBreaks, help, &reminders};
 
     forms.setHelp(
         [&services](const QString& topic, QWidget* window) { services.showHelp(topic, window); });

@@ -33,12 +33,10 @@ struct Services {
     JournalStore& journal;
     ReminderStore& reminderSettings;
     UserFileStore& userFiles;
+    WorkBreakStore& workBreakSettings;
     HelpViewer& help;
     // The desktop's side of reminders; none where a run has no desktop of its own (tests).
     ReminderDesktop* reminders = nullptr;
-    // The users' work break settings, which the background mode follows as it follows reminders;
-    // none where a run has no such store (tests that do not need it).
-    WorkBreakStore* workBreakSettings = nullptr;
 
     // Course paths are formed from AppPath, which start-up sets.
     CourseFiles courseFiles() const { return CourseFiles(session.AppPath); }

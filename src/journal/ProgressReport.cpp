@@ -130,6 +130,12 @@ Rows reportRows(const ProgressFigures& figures, AccountStore& accounts, JournalS
             QStringLiteral("%1 / %2").arg(answer(entry.feelBefore), answer(entry.feelAfter))});
     }
 
+    if (figures.breaks) {
+        report.heading(QStringLiteral("Work breaks this week"));
+        report.add({QStringLiteral("Breaks"), figures.breaks->countsText()});
+        report.add({QStringLiteral("Stress before → after"), figures.breaks->stressText()});
+    }
+
     report.heading(QStringLiteral("The techniques of the personal program"));
     const auto [allowed, barred] = prescription(accounts, figures.userName);
     addNames(report, QStringLiteral("Allowed"), allowed);

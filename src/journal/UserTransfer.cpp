@@ -8,8 +8,8 @@
 #include <QProgressDialog>
 
 #include "core/WholeFile.h"
-#include "journal/ReminderDialog.h"
 #include "journal/UserFile.h"
+#include "reminders/ReminderDialog.h"
 
 namespace userTransfer {
 namespace {

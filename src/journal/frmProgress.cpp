@@ -18,8 +18,9 @@
 #include "journal/FeelingTrendView.h"
 #include "journal/Progress.h"
 #include "journal/ProgressReport.h"
-#include "journal/ReminderDialog.h"
 #include "journal/UserTransfer.h"
+#include "reminders/ReminderDialog.h"
+#include "reminders/WorkBreakDialog.h"
 
 namespace {
 constexpr double kWidth = 10800;
@@ -44,6 +45,9 @@ constexpr ControlDesign kDesign[] = {
         .spoken("Save my data..."),
     button("cmdReminders", {3600, 7800, 1680, 420}, "Reminders...")
         .tip("Be reminded to practise on the days and at the time you choose.").spoken("Reminders..."),
+    button("cmdWorkBreaks", {5400, 7800, 1800, 420}, "Work breaks...")
+        .tip("Be offered a short office session when you have worked long at the computer.")
+        .spoken("Work breaks..."),
     button("cmdClose", {9240, 7800, 1320, 420}, "Close"),
 };
 // clang-format on
@@ -53,6 +57,7 @@ constexpr QRectF kLatestTable(240, 3840, 10320, 2280);
 constexpr QRectF kTrend(240, 6240, 6000, 1440);
 constexpr QRectF kAskFeeling(6480, 6360, 4080, 300);
 constexpr QRectF kStreak(6120, 2760, 2160, 300);
+constexpr QRectF kBreaks(6480, 6780, 4080, 900);
 
 // The user's preference that shows the streak.
 const QString kShowStreak = QStringLiteral("ShowStreak");
@@ -117,9 +122,18 @@ void frmProgress::createControls(QWidget* window)
     });
     ui_.chkAskFeeling = ask;
 
+    // This week's work breaks, shown only to a user who has them.
+    auto* breaks = new QLabel(window);
+    breaks->setObjectName(QStringLiteral("lblBreaks"));
+    breaks->setWordWrap(true);
+    breaks->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    breaks->hide();
+    twips::setGeometry(breaks, kBreaks, services_.display);
+    ui_.lblBreaks = breaks;
+
     // By keyboard: the order the screen is read in, and Enter presses the button with the focus.
     QWidget* const order[] = {ui_.chkStreak, ui_.tblLatest, ui_.chkAskFeeling, ui_.cmdPrint,
-        ui_.cmdExport, ui_.cmdReminders, ui_.cmdClose};
+        ui_.cmdExport, ui_.cmdReminders, ui_.cmdWorkBreaks, ui_.cmdClose};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
@@ -134,6 +148,7 @@ void frmProgress::createControls(QWidget* window)
     connect(ui_.cmdPrint, &QAbstractButton::clicked, this, &frmProgress::cmdPrint_Click);
     connect(ui_.cmdExport, &QAbstractButton::clicked, this, &frmProgress::cmdExport_Click);
     connect(ui_.cmdReminders, &QAbstractButton::clicked, this, &frmProgress::cmdReminders_Click);
+    connect(ui_.cmdWorkBreaks, &QAbstractButton::clicked, this, &frmProgress::cmdWorkBreaks_Click);
 }
 
 void frmProgress::Form_Load()
@@ -165,6 +180,12 @@ void frmProgress::Form_Load()
     ui_.picFeelings->setTrend(feeling::trend(shown->rated));
     const QSignalBlocker still(ui_.chkAskFeeling);
     ui_.chkAskFeeling->setChecked(shown->askFeeling);
+    ui_.lblBreaks->setVisible(figures_->breaks.has_value());
+    if (figures_->breaks) {
+        say(ui_.lblBreaks,
+            tr("Work breaks this week: %1.\nStress before → after: %2")
+                .arg(figures_->breaks->countsText(), figures_->breaks->stressText()));
+    }
 }
 
 std::optional<frmProgress::Shown> frmProgress::readProgress(const QString& user)
@@ -184,7 +205,7 @@ std::optional<frmProgress::Shown> frmProgress::readProgress(const QString& user)
         if (reads == ReadOutcome::Read) {
             figures_.emplace(ProgressFigures{user, PracticeCalendar(today, weeks),
                 scheduleReached(services_.session, journal, user),
-                journal.latestEntries(user, kLatest)});
+                journal.latestEntries(user, kLatest), breakWeek(user, weeks)});
             const Shown shown{accounts.preference(user, kShowStreak) == QLatin1String("True"),
                 feeling::asked(accounts, user), journal.latestRated(user, kTrendPairs)};
             reads = std::max(journal.journalReads(), accounts.preferenceReads());
@@ -203,6 +224,63 @@ std::optional<frmProgress::Shown> frmProgress::readProgress(const QString& user)
             return std::nullopt;
         }
     }
+}
+
+std::optional<BreakWeek> frmProgress::breakWeek(
+    const QString& user, const QList<JournalEntry>& entries)
+{
+    WorkBreakStore& settings = services_.workBreakSettings;
+    const QDate today = services_.clock.today();
+    const QDate monday = today.addDays(1 - today.dayOfWeek());
+    const std::optional<QList<WorkBreakEvent>> breaks = settings.breaksBetween(
+        user, QDateTime(monday, QTime()), QDateTime(today.addDays(1), QTime()));
+    // A record that cannot be read is not shown as a week without breaks.
+    if (!breaks || (breaks->isEmpty() && !settings.workBreaks(user).on)) {
+        return std::nullopt;
+    }
+    return BreakWeek::of(*breaks, entries);
+}
+
+void frmProgress::cmdWorkBreaks_Click()
+{
+    const QString user = services_.session.CurrentUserName;
+    WorkBreakStore& settings = services_.workBreakSettings;
+    const std::optional<WorkBreakSetting> setting = keptSetting<WorkBreakSetting>(
+        [&] { return settings.workBreaks(user); }, [&] { return settings.workBreakReads(); },
+        tr("Your work breaks could not be read."), tr("leave your work breaks as they are"));
+    if (!setting) {
+        return;
+    }
+    auto* dialog = new WorkBreakDialog(*setting, window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, user] {
+        const QString problem = applyWorkBreaks(services_.workBreakSettings,
+            services_.reminderSettings, services_.reminders, user, dialog->setting());
+        if (!problem.isEmpty()) {
+            services_.dialogs.tell(problem, window());
+        }
+    });
+    dialog->open();
+}
+
+template <typename Setting>
+std::optional<Setting> frmProgress::keptSetting(const std::function<Setting()>& read,
+    const std::function<ReadOutcome()>& reads, const QString& unreadable, const QString& leave)
+{
+    // Reads made before, elsewhere, are not this one.
+    reads();
+    Setting setting = read();
+    for (ReadOutcome outcome = reads(); outcome != ReadOutcome::Read; outcome = reads()) {
+        if (outcome == ReadOutcome::Failed) {
+            services_.dialogs.tell(unreadable, window());
+            return std::nullopt;
+        }
+        if (!retryStoreInUse(services_.dialogs, window(), leave)) {
+            return std::nullopt;
+        }
+        setting = read();
+    }
+    return setting;
 }
 
 void frmProgress::Form_KeyUp(int key)
@@ -252,25 +330,17 @@ void frmProgress::cmdReminders_Click()
 {
     const QString user = services_.session.CurrentUserName;
     ReminderStore& settings = services_.reminderSettings;
-    settings.reminderReads();
-    ReminderSetting setting = settings.reminder(user);
-    // The box shows the setting as it is kept, or does not open: its OK saves what it shows.
-    for (ReadOutcome read = settings.reminderReads(); read != ReadOutcome::Read;
-         read = settings.reminderReads()) {
-        if (read == ReadOutcome::Failed) {
-            services_.dialogs.tell(tr("Your reminder could not be read."), window());
-            return;
-        }
-        if (!retryStoreInUse(services_.dialogs, window(), tr("leave your reminder as it is"))) {
-            return;
-        }
-        setting = settings.reminder(user);
+    const std::optional<ReminderSetting> setting = keptSetting<ReminderSetting>(
+        [&] { return settings.reminder(user); }, [&] { return settings.reminderReads(); },
+        tr("Your reminder could not be read."), tr("leave your reminder as it is"));
+    if (!setting) {
+        return;
     }
-    auto* dialog = new ReminderDialog(setting, window());
+    auto* dialog = new ReminderDialog(*setting, window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog, user] {
         const QString problem =
-            applyReminder(services_.reminderSettings, services_.workBreakSettings,
+            applyReminder(services_.reminderSettings, &services_.workBreakSettings,
                 services_.reminders, user, dialog->setting());
         if (!problem.isEmpty()) {
             services_.dialogs.tell(problem, window());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QAbstractButton>
@@ -20,7 +21,8 @@ struct Services;
 // The current user's progress: twelve weeks of practice as a calendar, this week and last, the
 // day of the learning schedule reached with what it has left to learn, the latest practices, and
 // how stressed the user felt before and after their latest programs and sessions;
-// it prints them, saves all of the user's data in a user file, and sets the user's reminders.
+// for a user who has work breaks, this week's breaks; it prints them, saves all of the user's data
+// in a user file, and sets the user's reminders and work breaks.
 class frmProgress : public Screen, public UserDataScreen {
     Q_OBJECT
 public:
@@ -54,6 +56,17 @@ private:
     void cmdPrint_Click();
     void cmdExport_Click();
     void cmdReminders_Click();
+    void cmdWorkBreaks_Click();
+    // A setting as it is kept, for a box whose OK saves what it shows: `read` is read again while
+    // another program holds the store and the user chooses to wait (or else to `leave` it); none
+    // when the user does not wait, or when it cannot be read, which is told as `unreadable`.
+    template <typename Setting>
+    std::optional<Setting> keptSetting(const std::function<Setting()>& read,
+        const std::function<ReadOutcome()>& reads, const QString& unreadable,
+        const QString& leave);
+    // This week's work breaks from the record and the journal `entries` about it; none for a
+    // user who has no work breaks and had none this week.
+    std::optional<BreakWeek> breakWeek(const QString& user, const QList<JournalEntry>& entries);
 
     // The controls the handlers use, taken once the design table has made them; the calendar,
     // the table of latest practices, the trend and the two options are the screen's own.
@@ -68,12 +81,14 @@ private:
         PRAVANTA_CONTROL(QAbstractButton, cmdPrint);
         PRAVANTA_CONTROL(QAbstractButton, cmdExport);
         PRAVANTA_CONTROL(QAbstractButton, cmdReminders);
+        PRAVANTA_CONTROL(QAbstractButton, cmdWorkBreaks);
         PRAVANTA_CONTROL(QAbstractButton, cmdClose);
         CalendarView* picCalendar = nullptr;
         QTableWidget* tblLatest = nullptr;
         QCheckBox* chkStreak = nullptr;
         FeelingTrendView* picFeelings = nullptr;
         QCheckBox* chkAskFeeling = nullptr;
+        QLabel* lblBreaks = nullptr;
     };
 
     Services& services_;

@@ -12,6 +12,7 @@
 #include "desktop/Notifications.h"
 #include "desktop/PlayingName.h"
 #include "desktop/X11Session.h"
+#include "reminders/BreakNotes.h"
 #include "reminders/ReminderService.h"
 #include "reminders/WorkBreakService.h"
 #include "store/UserDatabase.h"
@@ -58,6 +59,8 @@ int runReminders(int argc, char* argv[], const CommandLine& command)
     DesktopIdle idle({&mutter, &screenSaver, &x11, &logind});
     NotificationInhibition inhibition;
     PlayingWatch playing;
+    // The record of breaks is written with a writer of its own, apart from the readings.
+    BreakNotes notes(storePath);
     WorkBreakService breaks({clock, idle, notifications,
         [&inhibition, &x11, &playing] {
             Quiet quiet;
@@ -70,6 +73,9 @@ int runReminders(int argc, char* argv[], const CommandLine& command)
             // A running copy takes it over and plays it; otherwise this one does.
             QProcess::startDetached(
                 program, playArguments(userName, WorkBreakService::offerHeading(offer)));
+        },
+        [&notes](const QString& userName, const WorkBreakEvent& event) {
+            notes.note(userName, event);
         }});
     QObject::connect(&service, &ReminderService::workBreaksRead, &breaks,
         [&breaks](const QList<UserWorkBreaks>& users) {

@@ -78,10 +78,11 @@ SqliteAccountStore::Outcome SqliteAccountStore::addUser(
 {
     return writeAccount(user.userName, QString(), password, [&](const QString& hashed) {
         const QString name = user.userName;
-        // A name's practice, choices, reminder and work breaks live only as long as its account:
-        // whatever an earlier account of this name left (a registration that failed half-way in
-        // an older program, a crash) is not the new person's.
-        for (const char* table : {"Journal", "Preferences", "Reminders", "WorkBreaks"}) {
+        // A name's practice, choices, reminder, work breaks and record of breaks live only as long
+        // as its account: whatever an earlier account of this name left (a registration that
+        // failed half-way in an older program, a crash) is not the new person's.
+        for (const char* table :
+            {"Journal", "Preferences", "Reminders", "WorkBreaks", "BreakEvents"}) {
             if (!Statement(database_.connection(),
                     QStringLiteral("Delete from %1 where UserName=? collate nocase")
                         .arg(QLatin1String(table)),
@@ -142,6 +143,11 @@ SqliteAccountStore::Outcome SqliteAccountStore::updateUser(
             (!database_.keepsWorkBreaks() ||
                 Statement(database_.connection(),
                     QStringLiteral("Update WorkBreaks set UserName=? where UserName=?"),
+                    {text(user.userName), text(userName)})
+                    .ok()) &&
+            (!database_.keepsBreakEvents() ||
+                Statement(database_.connection(),
+                    QStringLiteral("Update BreakEvents set UserName=? where UserName=?"),
                     {text(user.userName), text(userName)})
                     .ok());
     });

@@ -54,9 +54,8 @@ SqliteUserFileStore::Outcome SqliteUserFileStore::restore(const UserArchive& arc
         return Outcome::NameTaken;
     }
     for (const QString& replaced : existing) {
-        for (const char* table :
-            {"Users", "UserAsana", "QuestionIndex", "Journal", "Preferences", "Reminders",
-                "WorkBreaks"}) {
+        for (const char* table : {"Users", "UserAsana", "QuestionIndex", "Journal", "Preferences",
+                 "Reminders", "WorkBreaks", "BreakEvents"}) {
             if (!Statement(database_.connection(),
                     QStringLiteral("Delete from %1 where UserName=?").arg(QLatin1String(table)),
                     {text(replaced)})

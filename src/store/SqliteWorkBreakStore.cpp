@@ -5,11 +5,15 @@
 
 WorkBreakSetting SqliteWorkBreakStore::workBreaks(const QString& userName)
 {
-    if (!database_.readable() || !database_.keepsWorkBreaks()) {
+    if (!database_.readable()) {
+        reads_.unopened(database_);
         return {};
     }
-    userTables::ReadLog reads;
-    return workBreakTable::read(database_.connection(), userName, reads)
+    if (!database_.keepsWorkBreaks()) {
+        return {};
+    }
+    const userTables::LockWait shortly(database_.connection(), userTables::kReadWaitMs);
+    return workBreakTable::read(database_.connection(), userName, reads_)
         .value_or(WorkBreakSetting{});
 }
 
@@ -29,4 +33,23 @@ std::optional<QList<UserWorkBreaks>> SqliteWorkBreakStore::workBreakUsers()
         return QList<UserWorkBreaks>{};
     }
     return workBreakTable::turnedOn(database_.connection());
+}
+
+bool SqliteWorkBreakStore::noteBreak(const QString& userName, const WorkBreakEvent& event)
+{
+    return database_.writable() && database_.keepsBreakEvents() &&
+        userTables::nameTaken(database_.connection(), userName, QString()) &&
+        workBreakTable::note(database_.connection(), userName, event);
+}
+
+std::optional<QList<WorkBreakEvent>> SqliteWorkBreakStore::breaksBetween(
+    const QString& userName, const QDateTime& from, const QDateTime& until)
+{
+    if (!database_.readable()) {
+        return std::nullopt;
+    }
+    if (!database_.keepsBreakEvents()) {
+        return QList<WorkBreakEvent>{};
+    }
+    return workBreakTable::between(database_.connection(), userName, from, until);
 }

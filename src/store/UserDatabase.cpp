@@ -75,6 +75,15 @@ const std::array<Step, UserDatabase::kSchemaVersion + 1> kSteps = {
         return {QStringLiteral("Create table if not exists WorkBreaks (%1)")
                     .arg(declared(workBreakTable::columns()))};
     },
+    // 6: each user's record of breaks.
+    [](const QString&) -> QStringList {
+        return {
+            QStringLiteral("Create table if not exists BreakEvents (%1)")
+                .arg(declared(workBreakTable::eventColumns())),
+            QStringLiteral(
+                "Create index if not exists BreakEventsByUser on BreakEvents (UserName,At)"),
+        };
+    },
 };
 
 // Each table of the store, with the step that makes it.
@@ -441,6 +450,7 @@ UserDatabase::Layout UserDatabase::prepareLayout(bool canChange)
         {QStringLiteral("Preferences"), preferenceColumns(), 2},
         {QStringLiteral("Reminders"), reminderColumns(), 4},
         {QStringLiteral("WorkBreaks"), workBreakTable::columns(), 5},
+        {QStringLiteral("BreakEvents"), workBreakTable::eventColumns(), 6},
     };
     constexpr int kFeelingsVersion = 3;
     // The first step to run: the one after the stamped version, or the earliest whose part the
@@ -449,6 +459,7 @@ UserDatabase::Layout UserDatabase::prepareLayout(bool canChange)
     bool feelingsMissing = false;
     bool remindersMissing = false;
     bool workBreaksMissing = false;
+    bool breakEventsMissing = false;
     for (const Table& table : tables) {
         Statement info(connection_, QStringLiteral("PRAGMA table_info(%1)").arg(table.name), {});
         if (!info.ok()) {
@@ -462,6 +473,7 @@ UserDatabase::Layout UserDatabase::prepareLayout(bool canChange)
             firstStep = std::min(firstStep, table.version);
             remindersMissing = remindersMissing || table.name == QLatin1String("Reminders");
             workBreaksMissing = workBreaksMissing || table.name == QLatin1String("WorkBreaks");
+            breakEventsMissing = breakEventsMissing || table.name == QLatin1String("BreakEvents");
             continue;
         }
         for (const QString& column : namesOf(table.columns)) {
@@ -482,12 +494,13 @@ UserDatabase::Layout UserDatabase::prepareLayout(bool canChange)
             }
         }
     }
-    // The journal, the preferences, the reminders and the work breaks only add to the users'
-    // tables.
+    // The journal, the preferences, the reminders, the work breaks and the record of breaks only
+    // add to the users' tables.
     const bool userTablesMissing = firstStep == 0;
     feelings_ = !feelingsMissing;
     reminders_ = !remindersMissing;
     workBreaks_ = !workBreaksMissing;
+    breakEvents_ = !breakEventsMissing;
     if (firstStep > kSchemaVersion) {
         return Layout::Usable;
     }
@@ -520,6 +533,7 @@ UserDatabase::Layout UserDatabase::prepareLayout(bool canChange)
     feelings_ = true;
     reminders_ = true;
     workBreaks_ = true;
+    breakEvents_ = true;
     return Layout::Usable;
 }
 

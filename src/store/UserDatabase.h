@@ -24,10 +24,10 @@ public:
     // The layout of the store, kept in PRAGMA user_version. Stores made before it was kept read
     // 0: the three user tables. 1 adds the practice journal, 2 each user's preferences, 3 how
     // stressed the user felt before and after a practice, 4 each user's reminder setting, 5 each
-    // user's work breaks. A store of a higher number was made by a newer program, and this one
-    // only reads it; every version keeps the three user tables, by which a store is known from
-    // another application's file.
-    static constexpr int kSchemaVersion = 5;
+    // user's work breaks, 6 each user's record of breaks. A store of a higher number was made by a
+    // newer program, and this one only reads it; every version keeps the three user tables, by
+    // which a store is known from another application's file.
+    static constexpr int kSchemaVersion = 6;
 
     explicit UserDatabase(QString filePath, Access access = Access::ReadWrite);
     ~UserDatabase();
@@ -60,10 +60,12 @@ public:
     // The name of the connection the stores' statements run on.
     const QString& connection() const { return connection_; }
     // Whether the journal keeps the ratings of how the user felt, and whether the store keeps
-    // reminder and work-break settings: an older store read as it is may not.
+    // reminder and work-break settings and the record of breaks: an older store read as it is
+    // may not.
     bool keepsFeelings() const { return feelings_; }
     bool keepsReminders() const { return reminders_; }
     bool keepsWorkBreaks() const { return workBreaks_; }
+    bool keepsBreakEvents() const { return breakEvents_; }
 
 private:
     // Held: another program holds the file; it is tried again when asked whether it is locked.
@@ -96,6 +98,7 @@ private:
     bool feelings_ = true;
     bool reminders_ = true;
     bool workBreaks_ = true;
+    bool breakEvents_ = true;
     Access access_;
     State state_ = State::Unopened;
 };

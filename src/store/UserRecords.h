@@ -126,6 +126,18 @@ struct WorkBreakSetting {
     bool operator==(const WorkBreakSetting&) const = default;
 };
 
+// What happened to a break in the working day: offered, then taken (its session played),
+// skipped; or a natural break, the person away from the computer long enough for one.
+enum class BreakKind { Offered, Taken, Skipped, Natural };
+
+// One such moment in a user's record of breaks, local time to the second.
+struct WorkBreakEvent {
+    QDateTime at;
+    BreakKind kind = BreakKind::Offered;
+
+    bool operator==(const WorkBreakEvent&) const = default;
+};
+
 // A whole user, as a user file carries it from one computer to another.
 struct UserArchive {
     UserRecord user;

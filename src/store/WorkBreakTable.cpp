@@ -9,6 +9,13 @@ const QString kSelected =
     QStringLiteral("BreaksOn,Days,FromTime,UntilTime,ActiveMinutes,ReliefMinutes,"
                    "PreventionMinutes,PreventionAt");
 
+const QStringList& kindNames()
+{
+    // BreakKind order.
+    static const QStringList names = {"offered", "taken", "skipped", "natural"};
+    return names;
+}
+
 // A stored setting from the columns of kSelected starting at `first`; one out of range (written
 // by hand, say) is none.
 std::optional<WorkBreakSetting> settingOf(const QSqlQuery& row, int first)
@@ -36,6 +43,13 @@ const Columns& columns()
     return columns;
 }
 
+const Columns& eventColumns()
+{
+    static const Columns columns = {{"EventNo", "INTEGER PRIMARY KEY AUTOINCREMENT"},
+        {"UserName", "TEXT NOT NULL"}, {"At", "TEXT NOT NULL"}, {"Kind", "TEXT NOT NULL"}};
+    return columns;
+}
+
 std::optional<WorkBreakSetting> read(
     const QString& connection, const QString& userName, ReadLog& reads)
 {
@@ -56,10 +70,9 @@ bool write(const QString& connection, const QString& userName, const WorkBreakSe
             QStringLiteral("Insert or replace into WorkBreaks (UserName,%1) values "
                            "(?,?,?,?,?,?,?,?,?)")
                 .arg(kSelected),
-            {text(userName), trueFalse(setting.on), setting.days,
-                setting.from.toString(kTimeOfDay), setting.until.toString(kTimeOfDay),
-                setting.minutes, setting.reliefMinutes, setting.preventionMinutes,
-                setting.preventionAt.toString(kTimeOfDay)})
+            {text(userName), trueFalse(setting.on), setting.days, setting.from.toString(kTimeOfDay),
+                setting.until.toString(kTimeOfDay), setting.minutes, setting.reliefMinutes,
+                setting.preventionMinutes, setting.preventionAt.toString(kTimeOfDay)})
             .ok();
 }
 
@@ -79,6 +92,36 @@ std::optional<QList<UserWorkBreaks>> turnedOn(const QString& connection)
         const std::optional<WorkBreakSetting> setting = settingOf(select.query(), 1);
         if (setting) {
             found.append({select.query().value(0).toString(), *setting});
+        }
+    }
+    return found;
+}
+
+bool note(const QString& connection, const QString& userName, const WorkBreakEvent& event)
+{
+    return event.at.isValid() &&
+        Statement(connection,
+            QStringLiteral("Insert into BreakEvents (UserName,At,Kind) values (?,?,?)"),
+            {text(userName), timeText(event.at), kindNames()[static_cast<int>(event.kind)]})
+            .ok();
+}
+
+std::optional<QList<WorkBreakEvent>> between(const QString& connection, const QString& userName,
+    const QDateTime& from, const QDateTime& until)
+{
+    Statement select(connection,
+        QStringLiteral("Select At,Kind from BreakEvents where UserName=? and At>=? and At<? "
+                       "order by At,EventNo"),
+        {text(userName), timeText(from), timeText(until)});
+    if (!select.ok()) {
+        return std::nullopt;
+    }
+    QList<WorkBreakEvent> found;
+    while (select.query().next()) {
+        const QDateTime at = QDateTime::fromString(select.query().value(0).toString(), Qt::ISODate);
+        const int kind = kindNames().indexOf(select.query().value(1).toString());
+        if (at.isValid() && kind >= 0) {
+            found.append({at, static_cast<BreakKind>(kind)});
         }
     }
     return found;

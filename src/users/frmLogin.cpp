@@ -375,7 +375,7 @@ void frmLogin::cmdImport1_Click()
             users->addItems(services_.accounts.userNames());
             users->setCurrentText(added);
         },
-        services_.workBreakSettings);
+        &services_.workBreakSettings);
 }
 
 void frmLogin::imgExitOvr_Click()

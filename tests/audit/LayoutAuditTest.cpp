@@ -21,9 +21,10 @@
 #include "controls/HoverButton.h"
 #include "controls/InterfaceFont.h"
 #include "controls/Picture.h"
-#include "journal/ReminderDialog.h"
 #include "playback/SessionCatalogue.h"
 #include "playback/frmAsanaVideo.h"
+#include "reminders/ReminderDialog.h"
+#include "reminders/WorkBreakDialog.h"
 #include "support/Doubles.h"
 
 // Every screen of the program on the displays people have, checked as a person would look at
@@ -352,9 +353,9 @@ TEST_P(LayoutAudit, ThePlayerShowsEverySessionWhole)
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }
 
-// The boxes the program shows beside its screens: the reminders, the one-key choices (to continue
-// a program, to replace a user from a file), a password asked for, and a message, each made as
-// the program makes it and looked at while it is open.
+// The boxes the program shows beside its screens: the reminders, the work breaks, the one-key
+// choices (to continue a program, to replace a user from a file), a password asked for, and a
+// message, each made as the program makes it and looked at while it is open.
 TEST_P(LayoutAudit, EveryBoxOfTheProgramWholeOnTheDisplay)
 {
     const DisplaySetUp& setUp = GetParam();
@@ -373,6 +374,15 @@ TEST_P(LayoutAudit, EveryBoxOfTheProgramWholeOnTheDisplay)
     processEvents();
     look(&reminders, QStringLiteral("dlgReminders"));
     reminders.close();
+    WorkBreakSetting breaks;
+    breaks.on = true;
+    breaks.reliefMinutes = 15;
+    breaks.preventionMinutes = 30;
+    WorkBreakDialog workBreaks(breaks, nullptr);
+    workBreaks.show();
+    processEvents();
+    look(&workBreaks, QStringLiteral("dlgWorkBreaks"));
+    workBreaks.close();
 
     MessageBoxDialogs dialogs;
     const auto lookWhileOpen = [&](const QString& name, const std::function<void()>& ask) {

@@ -84,7 +84,7 @@ protected:
         : help(QStringLiteral(PRAVANTA_PLUGIN_DIR), CourseFiles(folder.path())),
           services{rig.session, rig.forms, rig.dialogs, rig.display, rig.clock, rig.browsers,
               rig.media, rig.printing, rig.users.accounts, rig.users.journal,
-              rig.users.reminderSettings, rig.users.userFiles, help}
+              rig.users.reminderSettings, rig.users.userFiles, rig.users.workBreakSettings, help}
     {
         rig.session.AppPath = folder.path();
         rig.forms.add(QString::fromLatin1(frmWelcome::kName),

@@ -1,6 +1,7 @@
 """A work break's "Start" end to end: the background mode offers the office session through the
 desktop's notification server, the person presses "Start", and the program plays it for that
-user, with the feeling question beside the heading, into the user's journal.
+user, with the feeling question beside the heading, into the user's journal; the user's record of
+breaks gains the offer and its taking.
 
     work_break.py <program> <work folder>
 
@@ -129,6 +130,13 @@ def journal_holds(path, item):
                           "order by EntryNo desc limit 1", (item,)).fetchone()
 
 
+def breaks_noted(path):
+    """The kinds of ASHA's record of breaks, oldest first."""
+    with sqlite3.connect(path) as db:
+        return [kind for (kind,) in db.execute(
+            "select Kind from BreakEvents where UserName='ASHA' order by EventNo")]
+
+
 def plays_for_asha(heading):
     """The player on `heading`, its feeling question beside the heading answered 4, then left
     with its Exit: back at the login, nobody logged in."""
@@ -143,8 +151,9 @@ def plays_for_asha(heading):
 
 
 def main(program, work):
-    fixture = Path(__file__).resolve().parent.parent / "store/fixtures/users-version-5.sql"
+    fixture = Path(__file__).resolve().parent.parent / "store/fixtures/users-version-6.sql"
     path = make_store(fixture)
+    noted_before = breaks_noted(path)
     server = NotificationServer()
     log = open(Path(work) / "work-break.log", "w")
     background = subprocess.Popen([program, "--reminders"], stdout=log, stderr=subprocess.STDOUT,
@@ -161,6 +170,9 @@ def main(program, work):
         kept = journal_holds(path, PREVENTION)
         if kept != ("prevention", 4):
             raise Failure(f"ASHA's journal holds {kept} for the break")
+        noted = breaks_noted(path)[len(noted_before):]
+        if noted != ["offered", "taken"]:
+            raise Failure(f"ASHA's record of breaks gained {noted}")
 
         # A copy running at the login takes the break over from the copy "Start" starts.
         handed = subprocess.run([program, "--user=ASHA", f"--play={RELIEF}"], timeout=30,

@@ -89,6 +89,8 @@ void readEverything(UserStores& store)
         store.accounts.preference(name, QStringLiteral("ShowStreak"));
         store.reminderSettings.reminder(name);
         store.workBreaks.workBreaks(name);
+        store.workBreaks.breaksBetween(
+            name, QDateTime(QDate(2000, 1, 1), QTime()), QDateTime(QDate(2100, 1, 1), QTime()));
     }
     store.reminderSettings.remindedUsers();
     store.workBreaks.workBreakUsers();

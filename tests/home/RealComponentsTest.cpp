@@ -28,7 +28,7 @@ protected:
     HelpLoader help{program, CourseFiles(program)};
     Services services{rig.session, rig.forms, rig.dialogs, rig.display, rig.clock, browsers,
         rig.media, rig.printing, rig.users.accounts, rig.users.journal, rig.users.reminderSettings,
-        rig.users.userFiles, help};
+        rig.users.userFiles, rig.users.workBreakSettings, help};
 };
 
 TEST_F(RealComponentsTest, AFollowedLinkOfTheCourseIndexPicksItsClip)

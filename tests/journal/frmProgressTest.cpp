@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -15,6 +16,7 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QSet>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -591,6 +593,78 @@ TEST_F(ProgressScreenTest, TheHomeScreenButtonOpensItForALoggedInUserOnly)
     EXPECT_EQ(label("lblUser"), "Practice of ASHA");
 }
 
+// This week's work breaks, with how stressed the sessions of the breaks taken found the user,
+// show on the screen and in the report for a user who has work breaks on or had breaks this week,
+// and for nobody else.
+TEST_F(ProgressScreenTest, TheWeeksWorkBreaksShowForAUserWhoHasThem)
+{
+    const auto on = [](int day, int hour, int minute, int second = 0) {
+        return QDateTime(QDate(2026, 12, day), QTime(hour, minute, second));
+    };
+    WorkBreakSetting breaksOn;
+    breaksOn.on = true;
+    rig.users.workBreaks["ASHA"] = breaksOn;
+    rig.users.breakEvents["ASHA"] = {{on(6, 10, 0), BreakKind::Taken}, // last week
+        {on(10, 10, 0), BreakKind::Offered}, {on(10, 10, 0, 10), BreakKind::Taken},
+        {on(11, 15, 0), BreakKind::Offered}, {on(11, 15, 0, 20), BreakKind::Taken},
+        {on(12, 11, 0), BreakKind::Offered}, {on(12, 11, 0, 5), BreakKind::Skipped},
+        {on(12, 16, 0), BreakKind::Natural}};
+    for (const auto& [started, before, after] :
+        {std::tuple{on(6, 10, 1), 5, 1}, {on(10, 10, 1), 4, 2}, {on(11, 15, 1), 5, 2}}) {
+        JournalEntry entry;
+        entry.kind = Kind::Relief;
+        entry.startedAt = started;
+        entry.feelBefore = before;
+        const qint64 entryNo = rig.users.journal.beginEntry("ASHA", entry);
+        rig.users.journal.completeEntry(entryNo, 300, Outcome::Ended);
+        rig.users.journal.setFeelAfter(entryNo, after);
+    }
+    rig.users.workBreaks["RAVI"] = WorkBreakSetting{};
+    rig.users.breakEvents["RAVI"] = {{on(6, 10, 0), BreakKind::Natural}};
+    rig.users.breakEvents["MIRA"] = {{on(13, 9, 0), BreakKind::Natural}};
+    rig.users.workBreaks["JAY"] = breaksOn;
+
+    const QString none = QStringLiteral("No break taken was rated before and after.");
+    struct Case {
+        const char* user;
+        QString counts; // empty: nothing of work breaks is shown
+        QString stress;
+    };
+    const Case cases[] = {
+        {"ASHA", "3 offered, 2 taken, 1 skipped, 1 natural",
+            "4.5 → 2.0 on average, 2 breaks rated"},
+        {"RAVI", {}, {}}, // off, and no break this week
+        {"MIRA", "0 offered, 0 taken, 0 skipped, 1 natural", none}, // off, but a break this week
+        {"JAY", "0 offered, 0 taken, 0 skipped, 0 natural", none}, // on, no break yet
+    };
+    rig.forms.show(QStringLiteral("frmWelcome")); // where My Progress is opened from
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        rig.session.CurrentUserName = QString::fromLatin1(c.user);
+        progress().show();
+        ASSERT_TRUE(progress().isVisible());
+        auto* breaks = progress().control<QLabel>(QStringLiteral("lblBreaks"));
+        EXPECT_EQ(breaks->isVisible(), !c.counts.isEmpty());
+        const QList<QStringList> rows = printedReport();
+        const qsizetype heading = rows.indexOf(QStringList{"Work breaks this week"});
+        if (c.counts.isEmpty()) {
+            EXPECT_EQ(heading, -1);
+        } else {
+            const QString text =
+                QStringLiteral("Work breaks this week: %1.\nStress before → after: %2")
+                    .arg(c.counts, c.stress);
+            EXPECT_EQ(breaks->text(), text);
+            EXPECT_EQ(breaks->accessibleName(), text);
+            ASSERT_GT(heading, 0);
+            ASSERT_GT(rows.size(), heading + 2);
+            EXPECT_EQ(rows[heading + 1], (QStringList{"Breaks", c.counts}));
+            EXPECT_EQ(rows[heading + 2], (QStringList{"Stress before → after", c.stress}));
+        }
+        progress().control<QAbstractButton>(QStringLiteral("cmdClose"))->click();
+        processEvents();
+    }
+}
+
 // A user's progress and reminder kept in a store on a real file, which another program may hold.
 class HeldProgressTest : public ::testing::Test {
 protected:
@@ -686,6 +760,39 @@ TEST_F(HeldProgressTest, TheRemindersBoxOpensOnlyOnTheKeptSetting)
     EXPECT_EQ(box->findChild<QTimeEdit*>(QStringLiteral("timReminder"))->time(), QTime(7, 30));
     box->accept();
     EXPECT_EQ(stores.reminderSettings.reminder("ASHA"), weekdays);
+}
+
+// The work breaks box too: a setting that could not be read is never opened, so its OK cannot
+// write the defaults over what is kept.
+TEST_F(HeldProgressTest, TheWorkBreaksBoxOpensOnlyOnTheKeptSetting)
+{
+    WorkBreakSetting kept;
+    kept.on = true;
+    kept.minutes = 75;
+    ASSERT_TRUE(stores.workBreaks.setWorkBreaks("ASHA", kept));
+    progress().show();
+    ASSERT_TRUE(progress().isVisible());
+    auto* workBreaks = progress().control<QAbstractButton>(QStringLiteral("cmdWorkBreaks"));
+    const auto box = [this] {
+        return progress().window()->findChild<QDialog*>(QStringLiteral("dlgWorkBreaks"));
+    };
+    {
+        HeldStore other(folder.filePath(QStringLiteral("users.sqlite")));
+        ASSERT_TRUE(other.held());
+        rig.dialogs.answerNext(Dialogs::Answer::Cancel);
+        workBreaks->click();
+        ASSERT_EQ(rig.dialogs.shown.size(), 1);
+        EXPECT_EQ(rig.dialogs.shown[0].text, held.arg("leave your work breaks as they are"));
+        EXPECT_FALSE(box());
+    }
+    EXPECT_EQ(stores.workBreaks.workBreaks("ASHA"), kept);
+    workBreaks->click();
+    ASSERT_TRUE(box());
+    EXPECT_TRUE(box()->findChild<QCheckBox*>(QStringLiteral("chkWorkBreaks"))->isChecked());
+    EXPECT_EQ(box()->findChild<QSpinBox*>(QStringLiteral("spnMinutes"))->value(), 75);
+    box()->accept();
+    processEvents();
+    EXPECT_EQ(stores.workBreaks.workBreaks("ASHA"), kept);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ protected:
         : loader(QStringLiteral(PRAVANTA_BINARY_DIR), CourseFiles(folder.path())),
           services{rig.session, rig.forms, rig.dialogs, rig.display, rig.clock, rig.browsers,
               loader, rig.printing, rig.users.accounts, rig.users.journal,
-              rig.users.reminderSettings, rig.users.userFiles, rig.help}
+              rig.users.reminderSettings, rig.users.userFiles, rig.users.workBreakSettings, rig.help}
     {
         rig.session.AppPath = folder.path();
         rig.forms.add(QString::fromLatin1(frmAsanaVideo::kName),

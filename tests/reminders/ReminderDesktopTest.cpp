@@ -20,6 +20,7 @@
 #include "journal/WriteFaults.h"
 #include "journal/frmProgress.h"
 #include "reminders/RemindersFixture.h"
+#include "reminders/SettingsBoxFixture.h"
 #include "support/Doubles.h"
 #include "support/FakeReminderDesktop.h"
 #include "support/LookCheck.h"
@@ -132,31 +133,9 @@ TEST_F(XdgReminderDesktopTest, AnEntryThatCannotBeWrittenWholeIsReportedAndTheOl
         QStringList{QFileInfo(entry).fileName()});
 }
 
-class ReminderDialogTest : public ::testing::Test {
+class ReminderDialogTest : public SettingsBoxTest {
 protected:
-    ReminderDialogTest()
-    {
-        rig.session.CurrentUserName = QStringLiteral("ASHA");
-        rig.users.entries["ASHA"] = FakeUserData::Entry{};
-        rig.users.entries["RAVI"] = FakeUserData::Entry{};
-        rig.services.reminders = &desktop;
-        rig.addScreen<frmProgress>();
-        rig.forms.get<frmProgress>().show();
-    }
-    ~ReminderDialogTest() override { processEvents(); }
-
-    QDialog* openDialog()
-    {
-        rig.forms.get<frmProgress>().control<QAbstractButton>("cmdReminders")->click();
-        return rig.forms.get<frmProgress>().window()->findChild<QDialog*>("dlgReminders");
-    }
-    static QPushButton* ok(QDialog* dialog)
-    {
-        return dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-    }
-
-    TestRig rig;
-    FakeReminderDesktop desktop;
+    QDialog* openDialog() { return openBox("cmdReminders", "dlgReminders"); }
 };
 
 TEST_F(ReminderDialogTest, TurningRemindersOnKeepsTheSettingAndStartsThemOnTheDesktop)
@@ -254,7 +233,6 @@ TEST_F(ReminderDialogTest, ATimeTypedAfterAClickIsTaken)
 
 TEST_F(ReminderDialogTest, TheLastUserTurningThemOffTakesThemOffTheDesktopUnlessOthersTakeBreaks)
 {
-    rig.services.workBreakSettings = &rig.users.workBreakSettings;
     // What keeps RAVI wanting the background mode: reminders of his own, or work breaks.
     const std::function<void(bool)> ravi[] = {
         [this](bool on) { rig.users.reminders["RAVI"] = ReminderSetting{on, 1, QTime(8, 0)}; },

@@ -14,8 +14,10 @@
 #include "controls/Dialogs.h"
 #include "controls/InterfaceFont.h"
 #include "engines/BrowserLoader.h"
-#include "journal/ReminderDialog.h"
+#include "journal/frmProgress.h"
 #include "playback/frmAsanaVideo.h"
+#include "reminders/ReminderDialog.h"
+#include "reminders/WorkBreakDialog.h"
 #include "support/Doubles.h"
 
 // Renders every screen of the program to <screen>.png in the folder PRAVANTA_SCREENSHOTS names,
@@ -108,7 +110,7 @@ TEST(RenderScreens, EveryScreenToAPicture)
         BrowserLoader browsers(appPath, CourseFiles(appPath));
         Services services{rig.session, rig.forms, rig.dialogs, rig.display, rig.clock, browsers,
             rig.media, rig.printing, rig.users.accounts, rig.users.journal,
-            rig.users.reminderSettings, rig.users.userFiles, rig.help};
+            rig.users.reminderSettings, rig.users.userFiles, rig.users.workBreakSettings, rig.help};
         addProgramScreens(rig.forms, services);
         Screen& screen = rig.forms.screen(name);
         screen.show();
@@ -125,6 +127,14 @@ TEST(RenderScreens, EveryScreenToAPicture)
     }
 }
 
+// Asha registered and logged in, the course beside the program.
+void logInAsha(TestRig& rig)
+{
+    rig.session.AppPath = QStringLiteral(PRAVANTA_BINARY_DIR);
+    rig.session.CurrentUserName = QStringLiteral("ASHA");
+    rig.users.entries[QStringLiteral("ASHA")].user.userName = QStringLiteral("ASHA");
+}
+
 // The technique player on the two longest sessions of the home menus, as each starts: the
 // feeling question asked, and the session's first part under what plays.
 TEST(RenderScreens, ThePlayerOnItsLongestSessionsToPictures)
@@ -133,9 +143,7 @@ TEST(RenderScreens, ThePlayerOnItsLongestSessionsToPictures)
     ASSERT_TRUE(QDir().mkpath(folder()));
     useInterfaceFont();
     TestRig rig(thisDisplay());
-    rig.session.AppPath = QStringLiteral(PRAVANTA_BINARY_DIR);
-    rig.session.CurrentUserName = QStringLiteral("ASHA");
-    rig.users.entries[QStringLiteral("ASHA")].user.userName = QStringLiteral("ASHA");
+    logInAsha(rig);
     addProgramScreens(rig.forms, rig.services);
     auto& player = rig.forms.get<frmAsanaVideo>();
     player.playCourse1(60, QStringLiteral("h"));
@@ -147,6 +155,46 @@ TEST(RenderScreens, ThePlayerOnItsLongestSessionsToPictures)
     player.show();
     settle(300);
     save(player.window(), QStringLiteral("frmAsanaVideo-RH-60"));
+    rig.forms.endProgram();
+    processEvents();
+}
+
+// My Progress of a user with work breaks: a week of breaks offered, taken, skipped and natural,
+// the sessions of those taken rated before and after.
+TEST(RenderScreens, MyProgressWithWorkBreaksToAPicture)
+{
+    ASSERT_FALSE(folder().isEmpty()) << "PRAVANTA_SCREENSHOTS names no folder";
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    useInterfaceFont();
+    TestRig rig(thisDisplay());
+    logInAsha(rig);
+    practised(rig.users, rig.clock.today());
+    WorkBreakSetting setting;
+    setting.on = true;
+    rig.users.workBreaks[QStringLiteral("ASHA")] = setting;
+    const QDate monday = rig.clock.today().addDays(1 - rig.clock.today().dayOfWeek());
+    QList<WorkBreakEvent>& breaks = rig.users.breakEvents[QStringLiteral("ASHA")];
+    for (int day = 0; day < 5; ++day) {
+        const QDateTime offered(monday.addDays(day), QTime(11, 0));
+        breaks << WorkBreakEvent{offered, BreakKind::Offered}
+               << WorkBreakEvent{offered.addSecs(20),
+                      day == 2 ? BreakKind::Skipped : BreakKind::Taken}
+               << WorkBreakEvent{offered.addSecs(3 * 3600), BreakKind::Natural};
+        if (day != 2) {
+            JournalEntry session;
+            session.kind = JournalEntry::Kind::Relief;
+            session.startedAt = offered.addSecs(60);
+            session.feelBefore = 4 - day % 2;
+            session.feelAfter = 2;
+            rig.users.journal.completeEntry(
+                rig.users.journal.beginEntry(QStringLiteral("ASHA"), session), 300,
+                JournalEntry::Outcome::Ended);
+        }
+    }
+    rig.addScreen<frmProgress>();
+    rig.forms.get<frmProgress>().show();
+    settle(300);
+    save(rig.forms.get<frmProgress>().window(), QStringLiteral("frmProgress-breaks"));
     rig.forms.endProgram();
     processEvents();
 }
@@ -179,6 +227,17 @@ TEST(RenderScreens, TheProgramsOwnBoxesToPictures)
     settle(300);
     save(&reminders, QStringLiteral("dlgReminders"));
     reminders.close();
+
+    WorkBreakSetting breaks;
+    breaks.on = true;
+    breaks.reliefMinutes = 10;
+    breaks.preventionMinutes = 15;
+    breaks.preventionAt = QTime(13, 30);
+    WorkBreakDialog workBreaks(breaks, nullptr);
+    workBreaks.show();
+    settle(300);
+    save(&workBreaks, QStringLiteral("dlgWorkBreaks"));
+    workBreaks.close();
 
     MessageBoxDialogs dialogs;
     pictureBox(QStringLiteral("dlgContinueProgram"), [&dialogs] {

@@ -152,6 +152,19 @@ bool makeStoreOfVersion5(const QString& path)
     return makeStoreFromScript(path, QStringLiteral("users-version-5.sql"));
 }
 
+bool makeStoreOfVersion6(const QString& path)
+{
+    return makeStoreFromScript(path, QStringLiteral("users-version-6.sql"));
+}
+
+QList<WorkBreakEvent> fixtureBreaks()
+{
+    const QDate day(2026, 12, 14);
+    return {{QDateTime(day, QTime(10, 15)), BreakKind::Offered},
+        {QDateTime(day, QTime(10, 15, 20)), BreakKind::Taken},
+        {QDateTime(day, QTime(12, 40)), BreakKind::Natural}};
+}
+
 WorkBreakSetting fixtureWorkBreaks()
 {
     WorkBreakSetting setting;

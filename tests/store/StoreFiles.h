@@ -38,6 +38,10 @@ bool makeStoreOfVersion4(const QString& path);
 // The same at version 5, the user with work breaks as well: fixtureWorkBreaks().
 bool makeStoreOfVersion5(const QString& path);
 WorkBreakSetting fixtureWorkBreaks();
+// The same at version 6, the user with a record of breaks as well: fixtureBreaks(), on
+// 14 December 2026.
+bool makeStoreOfVersion6(const QString& path);
+QList<WorkBreakEvent> fixtureBreaks();
 // The rows a statement gives on the file, read outside the store; none when it fails.
 QList<QVariantList> rowsOf(const QString& path, const QString& sql);
 int userVersion(const QString& path);

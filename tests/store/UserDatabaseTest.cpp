@@ -186,8 +186,8 @@ TEST_F(UserDatabaseTest, AnotherApplicationsDatabaseIsKeptAsideUnchanged)
         ASSERT_TRUE(runSql(path(),
             {QStringLiteral("PRAGMA user_version=%1").arg(version), "Create table Accounts (x)",
                 "Insert into Accounts values ('KEEP ME')"}));
-        ASSERT_TRUE(QFile::setPermissions(path(),
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+        ASSERT_TRUE(QFile::setPermissions(
+            path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
         const QByteArray before = contents(path());
 
         auto store = open();
@@ -302,7 +302,8 @@ TEST_F(UserDatabaseTest, AStoreStampedBelowZeroIsKeptAside)
 TEST_F(UserDatabaseTest, ADamagedStoreBesideAJournalOfNoWriterIsKeptAside)
 {
     ASSERT_TRUE(makeStoreOfVersion4(path()));
-    ASSERT_TRUE(runSql(path(), {"PRAGMA journal_mode=PERSIST", "Update Users set LastName='IYER'"}));
+    ASSERT_TRUE(
+        runSql(path(), {"PRAGMA journal_mode=PERSIST", "Update Users set LastName='IYER'"}));
     const QString journal = path() + "-journal";
     ASSERT_GT(QFileInfo(journal).size(), 0);
     ASSERT_EQ(contents(journal).left(8), QByteArray(8, '\0'));
@@ -394,7 +395,7 @@ TEST_F(UserDatabaseTest, AStoreWithAViewOrATriggerIsNeverRun)
         {"a trigger that forgets every user as a practice begins",
             {"Create trigger Forget after insert on Journal begin delete from Users; end"}, false},
         {"a newer store's view of users without end",
-            {"Drop table Users", endlessUsers, "PRAGMA user_version=6"}, true},
+            {"Drop table Users", endlessUsers, "PRAGMA user_version=7"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -515,7 +516,7 @@ TEST_F(UserDatabaseTest, ANewerStoreInWalModeIsOpenedWithoutChangingAByte)
         auto store = open();
         ASSERT_EQ(store->accounts.addUser(someone("ASHA"), "pw", "12/13/2026"), SaveOutcome::Saved);
     }
-    ASSERT_TRUE(runSql(path(), {"PRAGMA journal_mode=WAL", "PRAGMA user_version=6"}));
+    ASSERT_TRUE(runSql(path(), {"PRAGMA journal_mode=WAL", "PRAGMA user_version=7"}));
     const QByteArray before = contents(path());
     ASSERT_EQ(before.mid(18, 2), QByteArray("\x02\x02", 2)); // the header's mark of WAL mode
     {
@@ -705,10 +706,10 @@ QStringList schemaOf(const QString& path)
 
 TEST_F(UserDatabaseTest, AStoreAsThisProgramWritesItOpensUnchangedAndReadsWhole)
 {
-    ASSERT_TRUE(makeStoreOfVersion5(path()));
+    ASSERT_TRUE(makeStoreOfVersion6(path()));
     const QByteArray before = contents(path());
     const QStringList schema = schemaOf(path());
-    ASSERT_EQ(userVersion(path()), 5);
+    ASSERT_EQ(userVersion(path()), 6);
     for (const UserDatabase::Access access :
         {UserDatabase::Access::ReadWrite, UserDatabase::Access::Reader}) {
         SCOPED_TRACE(access == UserDatabase::Access::Reader ? "reader" : "read-write");
@@ -745,10 +746,14 @@ TEST_F(UserDatabaseTest, AStoreAsThisProgramWritesItOpensUnchangedAndReadsWhole)
             const std::optional<UserArchive> archive = store.userFiles.archive("ASHA");
             ASSERT_TRUE(archive);
             EXPECT_EQ(archive->workBreaks, fixtureWorkBreaks());
+            EXPECT_EQ(
+                store.workBreaks.breaksBetween("ASHA", QDateTime(QDate(2026, 12, 14), QTime()),
+                    QDateTime(QDate(2026, 12, 15), QTime())),
+                fixtureBreaks());
         }
         EXPECT_EQ(contents(path()), before);
         EXPECT_EQ(schemaOf(path()), schema);
-        EXPECT_EQ(userVersion(path()), 5);
+        EXPECT_EQ(userVersion(path()), 6);
     }
 }
 
@@ -768,7 +773,8 @@ TEST_F(UserDatabaseTest, EachStepAloneBringsTheVersionBeforeItUp)
         {2, "Preferences.Value", "Journal.FeelBefore"},
         {3, "Journal.FeelAfter", "Reminders.RemindersOn"},
         {4, "Reminders.RemindersOn", "WorkBreaks.BreaksOn"},
-        {5, "WorkBreaks.PreventionAt", ""},
+        {5, "WorkBreaks.PreventionAt", "BreakEvents.Kind"},
+        {6, "BreakEvents.Kind", ""},
     };
     const auto columns = [](const QString& file) {
         QStringList names;
@@ -807,8 +813,8 @@ TEST_F(UserDatabaseTest, EachStepAloneBringsTheVersionBeforeItUp)
             EXPECT_FALSE(columns(file).contains(c.later));
         }
     }
-    ASSERT_TRUE(makeStoreOfVersion5(path()));
-    EXPECT_EQ(layoutOf(temp_.filePath("step-5.sqlite")), layoutOf(path()));
+    ASSERT_TRUE(makeStoreOfVersion6(path()));
+    EXPECT_EQ(layoutOf(temp_.filePath("step-6.sqlite")), layoutOf(path()));
 }
 
 } // namespace

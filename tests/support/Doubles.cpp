@@ -51,7 +51,7 @@ TestRig::TestRig(FixedMetrics display)
       forms([this] { ++programEnds; }), services{session, forms, dialogs, this->display, clock,
                                             browsers, media, printing, users.accounts,
                                             users.journal, users.reminderSettings, users.userFiles,
-                                            help}
+                                            users.workBreakSettings, help}
 {
     forms.setDisplay(&this->display);
     forms.setHelp(
@@ -61,7 +61,7 @@ TestRig::TestRig(FixedMetrics display)
 Services TestRig::servicesOn(UserStores& stores)
 {
     return Services{session, forms, dialogs, display, clock, browsers, media, printing,
-        stores.accounts, stores.journal, stores.reminderSettings, stores.userFiles, help};
+        stores.accounts, stores.journal, stores.reminderSettings, stores.userFiles, stores.workBreaks, help};
 }
 
 void processEvents()

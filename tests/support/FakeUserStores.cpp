@@ -258,13 +258,15 @@ FakeUserFileStore::Outcome FakeUserFileStore::restore(const UserArchive& archive
     data_.preferences[name] = archive.preferences;
     data_.reminders.erase(name); // a user file holds none
     data_.workBreaks.erase(name);
+    data_.breakEvents.erase(name); // nor a record of breaks
     if (archive.workBreaks) {
         data_.workBreaks[name] = *archive.workBreaks;
     }
     data_.journalEntries.removeIf([&name](const auto& kept) { return kept.first == name; });
     for (const JournalEntry& entry : archive.journal) {
         data_.journalEntries.append({name, entry});
-        if (data_.progress && !data_.progress(data_.journalEntries.size(), archive.journal.size())) {
+        if (data_.progress &&
+            !data_.progress(data_.journalEntries.size(), archive.journal.size())) {
             data_ = before;
             return Outcome::Failed;
         }
@@ -350,5 +352,34 @@ std::optional<QList<UserWorkBreaks>> FakeWorkBreakStore::workBreakUsers()
             found.append({name, setting});
         }
     }
+    return found;
+}
+
+bool FakeWorkBreakStore::noteBreak(const QString& userName, const WorkBreakEvent& event)
+{
+    if (data_.failWrites || !data_.entries.contains(userName) || !event.at.isValid()) {
+        return false;
+    }
+    data_.breakEvents[userName].append(event);
+    return true;
+}
+
+std::optional<QList<WorkBreakEvent>> FakeWorkBreakStore::breaksBetween(
+    const QString& userName, const QDateTime& from, const QDateTime& until)
+{
+    if (data_.failReads) {
+        return std::nullopt;
+    }
+    QList<WorkBreakEvent> found;
+    const auto noted = data_.breakEvents.find(userName);
+    if (noted != data_.breakEvents.end()) {
+        for (const WorkBreakEvent& event : noted->second) {
+            if (event.at >= from && event.at < until) {
+                found.append(event);
+            }
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+        [](const WorkBreakEvent& a, const WorkBreakEvent& b) { return a.at < b.at; });
     return found;
 }

@@ -30,6 +30,7 @@ struct FakeUserData {
     std::map<QString, QMap<QString, QString>> preferences; // by user
     std::map<QString, ReminderSetting> reminders; // by user
     std::map<QString, WorkBreakSetting> workBreaks; // by user
+    std::map<QString, QList<WorkBreakEvent>> breakEvents; // by user, in the order noted
     QString problemText;
     int lockedAnswers = 0; // how many times locked() answers yes before it answers no
     int lockedAsked = 0;
@@ -41,7 +42,8 @@ struct FakeUserData {
     // Told of each journal entry restore adds; then `restoring` is called, for a test to look.
     UserFileStore::Progress progress;
     std::function<void()> restoring;
-    // remindedUsers and workBreakUsers find the store unreadable, as a locked file is.
+    // remindedUsers, workBreakUsers and breaksBetween find the store unreadable, as a locked
+    // file is.
     bool failReads = false;
     // What every store says of its reads, whatever they gave back.
     ReadOutcome reads = ReadOutcome::Read;
@@ -114,8 +116,12 @@ public:
     explicit FakeWorkBreakStore(FakeUserData& data) : data_(data) { }
 
     WorkBreakSetting workBreaks(const QString& userName) override;
+    ReadOutcome workBreakReads() override { return data_.reads; }
     bool setWorkBreaks(const QString& userName, const WorkBreakSetting& setting) override;
     std::optional<QList<UserWorkBreaks>> workBreakUsers() override;
+    bool noteBreak(const QString& userName, const WorkBreakEvent& event) override;
+    std::optional<QList<WorkBreakEvent>> breaksBetween(
+        const QString& userName, const QDateTime& from, const QDateTime& until) override;
 
 private:
     FakeUserData& data_;

@@ -287,7 +287,7 @@ TEST(EntryOnARealStore, ARegisteredUserLogsInAgainAndFindsTheirProgram)
         UserStores store(file);
         Services services{rig.session, rig.forms, rig.dialogs, rig.display, rig.clock, rig.browsers,
             rig.media, rig.printing, store.accounts, store.journal, store.reminderSettings,
-            store.userFiles, rig.help};
+            store.userFiles, store.workBreaks, rig.help};
         addEntryScreens(rig.forms, services);
         Steps steps(rig);
         rig.forms.get<frmLogin>().show();
@@ -326,7 +326,7 @@ TEST(EntryOnARealStore, ARegisteredUserLogsInAgainAndFindsTheirProgram)
     UserStores store(file);
     Services services{rig.session, rig.forms, rig.dialogs, rig.display, rig.clock, rig.browsers,
         rig.media, rig.printing, store.accounts, store.journal, store.reminderSettings,
-        store.userFiles, rig.help};
+        store.userFiles, store.workBreaks, rig.help};
     addEntryScreens(rig.forms, services);
     auto& login = rig.forms.get<frmLogin>();
     login.show();

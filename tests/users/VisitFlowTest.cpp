@@ -29,7 +29,7 @@ struct ProgramRun {
     explicit ProgramRun(const QString& file)
         : store(file), services{rig.session, rig.forms, rig.dialogs, rig.display, rig.clock,
                            rig.browsers, rig.media, rig.printing, store.accounts, store.journal,
-                           store.reminderSettings, store.userFiles, rig.help},
+                           store.reminderSettings, store.userFiles, store.workBreaks, rig.help},
           steps(rig)
     {
         rig.session.AppPath = kAppPath;

@@ -1,32 +1,22 @@
-#include "journal/ReminderDialog.h"
+#include "reminders/ReminderDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include "controls/ProgramLook.h"
 #include "desktop/ReminderDesktop.h"
+#include "reminders/SettingsRows.h"
 
 namespace {
 // A reminder turned on for the first time.
 const QTime kFirstTime(18, 0);
 } // namespace
-
-const QStringList& ReminderDialog::dayNames()
-{
-    static const QStringList names = {QStringLiteral("Mon"), QStringLiteral("Tue"),
-        QStringLiteral("Wed"), QStringLiteral("Thu"), QStringLiteral("Fri"), QStringLiteral("Sat"),
-        QStringLiteral("Sun")};
-    return names;
-}
 
 ReminderDialog::ReminderDialog(const ReminderSetting& setting, QWidget* parent) : QDialog(parent)
 {
@@ -50,23 +40,12 @@ ReminderDialog::ReminderDialog(const ReminderSetting& setting, QWidget* parent) 
     dayRow->setSpacing(programLook::kSpacing);
     // Every day, until the user chooses.
     const int days = setting.days != 0 ? setting.days : ReminderSetting::kEveryDay;
-    for (int day = 1; day <= 7; ++day) {
-        auto* box = new QCheckBox(dayNames()[day - 1], this);
-        box->setObjectName(QStringLiteral("chkDay%1").arg(day));
-        box->setChecked((days >> (day - 1) & 1) != 0);
-        dayRow->addWidget(box);
-        days_ << box;
-    }
+    days_ = addDayBoxes(this, dayRow, days);
     auto* daysLabel = new QLabel(tr("On"), this);
     form->addRow(daysLabel, dayRow);
     at_ = new QTimeEdit(setting.at.isValid() ? setting.at : kFirstTime, this);
     at_->setObjectName(QStringLiteral("timReminder"));
-    at_->setDisplayFormat(QStringLiteral("HH:mm"));
-    at_->setAccessibleName(tr("Time of the reminder"));
-    // The field inside takes the focus and is what a screen reader announces.
-    atField_ = at_->findChild<QLineEdit*>();
-    atField_->setAccessibleName(at_->accessibleName());
-    atField_->installEventFilter(this);
+    TimeTyping::take(at_, tr("Time of the reminder"));
     form->addRow(tr("At"), at_);
     layout->addLayout(form);
 
@@ -89,42 +68,6 @@ ReminderDialog::ReminderDialog(const ReminderSetting& setting, QWidget* parent) 
     programLook::dress(this);
 }
 
-// A click leaves the cursor inside a full hour or minute, where a typed digit does not fit and is
-// dropped, and the time box does not go on to the minutes by itself: after a click the hours are
-// selected, two digits of them or a colon go on to the minutes, and a time typed whole ("16:42"
-// or "1642") is taken.
-bool ReminderDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != atField_) {
-        return QDialog::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        watched->event(event);
-        at_->setSelectedSection(QDateTimeEdit::HourSection);
-        return true;
-    }
-    if (event->type() != QEvent::KeyPress) {
-        return false;
-    }
-    const QString typed = static_cast<QKeyEvent*>(event)->text();
-    const bool inHours = at_->currentSection() == QDateTimeEdit::HourSection;
-    if (typed == QLatin1String(":")) {
-        if (inHours) {
-            at_->setSelectedSection(QDateTimeEdit::MinuteSection);
-        }
-        return true;
-    }
-    if (!inHours || typed.size() != 1 || !typed.front().isDigit()) {
-        return false;
-    }
-    watched->event(event);
-    constexpr int kHourDigits = 2; // "HH:mm"
-    if (atField_->cursorPosition() >= kHourDigits) {
-        at_->setSelectedSection(QDateTimeEdit::MinuteSection);
-    }
-    return true;
-}
-
 void ReminderDialog::showOn(bool on)
 {
     for (QCheckBox* box : std::as_const(days_)) {
@@ -137,11 +80,7 @@ ReminderSetting ReminderDialog::setting() const
 {
     ReminderSetting chosen;
     chosen.on = on_->isChecked();
-    for (int day = 0; day < days_.size(); ++day) {
-        if (days_[day]->isChecked()) {
-            chosen.days |= 1 << day;
-        }
-    }
+    chosen.days = daysChecked(days_);
     chosen.at = QTime(at_->time().hour(), at_->time().minute());
     return chosen;
 }

@@ -8,7 +8,6 @@
 class ReminderDesktop;
 
 class QCheckBox;
-class QLineEdit;
 class QTimeEdit;
 
 // A user's reminder setting: on or off, the days of the week and the time.
@@ -20,19 +19,12 @@ public:
     // The setting as chosen.
     ReminderSetting setting() const;
 
-    // The day boxes' labels, Monday first.
-    static const QStringList& dayNames();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void showOn(bool on);
 
     QCheckBox* on_;
     QList<QCheckBox*> days_;
     QTimeEdit* at_;
-    QLineEdit* atField_; // the time's text, where it is typed
 };
 
 // Keeps a user's new reminder setting and makes the desktop start the background mode while any
