@@ -110,7 +110,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: bench_work_breaks <program> [seconds a part takes]\n");
         return 2;
     }
-    const int part = std::max(argc > 2 ? std::atoi(argv[2]) : 240, 200);
+    const int part = std::max(argc > 2 ? std::atoi(argv[2]) : 240, 240);
     QTemporaryDir temp;
     PrivateBus bus;
     QDBusConnection connection = bus.connect();
