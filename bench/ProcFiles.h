@@ -34,3 +34,10 @@ inline QList<QByteArray> statFields(const QString& pid)
     const QByteArray text = stat.readAll();
     return text.mid(text.lastIndexOf(')') + 2).split(' ');
 }
+
+// User and system processor time of a process so far, in clock ticks; -1 when unreadable.
+inline long cpuTicks(const QString& pid)
+{
+    const QList<QByteArray> fields = statFields(pid);
+    return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : -1;
+}

@@ -18,15 +18,6 @@
 #include "reminders/PrivateNotifications.h"
 #include "reminders/RemindersFixture.h"
 
-namespace {
-// User and system processor time of a process so far, in clock ticks.
-long cpuTicks(const QString& pid)
-{
-    const QList<QByteArray> fields = statFields(pid);
-    return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : -1;
-}
-} // namespace
-
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);

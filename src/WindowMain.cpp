@@ -15,6 +15,7 @@
 #include "core/Translation.h"
 #include "desktop/Clock.h"
 #include "desktop/EndOnTermination.h"
+#include "desktop/PlayingName.h"
 #include "desktop/ReminderDesktop.h"
 #include "desktop/SingleInstance.h"
 #include "engines/ApplicationStart.h"
@@ -22,7 +23,9 @@
 #include "engines/HelpLoader.h"
 #include "engines/MediaLoader.h"
 #include "engines/PrintLoader.h"
+#include "playback/frmAsanaVideo.h"
 #include "store/UserStores.h"
+#include "users/PracticeForUser.h"
 #include "users/frmLogin.h"
 
 // The program with its windows; the executable (main.cpp) loads this library and calls it with
@@ -43,7 +46,7 @@ extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[], const Co
     QApplication::setQuitOnLastWindowClosed(false);
     // One copy a desktop session: a later one hands its user to this one and ends.
     SingleInstance instance;
-    if (!instance.claim(command.user)) {
+    if (!instance.claim(command.user, command.play)) {
         return 0;
     }
     useInterfaceFont();
@@ -89,7 +92,26 @@ extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[], const Co
         }
         forms.bringForward();
     });
+    // A work break's "Start": the practice played for that user, now or once the run has started.
+    QObject::connect(&instance, &SingleInstance::playAsked,
+        [&services](const QString& user, const QString& heading) {
+            playPracticeFor(services, user, heading, PracticeStart::WhileRunning);
+        });
 
-    QTimer::singleShot(0, [&services] { Main(services); });
+    // While the player is open the background mode offers no work break.
+    PlayingName playing;
+    auto& player = forms.get<frmAsanaVideo>();
+    QObject::connect(&player, &frmAsanaVideo::playbackOpened, [&playing] { playing.hold(); });
+    QObject::connect(&player, &Screen::unloaded, [&playing] { playing.release(); });
+
+    QTimer::singleShot(0, [&services, &command] {
+        if (command.play.isEmpty()) {
+            Main(services);
+            return;
+        }
+        GetAppPath(services.session);
+        playPracticeFor(services, command.user, command.play, PracticeStart::AtStart);
+        ShowLoginScreen(services);
+    });
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 
 #include "core/CommandLine.h"
 #include "core/Translation.h"
+#include "playback/SessionCatalogue.h"
 #include "reminders/BackgroundReminders.h"
 
 namespace {
@@ -60,6 +61,17 @@ int main(int argc, char* argv[])
     if (command.version) {
         std::puts("pravanta " PRAVANTA_VERSION);
         return 0;
+    }
+    // The session is looked up, never used as a name of anything: a heading the catalogue does
+    // not have is refused here, before a window is made.
+    if (!command.play.isEmpty() && sessionCatalogue::named(command.play) == nullptr) {
+        const QCoreApplication application(argc, argv);
+        const Translation translation(programFolder());
+        std::fprintf(stderr, "pravanta: %s\n",
+            qPrintable(
+                QCoreApplication::translate("CommandLine", "There is no session called '%1'.")
+                    .arg(command.play)));
+        return 2;
     }
     if (command.reminders) {
         return runReminders(argc, argv, command);

@@ -48,4 +48,13 @@ run 2 --user
 says err "pravanta: Missing value after '--user'.
 Try 'pravanta --help' for more information." --user
 
+run 2 --play "Office - Relief in 5 Minutes (Audio Only)"
+says err "pravanta: Option '--play' needs '--user'.
+Try 'pravanta --help' for more information." --play
+
+# A heading the catalogue does not have is refused before any window, whatever it holds.
+run 2 --user=ASHA --play "../../Office - Relief in 5 Minutes (Audio Only)"
+says out "" --play
+says err "pravanta: There is no session called '../../Office - Relief in 5 Minutes (Audio Only)'." --play
+
 exit "$failed"

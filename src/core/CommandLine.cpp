@@ -28,7 +28,7 @@ struct Options {
             "A coach for a personalised yoga practice for stress management.\n"
             "Without options it opens its windows.")));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({reminders, user, program, help, version});
+        parser.addOptions({reminders, user, play, program, help, version});
         for (const char* name : kQtOptionsWithValue) {
             parser.addOption(qtOption(name, QStringLiteral("value")));
         }
@@ -52,6 +52,12 @@ struct Options {
         translated(
             QT_TRANSLATE_NOOP("CommandLine", "Opens with that user chosen on the login screen.")),
         translated(QT_TRANSLATE_NOOP("CommandLine", "name"))};
+    const QCommandLineOption play{QStringLiteral("play"),
+        translated(QT_TRANSLATE_NOOP("CommandLine",
+            "With --user: plays the practice of the catalogue with that heading (as "
+            "\"Office - Relief in 5 Minutes (Audio Only)\") for that user at once, as a work "
+            "break's Start does.")),
+        translated(QT_TRANSLATE_NOOP("CommandLine", "heading"))};
     const QCommandLineOption program{QStringLiteral("program"),
         translated(QT_TRANSLATE_NOOP("CommandLine",
             "With --reminders: the program a reminder's action starts (this one by default).")),
@@ -84,6 +90,22 @@ CommandLine parseCommandLine(const QStringList& arguments)
     line.reminders = parser.isSet(options.reminders);
     line.user = parser.value(options.user);
     line.program = parser.value(options.program);
+    line.play = parser.value(options.play);
+    // A line refused is refused whole: nothing of it is acted on.
+    QString refused;
+    if (parser.isSet(options.play) && line.play.isEmpty()) {
+        refused = translated(QT_TRANSLATE_NOOP("CommandLine", "Option '--play' needs a heading."));
+    } else if (parser.isSet(options.play) && line.user.isEmpty()) {
+        refused = translated(QT_TRANSLATE_NOOP("CommandLine", "Option '--play' needs '--user'."));
+    } else if (parser.isSet(options.play) && line.reminders) {
+        refused = translated(
+            QT_TRANSLATE_NOOP("CommandLine", "Option '--play' cannot go with '--reminders'."));
+    }
+    if (!refused.isEmpty()) {
+        CommandLine nothing;
+        nothing.error = refused;
+        return nothing;
+    }
     line.help = parser.isSet(options.help);
     line.version = parser.isSet(options.version);
     return line;
@@ -102,4 +124,9 @@ QString commandLineHelp(const QString& programName)
 QStringList userArguments(const QString& userName)
 {
     return {QStringLiteral("--user=") + userName};
+}
+
+QStringList playArguments(const QString& userName, const QString& session)
+{
+    return userArguments(userName) << QStringLiteral("--play=") + session;
 }

@@ -24,7 +24,7 @@ SingleInstance::~SingleInstance()
     }
 }
 
-bool SingleInstance::claim(const QString& userName)
+bool SingleInstance::claim(const QString& userName, const QString& heading)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -41,8 +41,12 @@ bool SingleInstance::claim(const QString& userName)
     }
     bus.unregisterObject(QString::fromLatin1(kPath));
     QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kService),
-        QString::fromLatin1(kPath), QString::fromLatin1(kInterface), QStringLiteral("Activate"));
+        QString::fromLatin1(kPath), QString::fromLatin1(kInterface),
+        heading.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("Play"));
     call << userName;
+    if (!heading.isEmpty()) {
+        call << heading;
+    }
     const QDBusMessage answer = bus.call(call, QDBus::Block, kAnswerWaitMs);
     // A first copy that cannot answer is hung or ending: this one runs rather than leave the
     // person with no window.
@@ -55,4 +59,11 @@ void SingleInstance::Activate(const QString& userName)
     // the user, and the later copy waits for this answer before it ends.
     QMetaObject::invokeMethod(
         this, [this, userName] { emit asked(userName); }, Qt::QueuedConnection);
+}
+
+void SingleInstance::Play(const QString& userName, const QString& heading)
+{
+    QMetaObject::invokeMethod(
+        this, [this, userName, heading] { emit playAsked(userName, heading); },
+        Qt::QueuedConnection);
 }

@@ -2,7 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+
 #include <QList>
+#include <QSocketNotifier>
 #include <QtGlobal>
 
 namespace {
@@ -19,6 +22,42 @@ struct XScreenSaverInfo {
 };
 constexpr int kScreenSaverOn = 1;
 constexpr XId kAnyType = 0; // AnyPropertyType
+
+// The synchronization extension's types, as libXext lays them out.
+struct SyncValue {
+    int hi;
+    unsigned int lo;
+};
+struct SyncSystemCounter {
+    char* name;
+    XId counter;
+    SyncValue resolution;
+};
+struct SyncTrigger {
+    XId counter;
+    int valueType;
+    SyncValue waitValue;
+    int testType;
+};
+struct SyncAlarmAttributes {
+    SyncTrigger trigger;
+    SyncValue delta;
+    int events;
+    int state;
+};
+constexpr unsigned long kSyncCounter = 1UL << 0;
+constexpr unsigned long kSyncValueType = 1UL << 1;
+constexpr unsigned long kSyncValue = 1UL << 2;
+constexpr unsigned long kSyncTestType = 1UL << 3;
+constexpr unsigned long kSyncDelta = 1UL << 4;
+constexpr unsigned long kSyncEvents = 1UL << 5;
+constexpr int kSyncAbsolute = 0;
+constexpr int kSyncNegativeComparison = 3;
+constexpr int kSyncAlarmNotify = 1;
+// An XEvent: a union of 24 longs, its type the first int.
+struct Event {
+    long pad[24];
+};
 
 // Xlib ends the program on an error it is not told to take otherwise: a window that closed
 // between two questions is such an error, and only means "not full screen".
@@ -44,11 +83,36 @@ struct X11Session::Xlib {
     int (*queryExtension)(Display*, int*, int*) = nullptr;
     XScreenSaverInfo* (*allocInfo)() = nullptr;
     int (*queryInfo)(Display*, XId, XScreenSaverInfo*) = nullptr;
+    int (*connectionNumber)(Display*) = nullptr;
+    int (*pending)(Display*) = nullptr;
+    int (*nextEvent)(Display*, Event*) = nullptr;
+    int (*flush)(Display*) = nullptr;
+
+    // The synchronization extension, when the server and libXext have it.
+    void* xext = nullptr;
+    int (*syncQueryExtension)(Display*, int*, int*) = nullptr;
+    int (*syncInitialize)(Display*, int*, int*) = nullptr;
+    SyncSystemCounter* (*syncListCounters)(Display*, int*) = nullptr;
+    void (*syncFreeCounters)(SyncSystemCounter*) = nullptr;
+    XId (*syncCreateAlarm)(Display*, unsigned long, SyncAlarmAttributes*) = nullptr;
+    int (*syncChangeAlarm)(Display*, XId, unsigned long, SyncAlarmAttributes*) = nullptr;
+    int (*syncDestroyAlarm)(Display*, XId) = nullptr;
+    int (*syncQueryCounter)(Display*, XId, SyncValue*) = nullptr;
+    bool syncTried = false;
+    int syncEventBase = 0;
+    XId idleCounter = 0;
+    XId alarm = 0;
 
     ~Xlib()
     {
         if (display != nullptr) {
+            if (alarm != 0) {
+                syncDestroyAlarm(display, alarm);
+            }
             closeDisplay(display);
+        }
+        if (xext != nullptr) {
+            dlclose(xext);
         }
         if (xss != nullptr) {
             dlclose(xss);
@@ -62,6 +126,43 @@ struct X11Session::Xlib {
     {
         function = reinterpret_cast<F>(dlsym(library, name));
         return function != nullptr;
+    }
+
+    // The server's IDLETIME counter, found once; false without the extension or the counter.
+    bool openSync()
+    {
+        if (syncTried) {
+            return idleCounter != 0;
+        }
+        syncTried = true;
+        xext = dlopen("libXext.so.6", RTLD_NOW | RTLD_LOCAL);
+        int error = 0;
+        int major = 0;
+        int minor = 0;
+        if (xext == nullptr ||
+            !(find(xext, syncQueryExtension, "XSyncQueryExtension") &&
+                find(xext, syncInitialize, "XSyncInitialize") &&
+                find(xext, syncListCounters, "XSyncListSystemCounters") &&
+                find(xext, syncFreeCounters, "XSyncFreeSystemCounterList") &&
+                find(xext, syncCreateAlarm, "XSyncCreateAlarm") &&
+                find(xext, syncChangeAlarm, "XSyncChangeAlarm") &&
+                find(xext, syncDestroyAlarm, "XSyncDestroyAlarm") &&
+                find(xext, syncQueryCounter, "XSyncQueryCounter")) ||
+            syncQueryExtension(display, &syncEventBase, &error) == 0 ||
+            syncInitialize(display, &major, &minor) == 0) {
+            return false;
+        }
+        int count = 0;
+        SyncSystemCounter* counters = syncListCounters(display, &count);
+        for (int i = 0; i < count; ++i) {
+            if (qstrcmp(counters[i].name, "IDLETIME") == 0) {
+                idleCounter = counters[i].counter;
+            }
+        }
+        if (counters != nullptr) {
+            syncFreeCounters(counters);
+        }
+        return idleCounter != 0;
     }
 
     // A window property's values (atoms or window ids, whatever type a window manager gave them);
@@ -118,6 +219,10 @@ bool X11Session::open()
             x->find(x->x11, x->getWindowProperty, "XGetWindowProperty") &&
             x->find(x->x11, x->free, "XFree") &&
             x->find(x->x11, x->setErrorHandler, "XSetErrorHandler") &&
+            x->find(x->x11, x->connectionNumber, "XConnectionNumber") &&
+            x->find(x->x11, x->pending, "XPending") &&
+            x->find(x->x11, x->nextEvent, "XNextEvent") &&
+            x->find(x->x11, x->flush, "XFlush") &&
             x->find(x->xss, x->queryExtension, "XScreenSaverQueryExtension") &&
             x->find(x->xss, x->allocInfo, "XScreenSaverAllocInfo") &&
             x->find(x->xss, x->queryInfo, "XScreenSaverQueryInfo"))) {
@@ -151,6 +256,7 @@ std::optional<Presence> X11Session::presence()
         presence = Presence{static_cast<qint64>(info->idle), info->state == kScreenSaverOn};
     }
     x_->free(info);
+    takeEvents();
     return presence;
 }
 
@@ -171,5 +277,64 @@ std::optional<bool> X11Session::fullScreenFocused()
         return false;
     }
     const std::optional<QList<XId>> states = x_->property(focused->constFirst(), state);
+    takeEvents();
     return states && states->contains(fullScreen);
+}
+
+bool X11Session::watchReturn()
+{
+    if (!open() || !x_->openSync()) {
+        return false;
+    }
+    // The counter as it stands: asking also brings the server's own idea of it up to date, which
+    // the alarm is measured against.
+    SyncValue idle{};
+    if (x_->syncQueryCounter(x_->display, x_->idleCounter, &idle) == 0) {
+        return false;
+    }
+    if (events_ == nullptr) {
+        events_ = new QSocketNotifier(
+            x_->connectionNumber(x_->display), QSocketNotifier::Read, this);
+        connect(events_, &QSocketNotifier::activated, this, &X11Session::takeEvents);
+    }
+    // Fires once the idle time falls below what it is now (the test is "at most"), that is at
+    // the next input; one alarm, changed for each watch.
+    qint64 below = (qint64{idle.hi} << 32 | idle.lo) - 1;
+    below = std::max<qint64>(below, 1);
+    idle = {static_cast<int>(below >> 32), static_cast<unsigned int>(below & 0xFFFFFFFF)};
+    SyncAlarmAttributes alarm{};
+    alarm.trigger.counter = x_->idleCounter;
+    alarm.trigger.valueType = kSyncAbsolute;
+    alarm.trigger.waitValue = idle;
+    alarm.trigger.testType = kSyncNegativeComparison;
+    alarm.delta = {0, 0};
+    alarm.events = 1;
+    const unsigned long fields =
+        kSyncCounter | kSyncValueType | kSyncValue | kSyncTestType | kSyncDelta | kSyncEvents;
+    if (x_->alarm == 0) {
+        x_->alarm = x_->syncCreateAlarm(x_->display, fields, &alarm);
+    } else {
+        x_->syncChangeAlarm(x_->display, x_->alarm, fields, &alarm);
+    }
+    x_->flush(x_->display);
+    takeEvents();
+    return x_->alarm != 0;
+}
+
+void X11Session::takeEvents()
+{
+    if (x_ == nullptr) {
+        return;
+    }
+    bool back = false;
+    while (x_->pending(x_->display) > 0) {
+        Event event{};
+        x_->nextEvent(x_->display, &event);
+        const int type = *reinterpret_cast<const int*>(&event);
+        back = back || (x_->alarm != 0 && type == x_->syncEventBase + kSyncAlarmNotify);
+    }
+    if (back) {
+        // Told from the event loop: this may run inside a question asked by the one told.
+        QMetaObject::invokeMethod(this, [this] { emit returned(); }, Qt::QueuedConnection);
+    }
 }

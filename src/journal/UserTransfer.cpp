@@ -235,7 +235,8 @@ bool exportUser(UserFileStore& userFiles, Dialogs& dialogs, const QString& userN
 
 QString importUser(AccountStore& accounts, ReminderStore& reminders, UserFileStore& userFiles,
     Dialogs& dialogs, QWidget* owner, const std::function<QString(const UserRecord&)>& namesRefused,
-    ReminderDesktop* desktop, const std::function<void(const QString&)>& added)
+    ReminderDesktop* desktop, const std::function<void(const QString&)>& added,
+    WorkBreakStore* workBreaks)
 {
     const QString path = dialogs.chooseFile(Dialogs::FileUse::Open,
         QCoreApplication::translate("UserTransfer", "Add a user from a file"), QDir::homePath(),
@@ -304,8 +305,9 @@ QString importUser(AccountStore& accounts, ReminderStore& reminders, UserFileSto
             owner);
         return QString();
     }
-    // The user replaced may have been the last with reminders: the desktop stops starting them.
-    desktopFollowsReminders(reminders, desktop);
+    // The user replaced may have been the last with reminders or work breaks, or the user added
+    // the first: the desktop follows.
+    desktopFollowsReminders(reminders, workBreaks, desktop);
     if (added) {
         added(name);
     }

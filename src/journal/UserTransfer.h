@@ -8,6 +8,7 @@
 #include "store/AccountStore.h"
 #include "store/ReminderStore.h"
 #include "store/UserFileStore.h"
+#include "store/WorkBreakStore.h"
 
 class QWidget;
 class ReminderDesktop;
@@ -33,6 +34,7 @@ bool exportUser(
 // goes away while the file's journal is being added (the program is ending).
 QString importUser(AccountStore& accounts, ReminderStore& reminders, UserFileStore& userFiles,
     Dialogs& dialogs, QWidget* owner, const std::function<QString(const UserRecord&)>& namesRefused,
-    ReminderDesktop* desktop = nullptr, const std::function<void(const QString&)>& added = {});
+    ReminderDesktop* desktop = nullptr, const std::function<void(const QString&)>& added = {},
+    WorkBreakStore* workBreaks = nullptr);
 
 } // namespace userTransfer

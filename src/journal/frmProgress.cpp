@@ -342,7 +342,8 @@ void frmProgress::cmdReminders_Click()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog, user] {
         const QString problem =
-            applyReminder(services_.reminderSettings, services_.reminders, user, dialog->setting());
+            applyReminder(services_.reminderSettings, &services_.workBreakSettings,
+                services_.reminders, user, dialog->setting());
         if (!problem.isEmpty()) {
             services_.dialogs.tell(problem, window());
         }

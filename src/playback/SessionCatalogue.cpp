@@ -1,5 +1,7 @@
 #include "playback/SessionCatalogue.h"
 
+#include <algorithm>
+
 namespace {
 using Kind = PracticeSession::Kind;
 
@@ -101,6 +103,14 @@ const PracticeSession* find(PracticeSession::Kind kind, const QString& place, in
         }
     }
     return nullptr;
+}
+
+const PracticeSession* named(const QString& heading)
+{
+    const auto& sessions = all();
+    const auto found = std::find_if(sessions.begin(), sessions.end(),
+        [&heading](const PracticeSession& session) { return session.heading == heading; });
+    return found != sessions.end() ? &*found : nullptr;
 }
 
 QStringList parts(const PracticeSession& session)

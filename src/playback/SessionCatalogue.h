@@ -28,6 +28,9 @@ const QList<PracticeSession>& all();
 // exactly: "H" is not "h".
 const PracticeSession* find(PracticeSession::Kind kind, const QString& place, int minutes);
 
+// The session with exactly that heading; null when there is none.
+const PracticeSession* named(const QString& heading);
+
 // The names of a session's parts, one for each of its files, as its composition gives them
 // ("Relaxation 5 Mins."); none when the composition does not name each file.
 QStringList parts(const PracticeSession& session);

@@ -348,6 +348,7 @@ void frmAsanaVideo::openPlayback(bool program)
         feelingAfter_->close();
     }
     load();
+    emit playbackOpened();
     hideFeeling();
     passedOver_.clear();
     setCaption(ui_.lblPassedOver, QString());

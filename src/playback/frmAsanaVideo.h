@@ -72,6 +72,10 @@ public:
     const TechniqueWalk& walk() const { return walk_; }
     int volumeLevel() const { return VolumeLevel; }
 
+signals:
+    // Something starts playing; it plays until the player is unloaded (`unloaded`).
+    void playbackOpened();
+
 protected:
     QString helpTopic() const override { return QStringLiteral("player.htm"); }
     void setUpControls(QWidget* window) override;

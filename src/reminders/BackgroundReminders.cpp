@@ -11,7 +11,9 @@
 #include "desktop/DesktopIdle.h"
 #include "desktop/InstanceLock.h"
 #include "desktop/Notifications.h"
+#include "desktop/PlayingName.h"
 #include "desktop/X11Session.h"
+#include "reminders/BreakNotes.h"
 #include "reminders/ReminderService.h"
 #include "reminders/WorkBreakService.h"
 #include "store/UserDatabase.h"
@@ -59,39 +61,50 @@ int runReminders(int argc, char* argv[], const CommandLine& command)
     LogindIdleSource logind;
     DesktopIdle idle({&mutter, &screenSaver, &x11, &logind});
     NotificationInhibition inhibition;
+    PlayingWatch playing;
+    // The record of breaks is written with a writer of its own, apart from the readings.
+    BreakNotes notes(storePath);
     WorkBreakService breaks({clock, idle, notifications,
-        [&inhibition, &x11] {
+        [&inhibition, &x11, &playing] {
             Quiet quiet;
             quiet.inhibited = inhibition.inhibited();
             quiet.fullScreen = x11.fullScreenFocused().value_or(false);
+            quiet.playing = playing.playing();
             return quiet;
         },
-        [program](const QString& userName, const BreakOffer&) {
-            QProcess::startDetached(program, userArguments(userName));
+        [program](const QString& userName, const BreakOffer& offer) {
+            // A running copy takes it over and plays it; otherwise this one does.
+            QProcess::startDetached(
+                program, playArguments(userName, WorkBreakService::offerHeading(offer)));
+        },
+        [&notes](const QString& userName, const WorkBreakEvent& event) {
+            notes.note(userName, event);
         }});
     QObject::connect(&service, &ReminderService::workBreaksRead, &breaks,
         [&breaks](const QList<UserWorkBreaks>& users) {
             breaks.setUsers(users);
             breaks.look();
         });
-    // GNOME tells of the person's return; without it, the return is looked for once a minute
-    // (the X screen saver extension tells of no input).
+    // GNOME's idle monitor tells of the person's return, or else the X server's idle counter;
+    // a desktop with neither (and no lock that ends with a signal) is looked at once a minute.
     QTimer lookForReturn;
     lookForReturn.setSingleShot(true);
     lookForReturn.setInterval(kLookForReturnMs);
     QObject::connect(&lookForReturn, &QTimer::timeout, &breaks, &WorkBreakService::look);
     QObject::connect(&breaks, &WorkBreakService::awaitingReturn, &mutter,
-        [&mutter, &lookForReturn] {
-            if (!mutter.watchReturn()) {
+        [&mutter, &x11, &lookForReturn] {
+            if (!mutter.watchReturn() && !x11.watchReturn()) {
                 lookForReturn.start();
             }
         });
+    QObject::connect(&x11, &X11Session::returned, &breaks, &WorkBreakService::look);
     QObject::connect(&mutter, &MutterIdleSource::returned, &breaks, &WorkBreakService::look);
     QObject::connect(
         &screenSaver, &ScreenSaverIdleSource::returned, &breaks, &WorkBreakService::look);
     QObject::connect(&logind, &LogindIdleSource::changed, &breaks, &WorkBreakService::look);
     QObject::connect(
         &inhibition, &NotificationInhibition::changed, &breaks, &WorkBreakService::look);
+    QObject::connect(&playing, &PlayingWatch::changed, &breaks, &WorkBreakService::look);
     QTimer::singleShot(0, &service, &ReminderService::start);
     return QCoreApplication::exec();
 }

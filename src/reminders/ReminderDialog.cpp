@@ -86,24 +86,31 @@ ReminderSetting ReminderDialog::setting() const
     return chosen;
 }
 
-QString applyReminder(ReminderStore& reminders, ReminderDesktop* desktop, const QString& userName,
-    const ReminderSetting& setting)
+QString applyReminder(ReminderStore& reminders, WorkBreakStore* workBreaks,
+    ReminderDesktop* desktop, const QString& userName, const ReminderSetting& setting)
 {
     if (!reminders.setReminder(userName, setting)) {
         return QCoreApplication::translate("ReminderDialog", "The reminder could not be saved.");
     }
-    return desktopFollowsReminders(reminders, desktop)
+    return desktopFollowsReminders(reminders, workBreaks, desktop)
         ? QString()
         : QCoreApplication::translate("ReminderDialog",
               "The reminder is saved, but the desktop could not be set to start "
               "reminders when you log in.");
 }
 
-bool desktopFollowsReminders(ReminderStore& reminders, ReminderDesktop* desktop)
+bool desktopFollowsReminders(
+    ReminderStore& reminders, WorkBreakStore* workBreaks, ReminderDesktop* desktop)
 {
-    const std::optional<QList<UserReminder>> reminded = reminders.remindedUsers();
-    if (!desktop || !reminded) {
+    if (!desktop) {
         return true;
     }
-    return reminded->isEmpty() ? desktop->remindersOff() : desktop->remindersOn();
+    const std::optional<QList<UserReminder>> reminded = reminders.remindedUsers();
+    const std::optional<QList<UserWorkBreaks>> breaks =
+        workBreaks ? workBreaks->workBreakUsers() : QList<UserWorkBreaks>();
+    if (!reminded || !breaks) {
+        return true;
+    }
+    return reminded->isEmpty() && breaks->isEmpty() ? desktop->remindersOff()
+                                                    : desktop->remindersOn();
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "store/ReminderStore.h"
+#include "store/WorkBreakStore.h"
 
 class ReminderDesktop;
 
@@ -26,11 +27,14 @@ private:
     QTimeEdit* at_;
 };
 
-// Keeps a user's new reminder setting and makes the desktop start the background reminders while
-// any user has them on (`desktop` may be none). Gives what to tell the user; empty when all went
-// well.
-QString applyReminder(ReminderStore& reminders, ReminderDesktop* desktop, const QString& userName,
-    const ReminderSetting& setting);
-// Makes the desktop start the background reminders while any user has them on, and not when
-// nobody has; false when the desktop could not be set (`desktop` may be none: true).
-bool desktopFollowsReminders(ReminderStore& reminders, ReminderDesktop* desktop);
+// Keeps a user's new reminder setting and makes the desktop start the background mode while any
+// user has reminders or work breaks on (`desktop` may be none). Gives what to tell the user;
+// empty when all went well.
+QString applyReminder(ReminderStore& reminders, WorkBreakStore* workBreaks,
+    ReminderDesktop* desktop, const QString& userName, const ReminderSetting& setting);
+// Makes the desktop start the background mode while any user has reminders or work breaks on,
+// and not when nobody has; false when the desktop could not be set (`desktop` may be none:
+// true). A store that cannot be read leaves the desktop as it is. Without `workBreaks` (a run
+// with no such store) only the reminders count.
+bool desktopFollowsReminders(
+    ReminderStore& reminders, WorkBreakStore* workBreaks, ReminderDesktop* desktop);

@@ -174,7 +174,7 @@ QString applyWorkBreaks(WorkBreakStore& workBreaks, ReminderStore& reminders,
     if (!workBreaks.setWorkBreaks(userName, setting)) {
         return WorkBreakDialog::tr("The work breaks could not be saved.");
     }
-    return desktopFollowsReminders(reminders, desktop)
+    return desktopFollowsReminders(reminders, &workBreaks, desktop)
         ? QString()
         : WorkBreakDialog::tr("The work breaks are saved, but the desktop could not be set to "
                               "start them when you log in.");

@@ -1,5 +1,6 @@
 #include "reminders/WorkBreakService.h"
 
+#include "desktop/Clock.h"
 #include "playback/SessionCatalogue.h"
 
 namespace {
@@ -42,7 +43,11 @@ void WorkBreakService::look()
     bool awaitReturn = false;
     for (auto& [userName, count] : counts_) {
         const WorkBreakLook seen = count->look(quiet);
+        if (seen.naturalBreak) {
+            note(userName, BreakKind::Natural);
+        }
         if (seen.offer) {
+            note(userName, BreakKind::Offered);
             offer(userName, *seen.offer);
         }
         if (seen.next.isValid() && (!next_.isValid() || seen.next < next_)) {
@@ -68,6 +73,12 @@ QString WorkBreakService::offerText(const BreakOffer& offer)
                               : QString();
 }
 
+QString WorkBreakService::offerHeading(const BreakOffer& offer)
+{
+    const PracticeSession* session = sessionOf(offer);
+    return session != nullptr ? session->heading : QString();
+}
+
 void WorkBreakService::offer(const QString& userName, const BreakOffer& offer)
 {
     parts_.notifications.ask(offerTitle(userName, offer), offerText(offer),
@@ -86,9 +97,21 @@ void WorkBreakService::offer(const QString& userName, const BreakOffer& offer)
                 answer = BreakAnswer::Skip;
             }
             found->second->answer(answer);
-            if (answer == BreakAnswer::Start && parts_.startBreak) {
-                parts_.startBreak(userName, offer);
+            if (answer == BreakAnswer::Start) {
+                note(userName, BreakKind::Taken);
+                if (parts_.startBreak) {
+                    parts_.startBreak(userName, offer);
+                }
+            } else if (answer == BreakAnswer::Skip) {
+                note(userName, BreakKind::Skipped);
             }
             look();
         });
+}
+
+void WorkBreakService::note(const QString& userName, BreakKind kind)
+{
+    if (parts_.noteBreak) {
+        parts_.noteBreak(userName, {parts_.clock.now(), kind});
+    }
 }

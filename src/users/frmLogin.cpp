@@ -402,7 +402,8 @@ void frmLogin::cmdImport1_Click()
             users->clear();
             users->addItems(services_.accounts.userNames());
             users->setCurrentText(added);
-        });
+        },
+        &services_.workBreakSettings);
 }
 
 void frmLogin::imgExitOvr_Click()

@@ -73,6 +73,12 @@ TEST(CommandLineTest, ALineItCannotTakeIsRefusedSayingWhy)
         {{"--", "--reminders"}, "Unexpected argument '--reminders'."},
         {{"--user=ASHA", "RAVI"}, "Unexpected argument 'RAVI'."},
         {{"--reminders", "--bogus", "--help"}, "Unknown option 'bogus'."},
+        {{"--play=Office"}, "Option '--play' needs '--user'."},
+        {{"--play", "Office", "--user="}, "Option '--play' needs '--user'."},
+        {{"--user=ASHA", "--play="}, "Option '--play' needs a heading."},
+        {{"--user=ASHA", "--play"}, "Missing value after '--play'."},
+        {{"--reminders", "--user=ASHA", "--play=Office"},
+            "Option '--play' cannot go with '--reminders'."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -98,12 +104,32 @@ TEST(CommandLineTest, TheProgramStartedForAUserFindsThatUserWhateverTheName)
     }
 }
 
+TEST(CommandLineTest, TheProgramStartedToPlayForAUserGetsUserAndHeadingWhateverTheyHold)
+{
+    const char* texts[] = {"ASHA", "--reminders", "--", "-h", "A B=C", "Office - Relief in 5 "
+                                                                        "Minutes (Audio Only)",
+        "x'; DROP TABLE Users; --", "../../etc/passwd"};
+    for (const char* user : texts) {
+        for (const char* heading : texts) {
+            SCOPED_TRACE(std::string(user) + " / " + heading);
+            const CommandLine line = parseCommandLine(QStringList{"pravanta"} +
+                playArguments(QString::fromUtf8(user), QString::fromUtf8(heading)));
+            EXPECT_EQ(line.error, "");
+            EXPECT_FALSE(line.reminders);
+            EXPECT_FALSE(line.help);
+            EXPECT_EQ(line.user, user);
+            EXPECT_EQ(line.play, heading);
+        }
+    }
+}
+
 TEST(CommandLineTest, HelpNamesTheProgramAndItsOwnOptionsOnly)
 {
     const QString help = commandLineHelp(QStringLiteral("pravanta"));
     EXPECT_TRUE(help.startsWith("Usage: pravanta [options]\n")) << help.toStdString();
     for (const char* option :
-        {"--reminders", "--user <name>", "--program <path>", "-h, --help", "-v, --version"}) {
+        {"--reminders", "--user <name>", "--play <heading>", "--program <path>", "-h, --help",
+            "-v, --version"}) {
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     }
     for (const char* qtOption : {"platform", "style", "session"}) {

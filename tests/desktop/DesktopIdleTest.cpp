@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include "desktop/DesktopIdle.h"
+#include "desktop/PlayingName.h"
 #include "desktop/StandInService.h"
 #include "desktop/X11Session.h"
 #include "support/FakeIdleSource.h"
@@ -195,6 +196,33 @@ int run(const QString& program, const QStringList& arguments)
     return process.waitForFinished(10000) ? process.exitCode() : -1;
 }
 
+TEST(DesktopIdle, ACopyPlayingHoldsItsNameAndTheWatchIsToldAtOnce)
+{
+    PlayingWatch watch;
+    EXPECT_FALSE(watch.playing());
+    QSignalSpy changed(&watch, &PlayingWatch::changed);
+    {
+        // The player's copy, on a connection of its own as another process would be.
+        QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "player");
+        PlayingName name(other);
+        name.hold();
+        ASSERT_TRUE(changed.wait(3000));
+        EXPECT_TRUE(watch.playing());
+        // A watch made while it plays knows it from the start.
+        EXPECT_TRUE(PlayingWatch().playing());
+        name.release();
+        ASSERT_TRUE(changed.wait(3000));
+        EXPECT_FALSE(watch.playing());
+        name.hold();
+        ASSERT_TRUE(changed.wait(3000));
+        EXPECT_TRUE(watch.playing());
+        // A copy that goes away lets go of it with its connection.
+        QDBusConnection::disconnectFromBus("player");
+    }
+    ASSERT_TRUE(changed.wait(3000));
+    EXPECT_FALSE(watch.playing());
+}
+
 TEST(DesktopIdle, TheXServerCountsIdleTimeFromRealInputAndItsSaverIsAway)
 {
     X11Session x;
@@ -214,6 +242,27 @@ TEST(DesktopIdle, TheXServerCountsIdleTimeFromRealInputAndItsSaverIsAway)
     EXPECT_TRUE(x.presence()->away);
     ASSERT_EQ(run("xset", {"s", "reset"}), 0);
     EXPECT_FALSE(x.presence()->away);
+}
+
+TEST(DesktopIdle, TheXServerTellsOfTheNextInputOnceWithoutBeingAsked)
+{
+    X11Session x;
+    ASSERT_EQ(run("xdotool", {"mousemove", "10", "10"}), 0);
+    QThread::msleep(300);
+    QSignalSpy back(&x, &X11Session::returned);
+    ASSERT_TRUE(x.watchReturn()) << "the display has no idle counter to watch";
+    EXPECT_FALSE(back.wait(1500)) << "told of a return without input";
+    ASSERT_EQ(run("xdotool", {"mousemove", "300", "300"}), 0);
+    ASSERT_TRUE(back.wait(3000)) << "the input was not told";
+    // Told once: further input is not told until it is watched for again.
+    ASSERT_EQ(run("xdotool", {"mousemove", "20", "20"}), 0);
+    EXPECT_FALSE(back.wait(1000));
+    EXPECT_EQ(back.size(), 1);
+    QThread::msleep(300);
+    ASSERT_TRUE(x.watchReturn());
+    ASSERT_EQ(run("xdotool", {"mousemove", "40", "40"}), 0);
+    EXPECT_TRUE(back.wait(3000));
+    EXPECT_EQ(back.size(), 2);
 }
 
 TEST(DesktopIdle, AFullScreenWindowWithTheFocusIsSeen)

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "desktop/PlayingName.h"
 #include "reminders/PrivateNotifications.h"
 #include "reminders/RemindersFixture.h"
 
@@ -30,7 +31,11 @@ protected:
     // The program's background reminders for a desktop user whose folders are in the test's.
     void startBackground(QProcess& process)
     {
-        process.setProcessEnvironment(desktopUserIn(temp, bus.address));
+        QProcessEnvironment env = desktopUserIn(temp, bus.address);
+        // The person is not read from the display the tests happen to run on: nobody uses it.
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QStringLiteral(PRAVANTA_BINARY_DIR "/pravanta"),
             {"--reminders", "--program", writeStandIn(temp)});
@@ -108,6 +113,59 @@ TEST_F(BackgroundRemindersTest, APracticesNameReachesTheNotificationAsText)
     EXPECT_EQ(service.shown[0].body,
         "Relief session &lt;a href=&quot;https://example.org/&quot;&gt;RH-10&lt;/a&gt;"
         "&lt;img src=&quot;x.png&quot;&gt; &amp; more");
+}
+
+// Work breaks around now, with the office prevention session due a minute ago: offered at the
+// first look that nothing holds back.
+WorkBreakSetting preventionDue()
+{
+    WorkBreakSetting breaks;
+    breaks.on = true;
+    breaks.days = WorkBreakSetting::kEveryDay;
+    const QTime now = QTime::currentTime();
+    breaks.from = now.addSecs(-3600);
+    breaks.until = now.addSecs(2 * 3600);
+    breaks.preventionMinutes = 15;
+    breaks.preventionAt = now.addSecs(-60);
+    return breaks;
+}
+
+TEST_F(BackgroundRemindersTest, WorkBreaksSetWhileItRunsAreOfferedAtOnceButNotWhilePravantaPlays)
+{
+    ASSERT_NO_FATAL_FAILURE(serveNotifications());
+    // A reminder an hour ahead keeps it running; RAVI is registered too.
+    ASSERT_TRUE(makeStoreWithReminder(store, 3600));
+    UserRecord ravi;
+    ravi.userName = QStringLiteral("RAVI");
+    ASSERT_EQ(UserStores(store).accounts.addUser(ravi, "pw", "12/1/2026"), SaveOutcome::Saved);
+    startBackground(first);
+    ASSERT_TRUE(first.waitForStarted(5000));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !service.shown.isEmpty(); }, 1500));
+
+    // ASHA turns work breaks on in the program: it follows within moments, without a restart.
+    ASSERT_TRUE(UserStores(store).workBreaks.setWorkBreaks("ASHA", preventionDue()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.shown.isEmpty(); }, 5000));
+    EXPECT_EQ(service.shown[0].summary, "Time for a 15-minute break, ASHA");
+    EXPECT_TRUE(service.shown[0].body.startsWith("Office - Prevention 15 Minutes (Audio Only)\n"));
+
+    // Start: the program is asked to play that session for ASHA, by its heading.
+    service.invokeAction(1, "start");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !standInStarts(temp).isEmpty(); }, 5000));
+    EXPECT_EQ(standInStarts(temp),
+        "--user=ASHA --play=Office - Prevention 15 Minutes (Audio Only)\n");
+
+    // While a copy of Pravanta plays, RAVI's break waits; it comes as soon as the playing ends.
+    QDBusConnection player = QDBusConnection::connectToBus(bus.address, "player");
+    {
+        PlayingName playing(player);
+        playing.hold();
+        QTest::qWait(500);
+        ASSERT_TRUE(UserStores(store).workBreaks.setWorkBreaks("RAVI", preventionDue()));
+        EXPECT_FALSE(QTest::qWaitFor([&] { return service.shown.size() > 1; }, 3000));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() > 1; }, 5000));
+    EXPECT_EQ(service.shown[1].summary, "Time for a 15-minute break, RAVI");
+    QDBusConnection::disconnectFromBus("player");
 }
 
 TEST_F(BackgroundRemindersTest, WithoutANotificationServiceItStaysSilentAndRuns)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
@@ -229,25 +231,40 @@ TEST_F(ReminderDialogTest, ATimeTypedAfterAClickIsTaken)
     dialog->reject();
 }
 
-TEST_F(ReminderDialogTest, TheLastUserTurningThemOffTakesThemOffTheDesktop)
+TEST_F(ReminderDialogTest, TheLastUserTurningThemOffTakesThemOffTheDesktopUnlessOthersTakeBreaks)
 {
-    rig.users.reminders["ASHA"] = ReminderSetting{true, 1, QTime(7, 0)};
-    rig.users.reminders["RAVI"] = ReminderSetting{true, 1, QTime(8, 0)};
-    QDialog* dialog = openDialog();
-    ASSERT_TRUE(dialog);
-    dialog->findChild<QCheckBox*>("chkReminders")->setChecked(false);
-    ok(dialog)->click();
-    processEvents();
-    // RAVI still wants reminding.
-    EXPECT_FALSE(rig.users.reminderSettings.reminder("ASHA").on);
-    EXPECT_EQ(desktop.calls, QStringList{"on"});
+    // What keeps RAVI wanting the background mode: reminders of his own, or work breaks.
+    const std::function<void(bool)> ravi[] = {
+        [this](bool on) { rig.users.reminders["RAVI"] = ReminderSetting{on, 1, QTime(8, 0)}; },
+        [this](bool on) {
+            WorkBreakSetting breaks;
+            breaks.on = on;
+            rig.users.workBreaks["RAVI"] = breaks;
+        },
+    };
+    for (const auto& raviWants : ravi) {
+        SCOPED_TRACE(&raviWants - ravi);
+        desktop.calls.clear();
+        rig.users.reminders.clear();
+        rig.users.workBreaks.clear();
+        rig.users.reminders["ASHA"] = ReminderSetting{true, 1, QTime(7, 0)};
+        raviWants(true);
+        QDialog* dialog = openDialog();
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QCheckBox*>("chkReminders")->setChecked(false);
+        ok(dialog)->click();
+        processEvents();
+        // RAVI still wants the background mode.
+        EXPECT_FALSE(rig.users.reminderSettings.reminder("ASHA").on);
+        EXPECT_EQ(desktop.calls, QStringList{"on"});
 
-    rig.users.reminders["RAVI"].on = false;
-    dialog = openDialog();
-    ASSERT_TRUE(dialog);
-    ok(dialog)->click();
-    processEvents();
-    EXPECT_EQ(desktop.calls, (QStringList{"on", "off"}));
+        raviWants(false);
+        dialog = openDialog();
+        ASSERT_TRUE(dialog);
+        ok(dialog)->click();
+        processEvents();
+        EXPECT_EQ(desktop.calls, (QStringList{"on", "off"}));
+    }
 }
 
 TEST_F(ReminderDialogTest, ASettingThatCannotBeKeptIsTold)

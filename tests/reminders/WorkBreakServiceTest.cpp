@@ -29,6 +29,9 @@ protected:
         return {clock, idle, notifications, [this] { return quiet; },
             [this](const QString& user, const BreakOffer& offer) {
                 started.append({user, offer});
+            },
+            [this](const QString& user, const WorkBreakEvent& event) {
+                noted.append({user, event});
             }};
     }
 
@@ -46,6 +49,7 @@ protected:
     RecordedNotifications notifications;
     Quiet quiet;
     QList<std::pair<QString, BreakOffer>> started;
+    QList<std::pair<QString, WorkBreakEvent>> noted;
     WorkBreakService service{parts()};
 };
 
@@ -69,6 +73,8 @@ TEST_F(WorkBreakServiceTest, OffersTheBreakDueWithItsSessionAndStartPlaysIt)
     asked.answered(asked.choices[0].key);
     const QList<std::pair<QString, BreakOffer>> relief{{"ASHA", {BreakOffer::Kind::Relief, 5}}};
     EXPECT_EQ(started, relief);
+    EXPECT_EQ(WorkBreakService::offerHeading(started[0].second),
+        "Office - Relief in 5 Minutes (Audio Only)");
     // The count starts again from the start of the break.
     workUntil(monday(10, 38));
     EXPECT_EQ(notifications.asked.size(), 1);
@@ -130,6 +136,43 @@ TEST_F(WorkBreakServiceTest, QuietWhileHeldBackAndNoTimerWhileAway)
     clock.set(monday(19));
     service.look();
     EXPECT_EQ(service.nextLook(), QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+}
+
+TEST_F(WorkBreakServiceTest, EachOfferSkipStartAndNaturalBreakIsNotedWhenItHappens)
+{
+    service.setUsers({{"ASHA", weekdays()}});
+    clock.set(monday(9));
+    workUntil(monday(9, 51));
+    ASSERT_EQ(notifications.asked.size(), 1);
+    const QDateTime firstOffer = clock.now();
+    clock.set(firstOffer.addSecs(30));
+    notifications.asked[0].answered("skip");
+    workUntil(monday(10, 45));
+    ASSERT_EQ(notifications.asked.size(), 2);
+    const QDateTime secondOffer = clock.now();
+    notifications.asked[1].answered("later");
+    workUntil(secondOffer.addSecs(12 * 60));
+    ASSERT_EQ(notifications.asked.size(), 3);
+    const QDateTime thirdOffer = clock.now();
+    notifications.asked[2].answered("start");
+    // Away at the next look for ten minutes, longer than the break: a natural break on the
+    // return.
+    const QDateTime away = thirdOffer.addSecs(180);
+    idle.said = Presence{0, true};
+    clock.set(away);
+    service.look();
+    idle.said = Presence{0, false};
+    clock.set(away.addSecs(600));
+    service.look();
+
+    using Noted = std::pair<QString, WorkBreakEvent>;
+    const QList<Noted> expected{{"ASHA", {firstOffer, BreakKind::Offered}},
+        {"ASHA", {firstOffer.addSecs(30), BreakKind::Skipped}},
+        {"ASHA", {secondOffer, BreakKind::Offered}},
+        {"ASHA", {thirdOffer, BreakKind::Offered}},
+        {"ASHA", {thirdOffer, BreakKind::Taken}},
+        {"ASHA", {away.addSecs(600), BreakKind::Natural}}};
+    EXPECT_EQ(noted, expected);
 }
 
 TEST_F(WorkBreakServiceTest, ChangedSettingsCountAtOnceAndAUserTurnedOffIsNotOffered)
