@@ -12,6 +12,7 @@
 #include "controls/DisplayMetrics.h"
 #include "controls/InterfaceFont.h"
 #include "core/CommandLine.h"
+#include "core/Translation.h"
 #include "desktop/Clock.h"
 #include "desktop/EndOnTermination.h"
 #include "desktop/ReminderDesktop.h"
@@ -51,6 +52,8 @@ extern "C" Q_DECL_EXPORT int pravantaWindowMain(int argc, char* argv[], const Co
     ScreenMetrics display;
     SystemClock clock;
     MessageBoxDialogs dialogs;
+    // Every text in the desktop's language where the program has a translation for it.
+    const Translation translation(QCoreApplication::applicationDirPath());
     // The browser and the media players come from plugins beside the program, loaded when a
     // screen first needs one. They find course files in the program folder, as AppPath will.
     const QString programFolder = QCoreApplication::applicationDirPath();

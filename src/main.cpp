@@ -1,18 +1,24 @@
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 
 #include "core/CommandLine.h"
+#include "core/Translation.h"
 #include "reminders/BackgroundReminders.h"
 
 namespace {
+QString programFolder()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
 // The program with its windows is a library beside this executable: the background reminders
 // never load it, nor the graphical libraries it stands on.
 int runWindows(int argc, char* argv[], const CommandLine& command)
 {
-    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    const QString path = folder + QStringLiteral("/" PRAVANTA_WINDOW_LIBRARY);
+    const QString path = programFolder() + QStringLiteral("/" PRAVANTA_WINDOW_LIBRARY);
     if (!QFileInfo::exists(path)) {
         std::fprintf(stderr, "pravanta: cannot start: %s is missing\n", qPrintable(path));
         return 1;
@@ -37,12 +43,17 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     const CommandLine command = parseCommandLine(arguments);
-    if (!command.error.isEmpty()) {
-        std::fprintf(stderr, "pravanta: %s\nTry 'pravanta --help' for more information.\n",
-            qPrintable(command.error));
-        return 2;
-    }
-    if (command.help) {
+    if (!command.error.isEmpty() || command.help) {
+        // Answered in the desktop's language, which is read once an application exists.
+        const QCoreApplication application(argc, argv);
+        const Translation translation(programFolder());
+        const CommandLine translated = parseCommandLine(arguments);
+        if (!translated.error.isEmpty()) {
+            std::fprintf(stderr, "pravanta: %s\n%s\n", qPrintable(translated.error),
+                qPrintable(QCoreApplication::translate(
+                    "CommandLine", "Try 'pravanta --help' for more information.")));
+            return 2;
+        }
         std::fputs(qPrintable(commandLineHelp(QStringLiteral("pravanta"))), stdout);
         return 0;
     }

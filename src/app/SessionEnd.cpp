@@ -1,5 +1,7 @@
 #include "app/SessionEnd.h"
 
+#include <QCoreApplication>
+
 #include "app/Forms.h"
 #include "controls/Dialogs.h"
 
@@ -10,13 +12,17 @@ Dialogs::Message questionFor(SessionEnd where)
     using I = Dialogs::Icon;
     switch (where) {
     case SessionEnd::LoginEscape:
-        return {QString(), QStringLiteral("End Pravanta Session?"), B::OkCancel, I::None, 1};
+        return {QString(), QCoreApplication::translate("SessionEnd", "End Pravanta Session?"),
+            B::OkCancel, I::None, 1};
     case SessionEnd::HomeEscape:
-        return {QStringLiteral("This will end the Pravanta Session."),
-            QStringLiteral("End Pravanta Session?"), B::OkCancel, I::None, 1};
+        return {QCoreApplication::translate("SessionEnd", "This will end the Pravanta Session."),
+            QCoreApplication::translate("SessionEnd", "End Pravanta Session?"), B::OkCancel,
+            I::None, 1};
     case SessionEnd::DisclaimerRefused:
-        return {QStringLiteral("This will close the Pravanta Application."),
-            QStringLiteral("Close Pravanta?"), B::OkCancel, I::Critical, 2};
+        return {
+            QCoreApplication::translate("SessionEnd", "This will close the Pravanta Application."),
+            QCoreApplication::translate("SessionEnd", "Close Pravanta?"), B::OkCancel, I::Critical,
+            2};
     }
     return {};
 }

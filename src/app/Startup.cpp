@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include <QCoreApplication>
+
 #include "app/CoursePath.h"
 #include "app/Services.h"
 #include "app/frmSplash.h"
@@ -13,8 +15,9 @@ bool screenTooSmall(int widthTwips, int heightTwips)
 void CheckScreenResolution(Services& services)
 {
     if (screenTooSmall(services.display.widthTwips(), services.display.heightTwips())) {
-        services.dialogs.tell(QStringLiteral("You may not be able to see Pravanta properly unless "
-                                             "you set the resolution to 800 X 600 or higher."));
+        services.dialogs.tell(QCoreApplication::translate("Startup",
+            "You may not be able to see Pravanta properly unless "
+            "you set the resolution to 800 X 600 or higher."));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/frmAbout.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -29,20 +30,20 @@ constexpr qsizetype kValueBuffer = 1024;
 using namespace designRows;
 // clang-format off
 constexpr ControlDesign kDesign[] = {
-    picture("picIcon", {240, 240, 960, 960}, "splash").spoken("Pravanta"),
+    picture("picIcon", {240, 240, 960, 960}, "splash").spoken(QT_TRANSLATE_NOOP("frmAbout", "Pravanta")),
     label("lblTitle", {1440, 240, 4560, 480}),
     label("lblVersion", {1440, 780, 4560, 300}),
     label("lblDescription", {1440, 1140, 4560, 1080},
-        "Made by the Pravanta team for your own practice at home.\nPravanta enables the Yoga "
+        QT_TRANSLATE_NOOP("frmAbout", "Made by the Pravanta team for your own practice at home.\nPravanta enables the Yoga "
         "Training courses to be played on the Personal Computer. You can get the rich multimedia "
-        "experience."),
+        "experience.")),
     label("lblDisclaimer", {240, 2460, 4200, 1020},
-        "Warning: this program is protected by copyright law. Copying or distributing it, or any "
-        "part of it, without permission is not allowed."),
+        QT_TRANSLATE_NOOP("frmAbout", "Warning: this program is protected by copyright law. Copying or distributing it, or any "
+        "part of it, without permission is not allowed.")),
     // A screen reader names a button by its caption and reads the tooltip as its help.
-    button("cmdOK", {4680, 2460, 1320, 375}, "OK").tip("Click To Exit.").spoken("OK"),
-    button("cmdSysInfo", {4680, 2940, 1320, 375}, "&System Info...")
-        .tip("Click To See The system Information.").spoken("System Info..."),
+    button("cmdOK", {4680, 2460, 1320, 375}, QT_TRANSLATE_NOOP("frmAbout", "OK")).tip(QT_TRANSLATE_NOOP("frmAbout", "Click To Exit.")).spoken(QT_TRANSLATE_NOOP("frmAbout", "OK")),
+    button("cmdSysInfo", {4680, 2940, 1320, 375}, QT_TRANSLATE_NOOP("frmAbout", "&System Info..."))
+        .tip(QT_TRANSLATE_NOOP("frmAbout", "Click To See The system Information.")).spoken(QT_TRANSLATE_NOOP("frmAbout", "System Info...")),
 };
 // clang-format on
 } // namespace
@@ -87,11 +88,9 @@ void frmAbout::createControls(QWidget* window)
 
 void frmAbout::Form_Load()
 {
-    window()->setWindowTitle(QStringLiteral("About ") + kTitle);
-    ui_.lblVersion->setText(QStringLiteral("Version %1.%2.%3")
-                                .arg(kVersion.major)
-                                .arg(kVersion.minor)
-                                .arg(kVersion.revision));
+    window()->setWindowTitle(tr("About %1").arg(kTitle));
+    ui_.lblVersion->setText(
+        tr("Version %1.%2.%3").arg(kVersion.major).arg(kVersion.minor).arg(kVersion.revision));
     ui_.lblTitle->setText(kTitle);
 }
 
@@ -131,8 +130,7 @@ void frmAbout::StartSysInfo()
         }
     }
     if (!found || !starter_.start(program)) {
-        services_.dialogs.tell(
-            QStringLiteral("System Information Is Unavailable At This Time"), window());
+        services_.dialogs.tell(tr("System Information Is Unavailable At This Time"), window());
     }
 }
 
@@ -165,7 +163,8 @@ bool frmAbout::GetKeyValue(
 
 void offerAboutBox(QWidget* window, Forms& forms)
 {
-    auto* about = new QAction(QStringLiteral("About ") + kTitle, window);
+    auto* about =
+        new QAction(QCoreApplication::translate("frmAbout", "About %1").arg(kTitle), window);
     QObject::connect(about, &QAction::triggered, window,
         [&forms] { forms.showModal(QString::fromLatin1(frmAbout::kName)); });
     window->addAction(about);

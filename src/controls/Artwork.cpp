@@ -1,5 +1,6 @@
 #include "controls/Artwork.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -83,7 +84,7 @@ void paintSplash(QPainter& p, const QRectF& r)
     subtitle.setPixelSize(static_cast<int>(r.height() * 0.045));
     p.setFont(subtitle);
     p.drawText(QRectF(r.left(), r.top() + r.height() * 0.8, r.width(), r.height() * 0.12),
-        Qt::AlignCenter, QStringLiteral("Yoga for stress management"));
+        Qt::AlignCenter, QCoreApplication::translate("artwork", "Yoga for stress management"));
 }
 // The login screen's backdrop: the product artwork on the left, a quiet field for the controls.
 void paintLogin(QPainter& p, const QRectF& r)
@@ -108,7 +109,7 @@ void paintLogin(QPainter& p, const QRectF& r)
     p.setFont(subtitle);
     p.drawText(QRectF(panel.left(), panel.top() + panel.height() * 0.22, panel.width(),
                    panel.height() * 0.08),
-        Qt::AlignCenter, QStringLiteral("Yoga for stress management"));
+        Qt::AlignCenter, QCoreApplication::translate("artwork", "Yoga for stress management"));
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,16 +15,37 @@
 #include "controls/Twips.h"
 
 namespace {
-// What a screen reader announces: the name given for it, else the tooltip, else the caption.
-QString accessibleNameOf(const ControlDesign& row)
-{
-    for (const char* name : {row.accessibleName, row.toolTip, row.text}) {
-        if (*name) {
-            return QString::fromUtf8(name);
-        }
+// A row's words in the program's language, the screen's name being their context; a picture's
+// artwork name is no text.
+struct RowTexts {
+    RowTexts(const ControlDesign& row, const QByteArray& screen)
+        : text(row.kind == ControlDesign::Kind::Picture ? QString::fromUtf8(row.text)
+                                                        : translated(screen, row.text)),
+          toolTip(translated(screen, row.toolTip)),
+          accessibleName(translated(screen, row.accessibleName))
+    {
     }
-    return QString();
-}
+
+    static QString translated(const QByteArray& screen, const char* text)
+    {
+        return *text ? QCoreApplication::translate(screen.constData(), text) : QString();
+    }
+
+    // What a screen reader announces: the name given for it, else the tooltip, else the caption.
+    QString spoken() const
+    {
+        for (const QString& name : {accessibleName, toolTip, text}) {
+            if (!name.isEmpty()) {
+                return name;
+            }
+        }
+        return QString();
+    }
+
+    QString text;
+    QString toolTip;
+    QString accessibleName;
+};
 
 // A screen reader names a combo box by its value and finds what it is for through the label
 // that points at it; a combo box with no caption of its own gets an unseen one. The text field
@@ -39,9 +61,8 @@ void labelCombo(QComboBox* combo, const QString& name)
     }
 }
 
-QWidget* makeWidget(const ControlDesign& row, QWidget* parent)
+QWidget* makeWidget(const ControlDesign& row, const QString& text, QWidget* parent)
 {
-    const QString text = QString::fromUtf8(row.text);
     using Kind = ControlDesign::Kind;
     switch (row.kind) {
     case Kind::Picture:
@@ -94,27 +115,29 @@ DesignedControls::DesignedControls(QWidget* window, std::span<const ControlDesig
     const DisplayMetrics& display, HoverPair::Hover hover)
     : screen_(window->objectName())
 {
+    const QByteArray context = screen_.toUtf8();
     for (const ControlDesign& row : design) {
         QWidget* parent = window;
         if (*row.container) {
             parent = widgets_.value(QString::fromUtf8(row.container), window);
         }
         const QRectF place(row.left, row.top, row.width, row.height);
-        QWidget* widget = makeWidget(row, parent);
+        const RowTexts texts(row, context);
+        QWidget* widget = makeWidget(row, texts.text, parent);
         widget->setObjectName(QString::fromUtf8(row.name));
-        if (*row.toolTip) {
-            widget->setToolTip(QString::fromUtf8(row.toolTip));
+        if (!texts.toolTip.isEmpty()) {
+            widget->setToolTip(texts.toolTip);
         }
-        widget->setAccessibleName(accessibleNameOf(row));
-        if (row.kind == ControlDesign::Kind::ComboBox && *row.accessibleName) {
-            labelCombo(static_cast<QComboBox*>(widget), QString::fromUtf8(row.accessibleName));
+        widget->setAccessibleName(texts.spoken());
+        if (row.kind == ControlDesign::Kind::ComboBox && !texts.accessibleName.isEmpty()) {
+            labelCombo(static_cast<QComboBox*>(widget), texts.accessibleName);
         }
         twips::setGeometry(widget, place, display);
         widgets_.insert(widget->objectName(), widget);
         order_.append(widget);
 
         if (row.kind == ControlDesign::Kind::HoverPair) {
-            auto* twin = new PictureButton(QString::fromUtf8(row.text), true, parent);
+            auto* twin = new PictureButton(texts.text, true, parent);
             twin->setObjectName(QString::fromUtf8(row.twin));
             twin->setToolTip(widget->toolTip());
             twin->setAccessibleName(widget->accessibleName());

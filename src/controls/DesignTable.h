@@ -13,7 +13,9 @@
 class DisplayMetrics;
 
 // A screen's controls as designed: one row per control, in the screen's own order, with its
-// place in twips. A row of kind HoverPair makes both pictures of the pair: `name` is the normal
+// place in twips. Its words (captions, tips, spoken names) are written in English, each marked
+// `QT_TRANSLATE_NOOP("frmSomething", "...")` with the screen's name, and shown in the program's
+// language. A row of kind HoverPair makes both pictures of the pair: `name` is the normal
 // picture and `twin` its highlighted twin, at the same place.
 struct ControlDesign {
     enum class Kind { Picture, Label, TextBox, ComboBox, Option, Button, Frame, Line, HoverPair };

@@ -2,8 +2,14 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
+
 // The options Qt's application takes for itself from the command line (QGuiApplication's,
 // QApplication's and the X11 platform's), those with a value and those without. They are not
 // the program's: they are let through, left out of the help, and the window's application
@@ -18,9 +24,9 @@ constexpr const char* kQtOptionsWithoutValue[] = {
 struct Options {
     Options()
     {
-        parser.setApplicationDescription(
-            QStringLiteral("A coach for a personalised yoga practice for stress management.\n"
-                           "Without options it opens its windows."));
+        parser.setApplicationDescription(translated(QT_TRANSLATE_NOOP("CommandLine",
+            "A coach for a personalised yoga practice for stress management.\n"
+            "Without options it opens its windows.")));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions({reminders, user, program, help, version});
         for (const char* name : kQtOptionsWithValue) {
@@ -40,18 +46,20 @@ struct Options {
 
     QCommandLineParser parser;
     const QCommandLineOption reminders{QStringLiteral("reminders"),
-        QStringLiteral("Runs the background reminders, without a window, until nobody wants "
-                       "reminding.")};
+        translated(QT_TRANSLATE_NOOP("CommandLine",
+            "Runs the background reminders, without a window, until nobody wants reminding."))};
     const QCommandLineOption user{QStringLiteral("user"),
-        QStringLiteral("Opens with that user chosen on the login screen."), QStringLiteral("name")};
+        translated(
+            QT_TRANSLATE_NOOP("CommandLine", "Opens with that user chosen on the login screen.")),
+        translated(QT_TRANSLATE_NOOP("CommandLine", "name"))};
     const QCommandLineOption program{QStringLiteral("program"),
-        QStringLiteral("With --reminders: the program a reminder's action starts (this one by "
-                       "default)."),
-        QStringLiteral("path")};
-    const QCommandLineOption help{
-        {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")};
-    const QCommandLineOption version{
-        {QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Shows the version.")};
+        translated(QT_TRANSLATE_NOOP("CommandLine",
+            "With --reminders: the program a reminder's action starts (this one by default).")),
+        translated(QT_TRANSLATE_NOOP("CommandLine", "path"))};
+    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+        translated(QT_TRANSLATE_NOOP("CommandLine", "Shows this help."))};
+    const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+        translated(QT_TRANSLATE_NOOP("CommandLine", "Shows the version."))};
 };
 } // namespace
 
@@ -69,7 +77,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return line;
     }
     if (const QStringList others = parser.positionalArguments(); !others.isEmpty()) {
-        line.error = QStringLiteral("Unexpected argument '%1'.").arg(others.first());
+        line.error = translated(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
+                         .arg(others.first());
         return line;
     }
     line.reminders = parser.isSet(options.reminders);
@@ -85,7 +94,8 @@ QString commandLineHelp(const QString& programName)
     // The parser's own usage line names the running application, which the executable does not
     // make before it knows what it is asked: the line is written here.
     QString text = Options().parser.helpText();
-    text.replace(0, text.indexOf(u'\n'), QStringLiteral("Usage: %1 [options]").arg(programName));
+    text.replace(0, text.indexOf(u'\n'),
+        translated(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(programName));
     return text;
 }
 

@@ -10,11 +10,11 @@ QString practiceOf(int technique, int code)
     // Relaxation to Meditation are practised whole; the program's postures by repetitions, the
     // two held postures by seconds.
     if (code != 100 && technique < Technique::Tadasana) {
-        return QStringLiteral("Allowed.");
+        return QStringLiteral(QT_TRANSLATE_NOOP("LevelCodes", "Allowed."));
     }
     const bool held = technique == Technique::Trikonasana || technique == Technique::Veerasana;
     const QString text = levelText(code, held ? Practice::Seconds : Practice::Repetitions);
-    return text.isEmpty() ? QStringLiteral("Allowed.") : text;
+    return text.isEmpty() ? QStringLiteral(QT_TRANSLATE_NOOP("LevelCodes", "Allowed.")) : text;
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "home/frmFurtherProgram.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
@@ -17,7 +18,7 @@ using namespace designRows;
 // clang-format off
 constexpr ControlDesign kDesign[] = {
     label("lblUser", {240, 180, 6120, 300}),
-    button("cmdClose", {5160, 5940, 1200, 420}, "Close"),
+    button("cmdClose", {5160, 5940, 1200, 420}, QT_TRANSLATE_NOOP("frmFurtherProgram", "Close")),
 };
 // clang-format on
 
@@ -31,7 +32,7 @@ frmFurtherProgram::frmFurtherProgram(Forms& forms, Services& services)
 
 void frmFurtherProgram::createControls(QWidget* window)
 {
-    window->setWindowTitle(QStringLiteral("Further Program"));
+    window->setWindowTitle(tr("Further Program"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
 
@@ -54,6 +55,8 @@ void frmFurtherProgram::Form_Activate()
     ui_.lblUser->setText(tr("The whole program of %1").arg(services_.session.CurrentUserName));
     ui_.lstProgram->clear();
     for (const FurtherProgramRow& row : furtherProgram(services_.session)) {
-        ui_.lstProgram->addTopLevelItem(new QTreeWidgetItem({row.technique, row.practice}));
+        // The practice is kept in English, as the prescription keeps it, and shown translated.
+        ui_.lstProgram->addTopLevelItem(new QTreeWidgetItem({row.technique,
+            QCoreApplication::translate("LevelCodes", row.practice.toUtf8().constData())}));
     }
 }

@@ -22,26 +22,26 @@ using namespace designRows;
 // clang-format off
 constexpr ControlDesign kDesign[] = {
     picture("Image1", {0, 0, kWidth, kHeight}, "backdrop"),
-    label("lblTopImages", {8400, 700, 3240, 240}, "Help             Credits           Exit"),
-    pair("imghelp", "imgHelpOvr", {8400, 240, 1000, 400}, "Help"),
-    pair("imgCredits", "imgCreditsOvr", {9480, 240, 1000, 400}, "Credits"),
-    pair("imgExit", "imgExitOvr", {10560, 240, 1000, 400}, "Exit"),
-    pair("imgHome", "imgHomeOvr", {240, 1200, 1700, 450}, "Home"),
-    pair("imgYoga", "imgYogaOvr", {240, 1800, 1700, 450}, "Yoga"),
-    pair("imgPProgram", "imgPProgramOvr", {240, 2400, 1700, 450}, "Personal Program"),
-    pair("imgPracticeSession", "imgPracticeSessionOvr", {240, 3000, 1700, 450}, "Practice Sessions"),
-    pair("imgFurtherProgram", "imgFurtherProgramOvr", {240, 3600, 1700, 450}, "Further Program"),
-    pair("imgProgress", "imgProgressOvr", {240, 4200, 1700, 450}, "My Progress")
-        .tip("See the days and minutes you have practised and the day of your schedule.")
-        .spoken("My Progress"),
-    button("imgMusicOn", {240, 5160, 1700, 450}, "Music: On").tip("Background Music Off."),
-    button("imgMusicOff", {240, 5160, 1700, 450}, "Music: Off").tip("Background Music On."),
-    button("cmdMusicOn", {240, 5700, 800, 360}, "On").spoken("Music on"),
-    button("cmdMusicOff", {1140, 5700, 800, 360}, "Off").spoken("Music off"),
-    label("lblVolume", {240, 6180, 1700, 240}, "Volume"),
+    label("lblTopImages", {8400, 700, 3240, 240}, QT_TRANSLATE_NOOP("frmWelcome", "Help             Credits           Exit")),
+    pair("imghelp", "imgHelpOvr", {8400, 240, 1000, 400}, QT_TRANSLATE_NOOP("frmWelcome", "Help")),
+    pair("imgCredits", "imgCreditsOvr", {9480, 240, 1000, 400}, QT_TRANSLATE_NOOP("frmWelcome", "Credits")),
+    pair("imgExit", "imgExitOvr", {10560, 240, 1000, 400}, QT_TRANSLATE_NOOP("frmWelcome", "Exit")),
+    pair("imgHome", "imgHomeOvr", {240, 1200, 1700, 450}, QT_TRANSLATE_NOOP("frmWelcome", "Home")),
+    pair("imgYoga", "imgYogaOvr", {240, 1800, 1700, 450}, QT_TRANSLATE_NOOP("frmWelcome", "Yoga")),
+    pair("imgPProgram", "imgPProgramOvr", {240, 2400, 1700, 450}, QT_TRANSLATE_NOOP("frmWelcome", "Personal Program")),
+    pair("imgPracticeSession", "imgPracticeSessionOvr", {240, 3000, 1700, 450}, QT_TRANSLATE_NOOP("frmWelcome", "Practice Sessions")),
+    pair("imgFurtherProgram", "imgFurtherProgramOvr", {240, 3600, 1700, 450}, QT_TRANSLATE_NOOP("frmWelcome", "Further Program")),
+    pair("imgProgress", "imgProgressOvr", {240, 4200, 1700, 450}, QT_TRANSLATE_NOOP("frmWelcome", "My Progress"))
+        .tip(QT_TRANSLATE_NOOP("frmWelcome", "See the days and minutes you have practised and the day of your schedule."))
+        .spoken(QT_TRANSLATE_NOOP("frmWelcome", "My Progress")),
+    button("imgMusicOn", {240, 5160, 1700, 450}, QT_TRANSLATE_NOOP("frmWelcome", "Music: On")).tip(QT_TRANSLATE_NOOP("frmWelcome", "Background Music Off.")),
+    button("imgMusicOff", {240, 5160, 1700, 450}, QT_TRANSLATE_NOOP("frmWelcome", "Music: Off")).tip(QT_TRANSLATE_NOOP("frmWelcome", "Background Music On.")),
+    button("cmdMusicOn", {240, 5700, 800, 360}, QT_TRANSLATE_NOOP("frmWelcome", "On")).spoken(QT_TRANSLATE_NOOP("frmWelcome", "Music on")),
+    button("cmdMusicOff", {1140, 5700, 800, 360}, QT_TRANSLATE_NOOP("frmWelcome", "Off")).spoken(QT_TRANSLATE_NOOP("frmWelcome", "Music off")),
+    label("lblVolume", {240, 6180, 1700, 240}, QT_TRANSLATE_NOOP("frmWelcome", "Volume")),
     // With large fonts on 800 x 600 it moves up beside Help and Credits: it ends short of them.
-    pair("imgURL", "imgURLOvr", {2520, 7620, 3300, 280}, "Web site"),
-    pair("imgCopyRight", "imgCopyRightOv", {9540, 7620, 2100, 400}, "About Pravanta and its makers"),
+    pair("imgURL", "imgURLOvr", {2520, 7620, 3300, 280}, QT_TRANSLATE_NOOP("frmWelcome", "Web site")),
+    pair("imgCopyRight", "imgCopyRightOv", {9540, 7620, 2100, 400}, QT_TRANSLATE_NOOP("frmWelcome", "About Pravanta and its makers")),
 };
 // clang-format on
 
@@ -61,7 +61,7 @@ frmWelcome::frmWelcome(Forms& forms, Services& services)
 
 void frmWelcome::createControls(QWidget* window)
 {
-    window->setWindowTitle(QStringLiteral("Welcome"));
+    window->setWindowTitle(tr("Welcome"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
 
@@ -286,7 +286,7 @@ void frmWelcome::imgYogaOvr_Click()
 void frmWelcome::imgPProgramOvr_Click()
 {
     if (services_.session.CurrentUserName.isEmpty()) {
-        services_.dialogs.tell(QStringLiteral("Please register as new user first."), window());
+        services_.dialogs.tell(tr("Please register as new user first."), window());
         return;
     }
     closeScreens({screens::frmPracticeSession, screens::frmAsanaVideo});
@@ -296,7 +296,7 @@ void frmWelcome::imgPProgramOvr_Click()
 void frmWelcome::imgPracticeSessionOvr_Click()
 {
     if (services_.session.CurrentUserName.isEmpty()) {
-        services_.dialogs.tell(QStringLiteral("Please register as new user first."), window());
+        services_.dialogs.tell(tr("Please register as new user first."), window());
         return;
     }
     closeScreens({screens::frmPProgram, screens::frmAsanaVideo});
@@ -308,12 +308,11 @@ void frmWelcome::imgFurtherProgramOvr_Click()
     const Session& session = services_.session;
     if (session.CurrentUserName.isEmpty()) {
         services_.dialogs.tell(
-            QStringLiteral("Please select the UserName from User login or Register as New user."),
-            window());
+            tr("Please select the UserName from User login or Register as New user."), window());
         return;
     }
     if (!session.MedicalDetailsSaved) {
-        services_.dialogs.tell(QStringLiteral("Please Fill the Medical Details First."), window());
+        services_.dialogs.tell(tr("Please Fill the Medical Details First."), window());
         showAndFocus(screens::frmMedicalDetails);
         return;
     }
@@ -323,7 +322,7 @@ void frmWelcome::imgFurtherProgramOvr_Click()
 void frmWelcome::imgProgressOvr_Click()
 {
     if (services_.session.CurrentUserName.isEmpty()) {
-        services_.dialogs.tell(QStringLiteral("Please register as new user first."), window());
+        services_.dialogs.tell(tr("Please register as new user first."), window());
         return;
     }
     showAndFocus(screens::frmProgress);

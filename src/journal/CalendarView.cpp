@@ -79,7 +79,13 @@ void CalendarView::paintEvent(QPaintEvent*)
     // Room for the day names on the left, the months on top and the legend below, inside the
     // card's margin.
     const QRect inside = rect().adjusted(kCardMargin, kCardMargin, -kCardMargin, -kCardMargin);
-    const int left = inside.left() + metrics.horizontalAdvance(QStringLiteral("Wed ")) + 2;
+    const QStringList days = {
+        tr("Mon"), QString(), tr("Wed"), QString(), tr("Fri"), QString(), tr("Sun")};
+    int widest = 0;
+    for (const QString& day : days) {
+        widest = qMax(widest, metrics.horizontalAdvance(day + u' '));
+    }
+    const int left = inside.left() + widest + 2;
     const int top = inside.top() + line + 2;
     const int legend = line + 6;
     const int cell = qMax(4,
@@ -88,7 +94,6 @@ void CalendarView::paintEvent(QPaintEvent*)
     const int gap = qMax(2, cell / 6);
 
     painter.setPen(palette().windowText().color());
-    const QStringList days = {"Mon", "", "Wed", "", "Fri", "", "Sun"};
     for (int d = 0; d < 7; ++d) {
         painter.drawText(QRect(inside.left(), top + d * cell, left - inside.left(), cell),
             Qt::AlignVCenter, days[d]);

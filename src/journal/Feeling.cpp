@@ -1,20 +1,39 @@
 #include "journal/Feeling.h"
 
 #include <algorithm>
+#include <span>
+
+#include <QCoreApplication>
 
 namespace feeling {
-const QStringList& names()
+namespace {
+constexpr const char* kNames[] = {QT_TRANSLATE_NOOP("feeling", "Calm"),
+    QT_TRANSLATE_NOOP("feeling", "Relaxed"), QT_TRANSLATE_NOOP("feeling", "A little tense"),
+    QT_TRANSLATE_NOOP("feeling", "Stressed"), QT_TRANSLATE_NOOP("feeling", "Very stressed")};
+constexpr const char* kTips[] = {QT_TRANSLATE_NOOP("feeling", "1: I feel calm."),
+    QT_TRANSLATE_NOOP("feeling", "2: I feel mostly relaxed."),
+    QT_TRANSLATE_NOOP("feeling", "3: I feel a little tense."),
+    QT_TRANSLATE_NOOP("feeling", "4: I feel stressed."),
+    QT_TRANSLATE_NOOP("feeling", "5: I feel very stressed.")};
+
+QStringList translated(std::span<const char* const> texts)
 {
-    static const QStringList names = {
-        "Calm", "Relaxed", "A little tense", "Stressed", "Very stressed"};
-    return names;
+    QStringList all;
+    for (const char* text : texts) {
+        all << QCoreApplication::translate("feeling", text);
+    }
+    return all;
+}
+} // namespace
+
+QStringList names()
+{
+    return translated(kNames);
 }
 
-const QStringList& tips()
+QStringList tips()
 {
-    static const QStringList tips = {"1: I feel calm.", "2: I feel mostly relaxed.",
-        "3: I feel a little tense.", "4: I feel stressed.", "5: I feel very stressed."};
-    return tips;
+    return translated(kTips);
 }
 
 bool asked(AccountStore& accounts, const QString& userName)
@@ -49,16 +68,16 @@ QList<JournalEntry> trend(const QList<JournalEntry>& newestFirst)
 QString trendText(const QList<JournalEntry>& trend)
 {
     if (trend.isEmpty()) {
-        return QStringLiteral("No ratings yet.");
+        return QCoreApplication::translate("feeling", "No ratings yet.");
     }
     QStringList lines;
     for (const JournalEntry& entry : trend) {
         QStringList answers;
         if (given(entry.feelBefore) > 0) {
-            answers << QStringLiteral("%1 before").arg(entry.feelBefore);
+            answers << QCoreApplication::translate("feeling", "%1 before").arg(entry.feelBefore);
         }
         if (given(entry.feelAfter) > 0) {
-            answers << QStringLiteral("%1 after").arg(entry.feelAfter);
+            answers << QCoreApplication::translate("feeling", "%1 after").arg(entry.feelAfter);
         }
         lines << QStringLiteral("%1: %2").arg(
             entry.startedAt.date().toString(QStringLiteral("MMM d")), answers.join(u", "));

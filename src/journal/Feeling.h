@@ -19,8 +19,8 @@ inline const QString kAskPreference = QStringLiteral("AskFeeling");
 enum class When { Before, After };
 
 // The name of each rating, calm first, and what each means.
-const QStringList& names();
-const QStringList& tips();
+QStringList names();
+QStringList tips();
 
 // Whether `userName` is asked: somebody practising (not an empty name) who has not turned it off.
 bool asked(AccountStore& accounts, const QString& userName);

@@ -1,5 +1,6 @@
 #include "journal/FeelingChoices.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,8 +9,9 @@
 namespace {
 QString questionText(feeling::When when)
 {
-    return when == feeling::When::Before ? QStringLiteral("How do you feel as you begin?")
-                                         : QStringLiteral("How do you feel now?");
+    return when == feeling::When::Before
+        ? QCoreApplication::translate("FeelingChoices", "How do you feel as you begin?")
+        : QCoreApplication::translate("FeelingChoices", "How do you feel now?");
 }
 } // namespace
 
@@ -17,7 +19,7 @@ FeelingChoices::FeelingChoices(QWidget* parent, Room room)
     : QWidget(parent), question_(new QLabel(this))
 {
     setObjectName(QStringLiteral("feelingChoices"));
-    setAccessibleName(QStringLiteral("How do you feel?"));
+    setAccessibleName(tr("How do you feel?"));
     const bool row = room == Room::Row;
     // In a row: the question, the five choices with "Not now", their scale; in a window the
     // question above the choices and the scale under them.
@@ -48,10 +50,10 @@ FeelingChoices::FeelingChoices(QWidget* parent, Room room)
             emit chosen(rating);
         });
     }
-    auto* later = new QPushButton(row ? QStringLiteral("\u2715") : QStringLiteral("Not now"), this);
+    auto* later = new QPushButton(row ? QStringLiteral("\u2715") : tr("Not now"), this);
     later->setObjectName(QStringLiteral("cmdFeelingLater"));
-    later->setAccessibleName(QStringLiteral("Not now"));
-    later->setToolTip(QStringLiteral("Leave the question unanswered."));
+    later->setAccessibleName(tr("Not now"));
+    later->setToolTip(tr("Leave the question unanswered."));
     later->setFocusPolicy(Qt::TabFocus);
     later->setFixedWidth(row ? later->fontMetrics().height() * 2
                              : later->fontMetrics().horizontalAdvance(later->text()) +
@@ -61,7 +63,7 @@ FeelingChoices::FeelingChoices(QWidget* parent, Room room)
         hide();
         emit dismissed();
     });
-    auto* scale = new QLabel(QStringLiteral("1 calm \u2026 5 very stressed"), this);
+    auto* scale = new QLabel(tr("1 calm \u2026 5 very stressed"), this);
     scale->setObjectName(QStringLiteral("lblFeelingScale"));
     if (row) {
         scale->setContentsMargins(8, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "app/ProgramRecord.h"
@@ -122,11 +123,12 @@ QString PracticeCalendar::describe() const
                 total += seconds;
             }
         }
-        lines << QStringLiteral("Week of %1: %2")
+        lines << QCoreApplication::translate("Progress", "Week of %1: %2")
                      .arg(monday.toString(u"d MMM yyyy"),
-                         practised.isEmpty() ? QStringLiteral("no practice")
-                                             : QStringLiteral("%1; %2").arg(
-                                                   spokenDuration(total), practised.join(u", ")));
+                         practised.isEmpty()
+                             ? QCoreApplication::translate("Progress", "no practice")
+                             : QStringLiteral("%1; %2").arg(
+                                   spokenDuration(total), practised.join(u", ")));
     }
     return lines.join(u'\n');
 }
@@ -151,7 +153,8 @@ QList<ScheduleDay> scheduleDays(const Grid& schedule)
 
 QString ScheduleProgress::text() const
 {
-    return days > 0 ? QStringLiteral("Day %1 of %2").arg(day).arg(days) : QString();
+    return days > 0 ? QCoreApplication::translate("Progress", "Day %1 of %2").arg(day).arg(days)
+                    : QString();
 }
 
 ScheduleProgress scheduleProgress(
@@ -200,38 +203,43 @@ ScheduleProgress scheduleReached(Session session, JournalStore& journal, const Q
 
 QString shortDuration(int seconds)
 {
-    return seconds > 0 && seconds < 60 ? QStringLiteral("%1 sec").arg(seconds)
-                                       : QStringLiteral("%1 min").arg(minutesOf(seconds));
+    return seconds > 0 && seconds < 60
+        ? QCoreApplication::translate("Progress", "%1 sec").arg(seconds)
+        : QCoreApplication::translate("Progress", "%1 min").arg(minutesOf(seconds));
 }
 
 QString spokenDuration(int seconds)
 {
     const auto counted = [](int count, const char* one, const char* many) {
-        return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+        return QCoreApplication::translate("Progress", count == 1 ? one : many).arg(count);
     };
-    return seconds > 0 && seconds < 60 ? counted(seconds, "second", "seconds")
-                                       : counted(minutesOf(seconds), "minute", "minutes");
+    return seconds > 0 && seconds < 60
+        ? counted(seconds, QT_TRANSLATE_NOOP("Progress", "%1 second"),
+              QT_TRANSLATE_NOOP("Progress", "%1 seconds"))
+        : counted(minutesOf(seconds), QT_TRANSLATE_NOOP("Progress", "%1 minute"),
+              QT_TRANSLATE_NOOP("Progress", "%1 minutes"));
 }
 
 QString totalsText(const PracticeCalendar::Totals& totals)
 {
-    return QStringLiteral("%1 in %2 %3")
+    return QCoreApplication::translate("Progress", "%1 in %2 %3")
         .arg(shortDuration(totals.seconds))
         .arg(totals.practices)
-        .arg(totals.practices == 1 ? QStringLiteral("session") : QStringLiteral("sessions"));
+        .arg(totals.practices == 1 ? QCoreApplication::translate("Progress", "session")
+                                   : QCoreApplication::translate("Progress", "sessions"));
 }
 
 QString practiceName(const JournalEntry& entry)
 {
     switch (entry.kind) {
     case JournalEntry::Kind::Program:
-        return QStringLiteral("Personal program");
+        return QCoreApplication::translate("Progress", "Personal program");
     case JournalEntry::Kind::Technique:
-        return QStringLiteral("  %1 (in the program)").arg(entry.item);
+        return QCoreApplication::translate("Progress", "  %1 (in the program)").arg(entry.item);
     case JournalEntry::Kind::Relief:
-        return QStringLiteral("Relief session %1").arg(entry.item);
+        return QCoreApplication::translate("Progress", "Relief session %1").arg(entry.item);
     case JournalEntry::Kind::Prevention:
-        return QStringLiteral("Prevention session %1").arg(entry.item);
+        return QCoreApplication::translate("Progress", "Prevention session %1").arg(entry.item);
     }
     return entry.item;
 }
@@ -243,8 +251,9 @@ QString heardText(int seconds)
 
 QString outcomeText(JournalEntry::Outcome outcome)
 {
-    return outcome == JournalEntry::Outcome::Ended ? QStringLiteral("Played to the end")
-                                                   : QStringLiteral("Stopped");
+    return outcome == JournalEntry::Outcome::Ended
+        ? QCoreApplication::translate("Progress", "Played to the end")
+        : QCoreApplication::translate("Progress", "Stopped");
 }
 
 QString startedText(const QDateTime& startedAt)
@@ -257,7 +266,8 @@ QString scheduleText(const ScheduleProgress& progress)
     if (progress.days == 0) {
         return QString();
     }
-    return progress.allLearnt
-        ? QStringLiteral("Every technique of your schedule played to its end.")
-        : QStringLiteral("Next to learn: %1").arg(progress.next.join(QStringLiteral(", ")));
+    return progress.allLearnt ? QCoreApplication::translate("Progress",
+                                    "Every technique of your schedule played to its end.")
+                              : QCoreApplication::translate("Progress", "Next to learn: %1")
+                                    .arg(progress.next.join(QStringLiteral(", ")));
 }

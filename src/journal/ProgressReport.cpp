@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "journal/Feeling.h"
 #include "medical/AsanaNames.h"
 
@@ -65,7 +67,7 @@ std::pair<QStringList, QStringList> prescription(AccountStore& accounts, const Q
 void addNames(Rows& report, const QString& what, const QStringList& names)
 {
     if (names.isEmpty()) {
-        report.add({what, QStringLiteral("none")});
+        report.add({what, QCoreApplication::translate("ProgressReport", "none")});
         return;
     }
     for (qsizetype first = 0; first < names.size(); first += kNamesALine) {
@@ -78,16 +80,17 @@ Rows reportRows(const ProgressFigures& figures, AccountStore& accounts, JournalS
 {
     Rows report;
     const PracticeCalendar& calendar = figures.calendar;
-    report.add(
-        {QStringLiteral("Practice report of %1").arg(fullName(accounts, figures.userName))}, true);
-    report.add({QStringLiteral("User name"), figures.userName});
-    report.add({QStringLiteral("Period"),
-        QStringLiteral("%1 to %2 (the last %3 weeks)")
+    report.add({QCoreApplication::translate("ProgressReport", "Practice report of %1")
+                       .arg(fullName(accounts, figures.userName))},
+        true);
+    report.add({QCoreApplication::translate("ProgressReport", "User name"), figures.userName});
+    report.add({QCoreApplication::translate("ProgressReport", "Period"),
+        QCoreApplication::translate("ProgressReport", "%1 to %2 (the last %3 weeks)")
             .arg(calendar.first().toString(u"d MMMM yyyy"),
                 calendar.today().toString(u"d MMMM yyyy"))
             .arg(PracticeCalendar::kWeeks)});
 
-    report.heading(QStringLiteral("Practice"));
+    report.heading(QCoreApplication::translate("ProgressReport", "Practice"));
     PracticeCalendar::Totals all;
     int most = 0;
     for (int weeksAgo = 0; weeksAgo < PracticeCalendar::kWeeks; ++weeksAgo) {
@@ -96,30 +99,36 @@ Rows reportRows(const ProgressFigures& figures, AccountStore& accounts, JournalS
         all.practices += week.practices;
         most = std::max(most, week.seconds);
     }
-    report.add({QStringLiteral("This week"), totalsText(calendar.week(0))});
-    report.add({QStringLiteral("Last week"), totalsText(calendar.week(1))});
-    report.add({QStringLiteral("The %1 weeks").arg(PracticeCalendar::kWeeks), totalsText(all)});
-    report.add({QStringLiteral("Learning schedule"),
-        figures.schedule.days > 0 ? figures.schedule.text() : QStringLiteral("none yet")});
+    report.add(
+        {QCoreApplication::translate("ProgressReport", "This week"), totalsText(calendar.week(0))});
+    report.add(
+        {QCoreApplication::translate("ProgressReport", "Last week"), totalsText(calendar.week(1))});
+    report.add({QCoreApplication::translate("ProgressReport", "The %1 weeks")
+                    .arg(PracticeCalendar::kWeeks),
+        totalsText(all)});
+    report.add({QCoreApplication::translate("ProgressReport", "Learning schedule"),
+        figures.schedule.days > 0 ? figures.schedule.text()
+                                  : QCoreApplication::translate("ProgressReport", "none yet")});
     report.add({QString(), scheduleText(figures.schedule)});
 
     // To the second: a week of 37 seconds and one of 81 draw bars of their own lengths.
-    report.heading(QStringLiteral("Time each week"));
+    report.heading(QCoreApplication::translate("ProgressReport", "Time each week"));
     for (int weeksAgo = PracticeCalendar::kWeeks - 1; weeksAgo >= 0; --weeksAgo) {
         const PracticeCalendar::Totals week = calendar.week(weeksAgo);
         const int bar = most > 0 ? (week.seconds * kLongestBar + most - 1) / most : 0;
-        report.add({QStringLiteral("Week of %1")
+        report.add({QCoreApplication::translate("ProgressReport", "Week of %1")
                         .arg(calendar.today()
                                  .addDays(1 - calendar.today().dayOfWeek() - 7 * weeksAgo)
                                  .toString(u"d MMM yyyy")),
             QString(bar, QChar(0x2588)), shortDuration(week.seconds)});
     }
 
-    report.heading(QStringLiteral("How stressed, before and after (1 calm to 5 very stressed)"));
+    report.heading(QCoreApplication::translate(
+        "ProgressReport", "How stressed, before and after (1 calm to 5 very stressed)"));
     const QList<JournalEntry> rated =
         feeling::trend(journal.latestRated(figures.userName, kRatings));
     if (rated.isEmpty()) {
-        report.add({QStringLiteral("No ratings yet.")});
+        report.add({QCoreApplication::translate("ProgressReport", "No ratings yet.")});
     }
     // Before / after, a dash for a question not answered.
     const auto answer = [](int rating) {
@@ -130,16 +139,20 @@ Rows reportRows(const ProgressFigures& figures, AccountStore& accounts, JournalS
             QStringLiteral("%1 / %2").arg(answer(entry.feelBefore), answer(entry.feelAfter))});
     }
 
-    report.heading(QStringLiteral("The techniques of the personal program"));
+    report.heading(
+        QCoreApplication::translate("ProgressReport", "The techniques of the personal program"));
     const auto [allowed, barred] = prescription(accounts, figures.userName);
-    addNames(report, QStringLiteral("Allowed"), allowed);
-    addNames(report, QStringLiteral("Not allowed"), barred);
+    addNames(report, QCoreApplication::translate("ProgressReport", "Allowed"), allowed);
+    addNames(report, QCoreApplication::translate("ProgressReport", "Not allowed"), barred);
 
     // Every program and session the totals count, newest first, each once: the techniques of a
     // program are within its time.
-    report.heading(QStringLiteral("The practices of the %1 weeks").arg(PracticeCalendar::kWeeks));
-    report.add({QStringLiteral("Started"), QStringLiteral("Practice"), QStringLiteral("Heard"),
-                   QStringLiteral("Result")},
+    report.heading(QCoreApplication::translate("ProgressReport", "The practices of the %1 weeks")
+                       .arg(PracticeCalendar::kWeeks));
+    report.add({QCoreApplication::translate("ProgressReport", "Started"),
+                   QCoreApplication::translate("ProgressReport", "Practice"),
+                   QCoreApplication::translate("ProgressReport", "Heard"),
+                   QCoreApplication::translate("ProgressReport", "Result")},
         true);
     const QList<JournalEntry>& practices = calendar.practices();
     for (auto entry = practices.crbegin(); entry != practices.crend(); ++entry) {

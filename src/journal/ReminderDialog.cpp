@@ -1,6 +1,7 @@
 #include "journal/ReminderDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -20,12 +21,9 @@ namespace {
 const QTime kFirstTime(18, 0);
 } // namespace
 
-const QStringList& ReminderDialog::dayNames()
+QStringList ReminderDialog::dayNames()
 {
-    static const QStringList names = {QStringLiteral("Mon"), QStringLiteral("Tue"),
-        QStringLiteral("Wed"), QStringLiteral("Thu"), QStringLiteral("Fri"), QStringLiteral("Sat"),
-        QStringLiteral("Sun")};
-    return names;
+    return {tr("Mon"), tr("Tue"), tr("Wed"), tr("Thu"), tr("Fri"), tr("Sat"), tr("Sun")};
 }
 
 ReminderDialog::ReminderDialog(const ReminderSetting& setting, QWidget* parent) : QDialog(parent)
@@ -150,12 +148,13 @@ QString applyReminder(ReminderStore& reminders, ReminderDesktop* desktop, const 
     const ReminderSetting& setting)
 {
     if (!reminders.setReminder(userName, setting)) {
-        return QStringLiteral("The reminder could not be saved.");
+        return QCoreApplication::translate("ReminderDialog", "The reminder could not be saved.");
     }
     return desktopFollowsReminders(reminders, desktop)
         ? QString()
-        : QStringLiteral("The reminder is saved, but the desktop could not be set to start "
-                         "reminders when you log in.");
+        : QCoreApplication::translate("ReminderDialog",
+              "The reminder is saved, but the desktop could not be set to start "
+              "reminders when you log in.");
 }
 
 bool desktopFollowsReminders(ReminderStore& reminders, ReminderDesktop* desktop)

@@ -20,7 +20,7 @@ public:
     ReminderSetting setting() const;
 
     // The day boxes' labels, Monday first.
-    static const QStringList& dayNames();
+    static QStringList dayNames();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -265,15 +266,17 @@ std::variant<UserArchive, QString> read(const QByteArray& bytes)
     const QJsonObject file = document.object();
     if (error.error != QJsonParseError::NoError || !document.isObject() ||
         file.value(QLatin1String("format")).toString() != kFormat) {
-        return QStringLiteral("This file is not a Pravanta user file.");
+        return QCoreApplication::translate("UserFile", "This file is not a Pravanta user file.");
     }
     const QJsonValue version = file.value(QLatin1String("version"));
     if (!version.isDouble() || version.toDouble() < 1) {
-        return QStringLiteral("This user file is damaged: its version cannot be read.");
+        return QCoreApplication::translate(
+            "UserFile", "This user file is damaged: its version cannot be read.");
     }
     if (version.toDouble() > kVersion) {
-        return QStringLiteral("This user file was saved by a newer version of Pravanta and "
-                              "cannot be read by this one. Nothing has been changed.");
+        return QCoreApplication::translate("UserFile",
+            "This user file was saved by a newer version of Pravanta and "
+            "cannot be read by this one. Nothing has been changed.");
     }
     try {
         UserArchive archive;
@@ -308,8 +311,9 @@ std::variant<UserArchive, QString> read(const QByteArray& bytes)
         archive.workBreaks = workBreaksOf(file);
         return archive;
     } catch (const Damaged& damaged) {
-        return QStringLiteral("This user file is damaged (%1 cannot be read). Nothing has been "
-                              "changed.")
+        return QCoreApplication::translate("UserFile",
+            "This user file is damaged (%1 cannot be read). Nothing has been "
+            "changed.")
             .arg(damaged.what);
     }
 }

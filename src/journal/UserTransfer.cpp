@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -47,10 +48,12 @@ public:
             }
             if (!made_) {
                 made_ = true;
-                dialog_ = new QProgressDialog(
-                    QStringLiteral("Adding the practice journal of %1...").arg(userName), QString(),
-                    0, 100, owner_);
-                dialog_->setWindowTitle(QStringLiteral("Add a user from a file"));
+                dialog_ = new QProgressDialog(QCoreApplication::translate("UserTransfer",
+                                                  "Adding the practice journal of %1...")
+                                                  .arg(userName),
+                    QString(), 0, 100, owner_);
+                dialog_->setWindowTitle(
+                    QCoreApplication::translate("UserTransfer", "Add a user from a file"));
                 dialog_->setWindowModality(Qt::WindowModal);
                 dialog_->setCancelButton(nullptr);
                 dialog_->setAutoReset(false);
@@ -109,32 +112,40 @@ std::optional<UserFileStore::Outcome> addBesideRegistered(const Stores& stores, 
     UserArchive& archive, const std::function<QString(const UserRecord&)>& namesRefused,
     QWidget* owner)
 {
-    const QString title = QStringLiteral("Add a user from a file");
+    const QString title = QCoreApplication::translate("UserTransfer", "Add a user from a file");
     const QString registered = registeredName(stores.accounts, archive.user.userName);
-    QString question =
-        QStringLiteral("A user named %1 is already registered here. Replace that user, with all "
-                       "of their practice, by the one in the file, or add the one in the file "
-                       "under another name?")
-            .arg(registered);
+    QString question = QCoreApplication::translate("UserTransfer",
+        "A user named %1 is already registered here. Replace that user, with all "
+        "of their practice, by the one in the file, or add the one in the file "
+        "under another name?")
+                           .arg(registered);
     // A user file holds no reminder: replacing ends the one set here.
     if (stores.reminders.reminder(registered).on) {
-        question += QStringLiteral(" Replacing also turns off the practice reminder %1 has set.")
+        question += QCoreApplication::translate(
+            "UserTransfer", " Replacing also turns off the practice reminder %1 has set.")
                         .arg(registered);
     }
     const int choice = dialogs.chooseOne(title, question,
-        {QStringLiteral("Replace %1").arg(registered), QStringLiteral("Another name")},
-        {QStringLiteral("Needs the password of %1 as registered here.").arg(registered),
-            QStringLiteral("Keeps %1 and adds the user in the file under a name you choose.")
+        {QCoreApplication::translate("UserTransfer", "Replace %1").arg(registered),
+            QCoreApplication::translate("UserTransfer", "Another name")},
+        {QCoreApplication::translate("UserTransfer", "Needs the password of %1 as registered here.")
+                .arg(registered),
+            QCoreApplication::translate(
+                "UserTransfer", "Keeps %1 and adds the user in the file under a name you choose.")
                 .arg(registered)},
         owner);
     if (choice == 1) {
         const QString password = dialogs.askText(title,
-            QStringLiteral("The password of %1, as registered here:").arg(registered), true, owner);
+            QCoreApplication::translate("UserTransfer", "The password of %1, as registered here:")
+                .arg(registered),
+            true, owner);
         if (password.isEmpty()) {
             return std::nullopt;
         }
         if (!stores.accounts.checkPassword(registered, password)) {
-            dialogs.tell(QStringLiteral("The Password is not correct. Please try again."), owner);
+            dialogs.tell(QCoreApplication::translate(
+                             "UserTransfer", "The Password is not correct. Please try again."),
+                owner);
             return std::nullopt;
         }
         return stores.userFiles.restore(archive, true);
@@ -145,7 +156,9 @@ std::optional<UserFileStore::Outcome> addBesideRegistered(const Stores& stores, 
     for (;;) {
         UserArchive renamed = archive;
         renamed.user.userName = dialogs.askText(title,
-            QStringLiteral("The user name to add the user in the file under:"), false, owner);
+            QCoreApplication::translate(
+                "UserTransfer", "The user name to add the user in the file under:"),
+            false, owner);
         if (renamed.user.userName.isEmpty()) {
             return std::nullopt;
         }
@@ -159,8 +172,9 @@ std::optional<UserFileStore::Outcome> addBesideRegistered(const Stores& stores, 
             return outcome;
         }
         warn(dialogs,
-            QStringLiteral("The User Name %1 is already registered. Please choose another User "
-                           "Name.")
+            QCoreApplication::translate("UserTransfer",
+                "The User Name %1 is already registered. Please choose another User "
+                "Name.")
                 .arg(renamed.user.userName),
             owner);
     }
@@ -171,22 +185,26 @@ bool exportUser(UserFileStore& userFiles, Dialogs& dialogs, const QString& userN
 {
     const std::optional<UserArchive> archive = userFiles.archive(userName);
     if (!archive) {
-        warn(dialogs, QStringLiteral("Your data cannot be read from the list of registered users."),
+        warn(dialogs,
+            QCoreApplication::translate(
+                "UserTransfer", "Your data cannot be read from the list of registered users."),
             owner);
         return false;
     }
     const QString path = dialogs.chooseFile(Dialogs::FileUse::Save,
-        QStringLiteral("Save your data"), suggestedName(userName), kFilter, owner);
+        QCoreApplication::translate("UserTransfer", "Save your data"), suggestedName(userName),
+        kFilter, owner);
     if (path.isEmpty()) {
         return false;
     }
     // The file dialog asks before a file, or a link to one, is replaced; a link to nothing is
     // replaced as well (the file takes the link's place), and asked about the same way.
     if (const QFileInfo chosen(path); chosen.isSymLink() && !chosen.exists()) {
-        Dialogs::Message replace{
-            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(chosen.fileName()),
-            QStringLiteral("Save your data"), Dialogs::Buttons::YesNo, Dialogs::Icon::Exclamation,
-            2};
+        Dialogs::Message replace{QCoreApplication::translate("UserTransfer",
+                                     "%1 already exists.\nDo you want to replace it?")
+                                     .arg(chosen.fileName()),
+            QCoreApplication::translate("UserTransfer", "Save your data"), Dialogs::Buttons::YesNo,
+            Dialogs::Icon::Exclamation, 2};
         if (dialogs.ask(replace, owner) != Dialogs::Answer::Yes) {
             return false;
         }
@@ -195,21 +213,22 @@ bool exportUser(UserFileStore& userFiles, Dialogs& dialogs, const QString& userN
     // What this program writes it must read back.
     if (bytes.size() > userFile::kLargestFile) {
         warn(dialogs,
-            QStringLiteral("Your data is larger than a user file can hold, so it has not been "
-                           "saved."),
+            QCoreApplication::translate("UserTransfer",
+                "Your data is larger than a user file can hold, so it has not been "
+                "saved."),
             owner);
         return false;
     }
     // It holds health answers and the password's hash: readable by its owner alone.
     if (!wholeFile::write(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         warn(dialogs,
-            QStringLiteral("Your data could not be saved in %1.")
+            QCoreApplication::translate("UserTransfer", "Your data could not be saved in %1.")
                 .arg(QDir::toNativeSeparators(path)),
             owner);
         return false;
     }
-    dialogs.tell(
-        QStringLiteral("Your data has been saved in %1.").arg(QDir::toNativeSeparators(path)),
+    dialogs.tell(QCoreApplication::translate("UserTransfer", "Your data has been saved in %1.")
+                     .arg(QDir::toNativeSeparators(path)),
         owner);
     return true;
 }
@@ -219,7 +238,8 @@ QString importUser(AccountStore& accounts, ReminderStore& reminders, UserFileSto
     ReminderDesktop* desktop, const std::function<void(const QString&)>& added)
 {
     const QString path = dialogs.chooseFile(Dialogs::FileUse::Open,
-        QStringLiteral("Add a user from a file"), QDir::homePath(), kFilter, owner);
+        QCoreApplication::translate("UserTransfer", "Add a user from a file"), QDir::homePath(),
+        kFilter, owner);
     if (path.isEmpty()) {
         return QString();
     }
@@ -231,18 +251,22 @@ QString importUser(AccountStore& accounts, ReminderStore& reminders, UserFileSto
         break;
     case wholeFile::Read::Outcome::NotAFile:
         warn(dialogs,
-            QStringLiteral("%1 is not a file that can hold a Pravanta user, so it has not been "
-                           "read. Nothing has been changed.")
+            QCoreApplication::translate("UserTransfer",
+                "%1 is not a file that can hold a Pravanta user, so it has not been "
+                "read. Nothing has been changed.")
                 .arg(shown),
             owner);
         return QString();
     case wholeFile::Read::Outcome::Unreadable:
-        warn(dialogs, QStringLiteral("The file %1 cannot be read.").arg(shown), owner);
+        warn(dialogs,
+            QCoreApplication::translate("UserTransfer", "The file %1 cannot be read.").arg(shown),
+            owner);
         return QString();
     case wholeFile::Read::Outcome::TooLarge:
         warn(dialogs,
-            QStringLiteral("The file %1 is far larger than a Pravanta user file, so it has not "
-                           "been read. Nothing has been changed.")
+            QCoreApplication::translate("UserTransfer",
+                "The file %1 is far larger than a Pravanta user file, so it has not "
+                "been read. Nothing has been changed.")
                 .arg(shown),
             owner);
         return QString();
@@ -273,8 +297,9 @@ QString importUser(AccountStore& accounts, ReminderStore& reminders, UserFileSto
     const QString& name = archive.user.userName;
     if (*outcome != UserFileStore::Outcome::Saved) {
         warn(dialogs,
-            QStringLiteral("%1 could not be added: the list of registered users cannot be "
-                           "changed.")
+            QCoreApplication::translate("UserTransfer",
+                "%1 could not be added: the list of registered users cannot be "
+                "changed.")
                 .arg(name),
             owner);
         return QString();
@@ -284,8 +309,10 @@ QString importUser(AccountStore& accounts, ReminderStore& reminders, UserFileSto
     if (added) {
         added(name);
     }
-    dialogs.tell(
-        QStringLiteral("%1 has been added. Log in with the password of %1.").arg(name), owner);
+    dialogs.tell(QCoreApplication::translate(
+                     "UserTransfer", "%1 has been added. Log in with the password of %1.")
+                     .arg(name),
+        owner);
     return name;
 }
 

@@ -31,20 +31,20 @@ using namespace designRows;
 // clang-format off
 constexpr ControlDesign kDesign[] = {
     label("lblUser", {240, 240, 10320, 360}),
-    label("lblThisWeek", {6120, 720, 4440, 300}).spoken("This week"),
-    label("lblLastWeek", {6120, 1080, 4440, 300}).spoken("Last week"),
-    label("lblScheduleDay", {6120, 1560, 4440, 300}).spoken("Learning schedule"),
-    label("lblNext", {6120, 1920, 4440, 720}).spoken("Next to learn"),
-    label("lblStreak", {8400, 2760, 2160, 300}).spoken("Streak"),
-    label("lblLatest", {240, 3480, 6000, 300}, "Latest practices"),
-    button("cmdPrint", {240, 7800, 1320, 420}, "Print...")
-        .tip("Print this progress, or save it as a PDF file.").spoken("Print..."),
-    button("cmdExport", {1680, 7800, 1800, 420}, "Save my data...")
-        .tip("Save all your data in one file, to keep or to take to another computer.")
-        .spoken("Save my data..."),
-    button("cmdReminders", {3600, 7800, 1680, 420}, "Reminders...")
-        .tip("Be reminded to practise on the days and at the time you choose.").spoken("Reminders..."),
-    button("cmdClose", {9240, 7800, 1320, 420}, "Close"),
+    label("lblThisWeek", {6120, 720, 4440, 300}).spoken(QT_TRANSLATE_NOOP("frmProgress", "This week")),
+    label("lblLastWeek", {6120, 1080, 4440, 300}).spoken(QT_TRANSLATE_NOOP("frmProgress", "Last week")),
+    label("lblScheduleDay", {6120, 1560, 4440, 300}).spoken(QT_TRANSLATE_NOOP("frmProgress", "Learning schedule")),
+    label("lblNext", {6120, 1920, 4440, 720}).spoken(QT_TRANSLATE_NOOP("frmProgress", "Next to learn")),
+    label("lblStreak", {8400, 2760, 2160, 300}).spoken(QT_TRANSLATE_NOOP("frmProgress", "Streak")),
+    label("lblLatest", {240, 3480, 6000, 300}, QT_TRANSLATE_NOOP("frmProgress", "Latest practices")),
+    button("cmdPrint", {240, 7800, 1320, 420}, QT_TRANSLATE_NOOP("frmProgress", "Print..."))
+        .tip(QT_TRANSLATE_NOOP("frmProgress", "Print this progress, or save it as a PDF file.")).spoken(QT_TRANSLATE_NOOP("frmProgress", "Print...")),
+    button("cmdExport", {1680, 7800, 1800, 420}, QT_TRANSLATE_NOOP("frmProgress", "Save my data..."))
+        .tip(QT_TRANSLATE_NOOP("frmProgress", "Save all your data in one file, to keep or to take to another computer."))
+        .spoken(QT_TRANSLATE_NOOP("frmProgress", "Save my data...")),
+    button("cmdReminders", {3600, 7800, 1680, 420}, QT_TRANSLATE_NOOP("frmProgress", "Reminders..."))
+        .tip(QT_TRANSLATE_NOOP("frmProgress", "Be reminded to practise on the days and at the time you choose.")).spoken(QT_TRANSLATE_NOOP("frmProgress", "Reminders...")),
+    button("cmdClose", {9240, 7800, 1320, 420}, QT_TRANSLATE_NOOP("frmProgress", "Close")),
 };
 // clang-format on
 
@@ -66,7 +66,7 @@ frmProgress::frmProgress(Forms& forms, Services& services)
 
 void frmProgress::createControls(QWidget* window)
 {
-    window->setWindowTitle(QStringLiteral("Progress"));
+    window->setWindowTitle(tr("Progress"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     // Smaller, it would cut off its buttons.
     window->setMinimumSize(window->size());

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QLineEdit>
 
@@ -19,7 +20,7 @@ DetailForm::DetailForm(Forms& forms, Services& services, const char* name,
 
 void DetailForm::createControls(QWidget* window)
 {
-    window->setWindowTitle(QString::fromUtf8(design_.caption));
+    window->setWindowTitle(translated(design_.caption));
     twips::setWindowSize(window, design_.width, design_.height, services_.display);
     // The questions are laid out for an 8-point font.
     QFont font = window->font();
@@ -95,11 +96,15 @@ void DetailForm::FillCountLists()
     }
 }
 
+QString DetailForm::translated(const char* text) const
+{
+    return QCoreApplication::translate(name().toUtf8().constData(), text);
+}
+
 void DetailForm::scaleChanged(const QString& text)
 {
     if (takeScaleText(rules_, answer_, text) == ScaleChange::OverHundred) {
-        services_.dialogs.tell(
-            QStringLiteral("Do not enter the value greater than 100."), window());
+        services_.dialogs.tell(tr("Do not enter the value greater than 100."), window());
         ui_.scale->setText(QStringLiteral("0"));
         ui_.scale->setFocus();
     }
@@ -111,7 +116,7 @@ bool DetailForm::scaleKeyPress(QChar key)
     if (scaleKeyPasses(rules_.scale.keys, field->text(), key)) {
         return true;
     }
-    const QString refusal = QString::fromUtf8(rules_.scale.refusal);
+    const QString refusal = translated(rules_.scale.refusal);
     switch (rules_.scale.keys) {
     case ScaleKeys::DigitsOnceStarted:
         field->clear();
@@ -132,7 +137,7 @@ bool DetailForm::scaleKeyRelease()
     if (scaleKeyReleaseAccepts(field->text())) {
         return true;
     }
-    services_.dialogs.tell(QStringLiteral("Please Type Number"), window());
+    services_.dialogs.tell(tr("Please Type Number"), window());
     field->clear();
     return false;
 }
@@ -162,7 +167,7 @@ void DetailForm::imgOKOvr_Click()
 {
     const QString notGiven = detailOk(rules_, answer_, *this);
     if (!notGiven.isEmpty()) {
-        services_.dialogs.tell(notGiven, window());
+        services_.dialogs.tell(translated(rules_.notGiven), window());
         return;
     }
     const int question = rules_.question;

@@ -52,6 +52,8 @@ protected:
     const DesignedControls& designedControls() const { return controls_; }
 
 private:
+    // A text of this form's design or rules in the program's language.
+    QString translated(const char* text) const;
     void imgOKOvr_Click();
     void scaleChanged(const QString& text);
     bool scaleKeyPress(QChar key);

@@ -4,10 +4,12 @@
 
 // The level codes the rule table gives a technique, and what each means to the one practising:
 // 100 bars the technique; 200, 300 and 400 allow it once, three times or twice, or, for a posture
-// held rather than repeated, for 15, 60 or 30 seconds.
+// held rather than repeated, for 15, 60 or 30 seconds. The texts stay English, as the program's
+// record keeps and compares them; a screen shows one in the program's language with
+// QCoreApplication::translate("LevelCodes", text).
 
 // The text that bars a technique from the program.
-inline const QString NotAllowed = QStringLiteral("Not Allowed.");
+inline const QString NotAllowed = QStringLiteral(QT_TRANSLATE_NOOP("LevelCodes", "Not Allowed."));
 
 enum class Practice { Repetitions, Seconds };
 
@@ -20,11 +22,14 @@ inline QString levelText(int code, Practice practice)
     case 100:
         return NotAllowed;
     case 200:
-        return seconds ? QStringLiteral("15 Seconds.") : QStringLiteral("1 Repetition.");
+        return seconds ? QStringLiteral(QT_TRANSLATE_NOOP("LevelCodes", "15 Seconds."))
+                       : QStringLiteral(QT_TRANSLATE_NOOP("LevelCodes", "1 Repetition."));
     case 300:
-        return seconds ? QStringLiteral("60 Seconds.") : QStringLiteral("3 Repetitions.");
+        return seconds ? QStringLiteral(QT_TRANSLATE_NOOP("LevelCodes", "60 Seconds."))
+                       : QStringLiteral(QT_TRANSLATE_NOOP("LevelCodes", "3 Repetitions."));
     case 400:
-        return seconds ? QStringLiteral("30 Seconds.") : QStringLiteral("2 Repetitions.");
+        return seconds ? QStringLiteral(QT_TRANSLATE_NOOP("LevelCodes", "30 Seconds."))
+                       : QStringLiteral(QT_TRANSLATE_NOOP("LevelCodes", "2 Repetitions."));
     default:
         return QString();
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "app/Session.h"
 #include "controls/Dialogs.h"
 #include "medical/RuleTable.h"
@@ -51,8 +53,9 @@ bool AllQuestionsAnswered(const Session& session, Dialogs& dialogs, QWidget* own
 {
     for (int q = 1; q <= kQuestionCount; ++q) {
         if (session.QuestionAnswered[q] == 0) {
-            dialogs.tell(QStringLiteral("please enter the option for your question no ") +
-                    QString::number(q),
+            dialogs.tell(QCoreApplication::translate(
+                             "Prescription", "please enter the option for your question no %1")
+                             .arg(q),
                 owner);
             return false;
         }

@@ -32,11 +32,11 @@ using namespace designRows;
 constexpr ControlDesign kHeader[] = {
     picture("Image1", {0, 0, kWidth, kHeight}, "backdrop"),
     label("lblHeading", {720, 400, 10920, 460},
-        "The Selection Of Asanas and other Yogic Processes depends upon your problem, so carefully "
-        "select the option"),
-    label("lblTopImages", {6600, 540, 5040, 240}, "  Home         Help          Credits            Exit"),
-    label("Label1", {720, 900, 1200, 255}, "Do you"),
-    label("Label18", {6240, 780, 5400, 240}).spoken("User name"),
+        QT_TRANSLATE_NOOP("frmMedicalDetails", "The Selection Of Asanas and other Yogic Processes depends upon your problem, so carefully "
+        "select the option")),
+    label("lblTopImages", {6600, 540, 5040, 240}, QT_TRANSLATE_NOOP("frmMedicalDetails", "  Home         Help          Credits            Exit")),
+    label("Label1", {720, 900, 1200, 255}, QT_TRANSLATE_NOOP("frmMedicalDetails", "Do you")),
+    label("Label18", {6240, 780, 5400, 240}).spoken(QT_TRANSLATE_NOOP("frmMedicalDetails", "User name")),
 };
 // clang-format on
 
@@ -80,73 +80,73 @@ constexpr double row(int n)
 
 // clang-format off
 constexpr QuestionDesign kQuestions[] = {
-    {1, "Frame1", "Label2", " 1. Become angry?", kLeftColumn, row(0),
-        {{{"OptAngry1", "Never", "2", 1800}, {"OptAngry2", "Sometimes", "3", 2880, 50, 1200},
-          {"OptAngry3", "Always", "4", 4080}}}},
-    {2, "Frame2", "Label3", " 2. Have fear in mind?", kLeftColumn, row(1),
-        {{{"OptFear1", "Never", "5", 1800}, {"OptFear2", "Sometimes", "6", 2880, 50, 1200},
-          {"OptFear3", "Always", "7", 4080}}}},
-    {3, "Frame3", "Label4", " 3. Shout unnecessarily?", kLeftColumn, row(2),
-        {{{"OptShout1", "Never", "8", 1800}, {"OptShout2", "Sometimes", "9", 2880, 50, 1200},
-          {"OptShout3", "Always", "10", 4080}}}},
-    {4, "Frame4", "Label5", " 4. Blame others?", kLeftColumn, row(3),
-        {{{"OptBlame1", "Never", "11", 1800}, {"OptBlame2", "Sometimes", "12", 2880, 50, 1200},
-          {"OptBlame3", "Always", "13", 4080}}}},
-    {5, "Frame5", "Label6", " 5. Feel tired?", kLeftColumn, row(4),
-        {{{"OptTired1", "Never", "14", 1800}, {"OptTired2", "Sometimes", "15", 2880, 50, 1200},
-          {"OptTired3", "Always", "16", 4080}}}},
-    {6, "Frame6", "Label7", " 6. Feel uneasy?", kLeftColumn, row(5),
-        {{{"OptUneasy1", "Never", "17", 1800}, {"OptUneasy2", "Sometimes", "18", 2880, 50, 1200},
-          {"OptUneasy3", "Always", "19", 4080}}}},
-    {7, "Frame7", "Label8", " 7. Concentrate?", kLeftColumn, row(6),
-        {{{"OptConcentrate1", "Sharp", "20", 2040}, {"OptConcentrate2", "Normal", "21", 3120},
-          {"OptConcentrate3", "Poor", "22", 4200}}}},
-    {8, "Frame8", "Label9", " 8. Memorize?", kLeftColumn, row(7),
-        {{{"OptMemory1", "Sharp", "23", 2040}, {"OptMemory2", "Normal", "24", 3120},
-          {"OptMemory3", "Poor", "25", 4200}}}},
-    {9, "Frame9", "Label10", " 9. Have Sound Sleep?", kRightColumn, row(0),
-        {{{"OptSleep3", "Always", "28", 1800}}},
-        "cmdSleepDetails", "Label19", "If No Click Details",
-        "Sleep details"},
-    {10, "Frame10", "Label11", " 10. Have Dreams in sleep?", kRightColumn, row(1),
-        {{{"OptDream1", "Never", "29", 1800}, {"OptDream2", "Sometimes", "30", 2880, 50, 1200},
-          {"OptDream3", "Always", "31", 4080}}}},
-    {11, "Frame11", "Label12", " 11. Have Backache ?", kRightColumn, row(2),
-        {{{"OptBackache1", "Never", "32", 1800}}},
-        "cmdBachacheDet", "Label20", "If Yes Click Details",
-        "Backache details"},
-    {12, "Frame12", "Label13", " 12. Have Headache?", kRightColumn, row(3),
-        {{{"OptHeadache1", "Never", "35", 1800}}},
-        "cmbHeadacheDet", "Label21", "If Yes Click Details",
-        "Headache details"},
-    {13, "Frame13", "Label14", " 13. Have Hypertension?", kRightColumn, row(4),
-        {{{"OptHypertension1", "Never", "38", 1800}}},
-        "cmdHyperDet", "Label22", "If Yes Click Details",
-        "Hypertension details"},
-    {14, "Frame14", "Label15", " 14. Any Surgery?", kRightColumn, row(5),
-        {{{"OptSurgery1", "Before 6 months or no surgery", "41", 1800, 50, 3480},
-          {"OptSurgery2", "Before 3 months", "42", 1800, 340, 1800},
-          {"OptSurgery3", "Within 3 months", "43", 3720, 340, 1680}}}},
-    {15, "Frame15", "Label16", " 15. Heart Problem?", kRightColumn, row(6),
-        {{{"OptHeart1", "No", "44", 1800}}},
-        "cmdHeartDet", "Label23", "If Yes Click Details",
-        "Heart problem details"},
-    {16, "Frame16", "Label17", " 16. Daily Schedule", kRightColumn, row(7),
-        {{{"OptSchedule1", "Less Busy", "47", 1800, 50, 1080}, {"OptSchedule2", "Normal", "48", 2880},
-          {"OptSchedule3", "Very Busy", "49", 4080, 50, 1200}}}},
+    {1, "Frame1", "Label2", QT_TRANSLATE_NOOP("frmMedicalDetails", " 1. Become angry?"), kLeftColumn, row(0),
+        {{{"OptAngry1", QT_TRANSLATE_NOOP("frmMedicalDetails", "Never"), "2", 1800}, {"OptAngry2", QT_TRANSLATE_NOOP("frmMedicalDetails", "Sometimes"), "3", 2880, 50, 1200},
+          {"OptAngry3", QT_TRANSLATE_NOOP("frmMedicalDetails", "Always"), "4", 4080}}}},
+    {2, "Frame2", "Label3", QT_TRANSLATE_NOOP("frmMedicalDetails", " 2. Have fear in mind?"), kLeftColumn, row(1),
+        {{{"OptFear1", QT_TRANSLATE_NOOP("frmMedicalDetails", "Never"), "5", 1800}, {"OptFear2", QT_TRANSLATE_NOOP("frmMedicalDetails", "Sometimes"), "6", 2880, 50, 1200},
+          {"OptFear3", QT_TRANSLATE_NOOP("frmMedicalDetails", "Always"), "7", 4080}}}},
+    {3, "Frame3", "Label4", QT_TRANSLATE_NOOP("frmMedicalDetails", " 3. Shout unnecessarily?"), kLeftColumn, row(2),
+        {{{"OptShout1", QT_TRANSLATE_NOOP("frmMedicalDetails", "Never"), "8", 1800}, {"OptShout2", QT_TRANSLATE_NOOP("frmMedicalDetails", "Sometimes"), "9", 2880, 50, 1200},
+          {"OptShout3", QT_TRANSLATE_NOOP("frmMedicalDetails", "Always"), "10", 4080}}}},
+    {4, "Frame4", "Label5", QT_TRANSLATE_NOOP("frmMedicalDetails", " 4. Blame others?"), kLeftColumn, row(3),
+        {{{"OptBlame1", QT_TRANSLATE_NOOP("frmMedicalDetails", "Never"), "11", 1800}, {"OptBlame2", QT_TRANSLATE_NOOP("frmMedicalDetails", "Sometimes"), "12", 2880, 50, 1200},
+          {"OptBlame3", QT_TRANSLATE_NOOP("frmMedicalDetails", "Always"), "13", 4080}}}},
+    {5, "Frame5", "Label6", QT_TRANSLATE_NOOP("frmMedicalDetails", " 5. Feel tired?"), kLeftColumn, row(4),
+        {{{"OptTired1", QT_TRANSLATE_NOOP("frmMedicalDetails", "Never"), "14", 1800}, {"OptTired2", QT_TRANSLATE_NOOP("frmMedicalDetails", "Sometimes"), "15", 2880, 50, 1200},
+          {"OptTired3", QT_TRANSLATE_NOOP("frmMedicalDetails", "Always"), "16", 4080}}}},
+    {6, "Frame6", "Label7", QT_TRANSLATE_NOOP("frmMedicalDetails", " 6. Feel uneasy?"), kLeftColumn, row(5),
+        {{{"OptUneasy1", QT_TRANSLATE_NOOP("frmMedicalDetails", "Never"), "17", 1800}, {"OptUneasy2", QT_TRANSLATE_NOOP("frmMedicalDetails", "Sometimes"), "18", 2880, 50, 1200},
+          {"OptUneasy3", QT_TRANSLATE_NOOP("frmMedicalDetails", "Always"), "19", 4080}}}},
+    {7, "Frame7", "Label8", QT_TRANSLATE_NOOP("frmMedicalDetails", " 7. Concentrate?"), kLeftColumn, row(6),
+        {{{"OptConcentrate1", QT_TRANSLATE_NOOP("frmMedicalDetails", "Sharp"), "20", 2040}, {"OptConcentrate2", QT_TRANSLATE_NOOP("frmMedicalDetails", "Normal"), "21", 3120},
+          {"OptConcentrate3", QT_TRANSLATE_NOOP("frmMedicalDetails", "Poor"), "22", 4200}}}},
+    {8, "Frame8", "Label9", QT_TRANSLATE_NOOP("frmMedicalDetails", " 8. Memorize?"), kLeftColumn, row(7),
+        {{{"OptMemory1", QT_TRANSLATE_NOOP("frmMedicalDetails", "Sharp"), "23", 2040}, {"OptMemory2", QT_TRANSLATE_NOOP("frmMedicalDetails", "Normal"), "24", 3120},
+          {"OptMemory3", QT_TRANSLATE_NOOP("frmMedicalDetails", "Poor"), "25", 4200}}}},
+    {9, "Frame9", "Label10", QT_TRANSLATE_NOOP("frmMedicalDetails", " 9. Have Sound Sleep?"), kRightColumn, row(0),
+        {{{"OptSleep3", QT_TRANSLATE_NOOP("frmMedicalDetails", "Always"), "28", 1800}}},
+        "cmdSleepDetails", "Label19", QT_TRANSLATE_NOOP("frmMedicalDetails", "If No Click Details"),
+        QT_TRANSLATE_NOOP("frmMedicalDetails", "Sleep details")},
+    {10, "Frame10", "Label11", QT_TRANSLATE_NOOP("frmMedicalDetails", " 10. Have Dreams in sleep?"), kRightColumn, row(1),
+        {{{"OptDream1", QT_TRANSLATE_NOOP("frmMedicalDetails", "Never"), "29", 1800}, {"OptDream2", QT_TRANSLATE_NOOP("frmMedicalDetails", "Sometimes"), "30", 2880, 50, 1200},
+          {"OptDream3", QT_TRANSLATE_NOOP("frmMedicalDetails", "Always"), "31", 4080}}}},
+    {11, "Frame11", "Label12", QT_TRANSLATE_NOOP("frmMedicalDetails", " 11. Have Backache ?"), kRightColumn, row(2),
+        {{{"OptBackache1", QT_TRANSLATE_NOOP("frmMedicalDetails", "Never"), "32", 1800}}},
+        "cmdBachacheDet", "Label20", QT_TRANSLATE_NOOP("frmMedicalDetails", "If Yes Click Details"),
+        QT_TRANSLATE_NOOP("frmMedicalDetails", "Backache details")},
+    {12, "Frame12", "Label13", QT_TRANSLATE_NOOP("frmMedicalDetails", " 12. Have Headache?"), kRightColumn, row(3),
+        {{{"OptHeadache1", QT_TRANSLATE_NOOP("frmMedicalDetails", "Never"), "35", 1800}}},
+        "cmbHeadacheDet", "Label21", QT_TRANSLATE_NOOP("frmMedicalDetails", "If Yes Click Details"),
+        QT_TRANSLATE_NOOP("frmMedicalDetails", "Headache details")},
+    {13, "Frame13", "Label14", QT_TRANSLATE_NOOP("frmMedicalDetails", " 13. Have Hypertension?"), kRightColumn, row(4),
+        {{{"OptHypertension1", QT_TRANSLATE_NOOP("frmMedicalDetails", "Never"), "38", 1800}}},
+        "cmdHyperDet", "Label22", QT_TRANSLATE_NOOP("frmMedicalDetails", "If Yes Click Details"),
+        QT_TRANSLATE_NOOP("frmMedicalDetails", "Hypertension details")},
+    {14, "Frame14", "Label15", QT_TRANSLATE_NOOP("frmMedicalDetails", " 14. Any Surgery?"), kRightColumn, row(5),
+        {{{"OptSurgery1", QT_TRANSLATE_NOOP("frmMedicalDetails", "Before 6 months or no surgery"), "41", 1800, 50, 3480},
+          {"OptSurgery2", QT_TRANSLATE_NOOP("frmMedicalDetails", "Before 3 months"), "42", 1800, 340, 1800},
+          {"OptSurgery3", QT_TRANSLATE_NOOP("frmMedicalDetails", "Within 3 months"), "43", 3720, 340, 1680}}}},
+    {15, "Frame15", "Label16", QT_TRANSLATE_NOOP("frmMedicalDetails", " 15. Heart Problem?"), kRightColumn, row(6),
+        {{{"OptHeart1", QT_TRANSLATE_NOOP("frmMedicalDetails", "No"), "44", 1800}}},
+        "cmdHeartDet", "Label23", QT_TRANSLATE_NOOP("frmMedicalDetails", "If Yes Click Details"),
+        QT_TRANSLATE_NOOP("frmMedicalDetails", "Heart problem details")},
+    {16, "Frame16", "Label17", QT_TRANSLATE_NOOP("frmMedicalDetails", " 16. Daily Schedule"), kRightColumn, row(7),
+        {{{"OptSchedule1", QT_TRANSLATE_NOOP("frmMedicalDetails", "Less Busy"), "47", 1800, 50, 1080}, {"OptSchedule2", QT_TRANSLATE_NOOP("frmMedicalDetails", "Normal"), "48", 2880},
+          {"OptSchedule3", QT_TRANSLATE_NOOP("frmMedicalDetails", "Very Busy"), "49", 4080, 50, 1200}}}},
 };
 // clang-format on
 
 // Below the questions, then the top bar.
 // clang-format off
 constexpr ControlDesign kButtons[] = {
-    pair("imgBack", "imgBackOvr", {8280, 7080, 1560, 420}, "Back")
-        .tip("Click Here To Edit General Details Form."),
-    pair("imgSave", "imgSaveOvr", {9960, 7080, 1560, 420}, "Save").tip("Click Here To Save Medical Details."),
-    pair("imgHome", "imgHomeOvr", {6600, 120, 1140, 360}, "Home"),
-    pair("imghelp", "imgHelpOvr", {7860, 120, 1140, 360}, "Help"),
-    pair("imgCredits", "imgCreditsOvr", {9120, 120, 1140, 360}, "Credits"),
-    pair("imgExit", "imgExitOvr", {10380, 120, 1140, 360}, "Exit"),
+    pair("imgBack", "imgBackOvr", {8280, 7080, 1560, 420}, QT_TRANSLATE_NOOP("frmMedicalDetails", "Back"))
+        .tip(QT_TRANSLATE_NOOP("frmMedicalDetails", "Click Here To Edit General Details Form.")),
+    pair("imgSave", "imgSaveOvr", {9960, 7080, 1560, 420}, QT_TRANSLATE_NOOP("frmMedicalDetails", "Save")).tip(QT_TRANSLATE_NOOP("frmMedicalDetails", "Click Here To Save Medical Details.")),
+    pair("imgHome", "imgHomeOvr", {6600, 120, 1140, 360}, QT_TRANSLATE_NOOP("frmMedicalDetails", "Home")),
+    pair("imghelp", "imgHelpOvr", {7860, 120, 1140, 360}, QT_TRANSLATE_NOOP("frmMedicalDetails", "Help")),
+    pair("imgCredits", "imgCreditsOvr", {9120, 120, 1140, 360}, QT_TRANSLATE_NOOP("frmMedicalDetails", "Credits")),
+    pair("imgExit", "imgExitOvr", {10380, 120, 1140, 360}, QT_TRANSLATE_NOOP("frmMedicalDetails", "Exit")),
 };
 // clang-format on
 
@@ -167,7 +167,8 @@ const std::vector<ControlDesign>& design()
                 }
             }
             if (*q.details) {
-                all.push_back(button(q.details, {3000, 50, 720, 300}, "Details")
+                all.push_back(button(q.details, {3000, 50, 720, 300},
+                    QT_TRANSLATE_NOOP("frmMedicalDetails", "Details"))
                                   .in(q.frame)
                                   .spoken(q.detailsName));
                 all.push_back(label(q.note, {3720, 80, 1680, 255}, q.noteText).in(q.frame));
@@ -188,7 +189,7 @@ frmMedicalDetails::frmMedicalDetails(Forms& forms, Services& services)
 
 void frmMedicalDetails::createControls(QWidget* window)
 {
-    window->setWindowTitle(QStringLiteral("Medical Details"));
+    window->setWindowTitle(tr("Medical Details"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     // The questions are laid out for an 8-point font.
     QFont font = window->font();

@@ -5,29 +5,29 @@ using namespace designRows;
 
 // clang-format off
 constexpr ControlDesign kControls[] = {
-    picture("Image1", {0, 0, 7680, 6000}, "backdrop").tip("Cancel Sleep Form.").spoken("Background"),
-    label("Label1", {4920, 240, 2000, 255}, "Enter 0 for none."),
-    label("Label2", {240, 600, 4560, 480}, " 1.   Number of sleepless nights you have in a month."),
-    comboBox("Combo1", {4920, 600, 960, 330}).spoken("Sleepless nights in a month"),
-    label("Label3", {5940, 660, 1600, 255}, "No. of times "),
+    picture("Image1", {0, 0, 7680, 6000}, "backdrop").tip(QT_TRANSLATE_NOOP("frmSleep", "Cancel Sleep Form.")).spoken(QT_TRANSLATE_NOOP("frmSleep", "Background")),
+    label("Label1", {4920, 240, 2000, 255}, QT_TRANSLATE_NOOP("frmSleep", "Enter 0 for none.")),
+    label("Label2", {240, 600, 4560, 480}, QT_TRANSLATE_NOOP("frmSleep", " 1.   Number of sleepless nights you have in a month.")),
+    comboBox("Combo1", {4920, 600, 960, 330}).spoken(QT_TRANSLATE_NOOP("frmSleep", "Sleepless nights in a month")),
+    label("Label3", {5940, 660, 1600, 255}, QT_TRANSLATE_NOOP("frmSleep", "No. of times ")),
     label("Label4", {240, 1500, 4560, 480},
-        " 2.   Number of times you have to take sleeping  pills\nper  week."),
-    comboBox("Combo2", {4920, 1500, 960, 330}).spoken("Sleeping pills per week"),
-    label("Label5", {5940, 1560, 1600, 255}, "No. of times "),
+        QT_TRANSLATE_NOOP("frmSleep", " 2.   Number of times you have to take sleeping  pills\nper  week.")),
+    comboBox("Combo2", {4920, 1500, 960, 330}).spoken(QT_TRANSLATE_NOOP("frmSleep", "Sleeping pills per week")),
+    label("Label5", {5940, 1560, 1600, 255}, QT_TRANSLATE_NOOP("frmSleep", "No. of times ")),
     label("Label6", {240, 2400, 4560, 480},
-        " 3.   How much time do you spend tossing in the bed\nwaiting for sleep? "),
-    comboBox("Combo3", {4920, 2400, 960, 330}).spoken("Hours tossing in bed waiting for sleep"),
-    label("Label7", {5940, 2460, 1600, 255}, "Time in hours"),
+        QT_TRANSLATE_NOOP("frmSleep", " 3.   How much time do you spend tossing in the bed\nwaiting for sleep? ")),
+    comboBox("Combo3", {4920, 2400, 960, 330}).spoken(QT_TRANSLATE_NOOP("frmSleep", "Hours tossing in bed waiting for sleep")),
+    label("Label7", {5940, 2460, 1600, 255}, QT_TRANSLATE_NOOP("frmSleep", "Time in hours")),
     label("Label8", {240, 3300, 4560, 480},
-        " 4.   How many times do you feel that lack of sleep is\naffecting your next day's work in "
-        "a month?"),
-    comboBox("Combo4", {4920, 3300, 960, 330}).spoken("Days in a month the next day's work suffers"),
-    label("Label9", {5940, 3360, 1600, 255}, "No. of times "),
+        QT_TRANSLATE_NOOP("frmSleep", " 4.   How many times do you feel that lack of sleep is\naffecting your next day's work in "
+        "a month?")),
+    comboBox("Combo4", {4920, 3300, 960, 330}).spoken(QT_TRANSLATE_NOOP("frmSleep", "Days in a month the next day's work suffers")),
+    label("Label9", {5940, 3360, 1600, 255}, QT_TRANSLATE_NOOP("frmSleep", "No. of times ")),
     label("Label10", {240, 4200, 4560, 480},
-        " 5.   Severity of headache or no concentration because\nof sleep problem on the scale of "
-        "0 to 100."),
-    textBox("Text5", {4920, 4200, 960, 330}, 3).spoken("Severity because of sleep problem, 0 to 100"),
-    pair("imgOK", "imgOKOvr", {5880, 5280, 1440, 420}, "OK").tip("Exit Sleep Details."),
+        QT_TRANSLATE_NOOP("frmSleep", " 5.   Severity of headache or no concentration because\nof sleep problem on the scale of "
+        "0 to 100.")),
+    textBox("Text5", {4920, 4200, 960, 330}, 3).spoken(QT_TRANSLATE_NOOP("frmSleep", "Severity because of sleep problem, 0 to 100")),
+    pair("imgOK", "imgOKOvr", {5880, 5280, 1440, 420}, QT_TRANSLATE_NOOP("frmSleep", "OK")).tip(QT_TRANSLATE_NOOP("frmSleep", "Exit Sleep Details.")),
 };
 
 constexpr CountRule kUpTo10{.limit = 10, .upToLimit = Severity::Middle, .aboveLimit = Severity::High, .zeroCounts = true, .atZero = Severity::Middle};
@@ -41,16 +41,18 @@ constexpr CountList kCountLists[] = {
 constexpr const char* kGivenLists[] = {"Combo1", "Combo2", "Combo3", "Combo4"};
 // clang-format on
 
-constexpr DetailFormDesign kDesign{"Sleep Details", 7680, 6000, kControls};
+constexpr DetailFormDesign kDesign{
+    QT_TRANSLATE_NOOP("frmSleep", "Sleep Details"), 7680, 6000, kControls};
 
 constexpr DetailFormRules kRules{
     .question = 9,
     .columns = {26, 27, 28},
-    .scale = {"Text5", ScaleKeys::DigitsOnly, "Please type a No.", "0"},
+    .scale = {"Text5", ScaleKeys::DigitsOnly, QT_TRANSLATE_NOOP("frmSleep", "Please type a No."),
+        "0"},
     .countLists = kCountLists,
     .givenOptions = {},
     .givenLists = kGivenLists,
-    .notGiven = "Please select the options.",
+    .notGiven = QT_TRANSLATE_NOOP("frmSleep", "Please select the options."),
     .rulesBeforeCheck = false,
     .optionRules = {},
     .textRules = {},

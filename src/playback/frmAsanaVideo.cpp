@@ -27,22 +27,22 @@ using namespace designRows;
 // clang-format off
 constexpr ControlDesign kDesign[] = {
     picture("Image1", {0, 0, kWidth, kHeight}, "backdrop"),
-    label("lblHeading", {1620, 300, 7620, 420}).spoken("Now playing"),
-    label("lblDetails", {1620, 780, 7620, 480}).spoken("Details"),
+    label("lblHeading", {1620, 300, 7620, 420}).spoken(QT_TRANSLATE_NOOP("frmAsanaVideo", "Now playing")),
+    label("lblDetails", {1620, 780, 7620, 480}).spoken(QT_TRANSLATE_NOOP("frmAsanaVideo", "Details")),
     frame("Frame1", {360, 1800, 8880, 4440})
-        .tip("Keys: Space pauses or resumes, P plays the previous item, R repeats this item, N plays the next item, Left and Right go back or ahead ten seconds.")
-        .spoken("Player"),
-    button("cmdPause", {360, 6420, 1200, 420}, "Pause").tip("Pause or go on (Space).").spoken("Pause"),
-    label("lblElapsed", {1680, 6480, 900, 300}, "00:00").spoken("Elapsed time"),
-    label("lblTotal", {8400, 6480, 900, 300}, "00:00").spoken("Total time"),
-    label("lblVolume", {360, 7080, 900, 300}, "Volume"),
-    button("cmdPrevious", {3960, 7020, 1200, 420}, "Previous")
-        .tip("Back to the previous item; on the first, start it again (P).").spoken("Previous"),
-    button("cmdRepeat", {5280, 7020, 1200, 420}, "Repeat")
-        .tip("Play this item again from its start (R).").spoken("Repeat"),
-    button("cmdNext", {6600, 7020, 1200, 420}, "Next")
-        .tip("On to the next item; on the last, the end (N).").spoken("Next"),
-    pair("imgExit", "imgExitOvr", {8040, 7020, 1200, 420}, "Exit").tip("Click Here To Exit From Asana Video."),
+        .tip(QT_TRANSLATE_NOOP("frmAsanaVideo", "Keys: Space pauses or resumes, P plays the previous item, R repeats this item, N plays the next item, Left and Right go back or ahead ten seconds."))
+        .spoken(QT_TRANSLATE_NOOP("frmAsanaVideo", "Player")),
+    button("cmdPause", {360, 6420, 1200, 420}, QT_TRANSLATE_NOOP("frmAsanaVideo", "Pause")).tip(QT_TRANSLATE_NOOP("frmAsanaVideo", "Pause or go on (Space).")).spoken(QT_TRANSLATE_NOOP("frmAsanaVideo", "Pause")),
+    label("lblElapsed", {1680, 6480, 900, 300}, QT_TRANSLATE_NOOP("frmAsanaVideo", "00:00")).spoken(QT_TRANSLATE_NOOP("frmAsanaVideo", "Elapsed time")),
+    label("lblTotal", {8400, 6480, 900, 300}, QT_TRANSLATE_NOOP("frmAsanaVideo", "00:00")).spoken(QT_TRANSLATE_NOOP("frmAsanaVideo", "Total time")),
+    label("lblVolume", {360, 7080, 900, 300}, QT_TRANSLATE_NOOP("frmAsanaVideo", "Volume")),
+    button("cmdPrevious", {3960, 7020, 1200, 420}, QT_TRANSLATE_NOOP("frmAsanaVideo", "Previous"))
+        .tip(QT_TRANSLATE_NOOP("frmAsanaVideo", "Back to the previous item; on the first, start it again (P).")).spoken(QT_TRANSLATE_NOOP("frmAsanaVideo", "Previous")),
+    button("cmdRepeat", {5280, 7020, 1200, 420}, QT_TRANSLATE_NOOP("frmAsanaVideo", "Repeat"))
+        .tip(QT_TRANSLATE_NOOP("frmAsanaVideo", "Play this item again from its start (R).")).spoken(QT_TRANSLATE_NOOP("frmAsanaVideo", "Repeat")),
+    button("cmdNext", {6600, 7020, 1200, 420}, QT_TRANSLATE_NOOP("frmAsanaVideo", "Next"))
+        .tip(QT_TRANSLATE_NOOP("frmAsanaVideo", "On to the next item; on the last, the end (N).")).spoken(QT_TRANSLATE_NOOP("frmAsanaVideo", "Next")),
+    pair("imgExit", "imgExitOvr", {8040, 7020, 1200, 420}, QT_TRANSLATE_NOOP("frmAsanaVideo", "Exit")).tip(QT_TRANSLATE_NOOP("frmAsanaVideo", "Click Here To Exit From Asana Video.")),
 };
 // clang-format on
 
@@ -91,7 +91,7 @@ frmAsanaVideo::frmAsanaVideo(Forms& forms, Services& services)
 
 void frmAsanaVideo::createControls(QWidget* window)
 {
-    window->setWindowTitle(QStringLiteral("Asana Video"));
+    window->setWindowTitle(tr("Asana Video"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
     controls_.take(ui_);
@@ -112,7 +112,7 @@ void frmAsanaVideo::createControls(QWidget* window)
 
     auto* volume = new QSlider(Qt::Horizontal, window);
     volume->setObjectName(QStringLiteral("sldVolume"));
-    volume->setAccessibleName(QStringLiteral("Volume"));
+    volume->setAccessibleName(tr("Volume"));
     volume->setRange(0, kLoudest);
     volume->setPageStep(1);
     volume->setTickPosition(QSlider::TicksBelow);
@@ -123,7 +123,7 @@ void frmAsanaVideo::createControls(QWidget* window)
 
     auto* position = new QSlider(Qt::Horizontal, window);
     position->setObjectName(QStringLiteral("sldPosition"));
-    position->setAccessibleName(QStringLiteral("Position"));
+    position->setAccessibleName(tr("Position"));
     position->setRange(0, 0);
     position->setSingleStep(kSeekStep);
     position->setPageStep(30000);
@@ -143,7 +143,7 @@ void frmAsanaVideo::createControls(QWidget* window)
     if (player) {
         QWidget* area = player->widget();
         area->setObjectName(QStringLiteral("MediaPlayer1"));
-        area->setAccessibleName(QStringLiteral("Technique video"));
+        area->setAccessibleName(tr("Technique video"));
         twips::setGeometry(area, kPlayer, services_.display);
         player->setAutoSize(false);
         // A player whose screen has closed may still report for a moment: only the player of
@@ -175,7 +175,7 @@ void frmAsanaVideo::createControls(QWidget* window)
         paper.setColor(QPalette::Window, palette::kPaper);
         paper.setColor(QPalette::WindowText, palette::kDeepTeal);
         passedOver->setPalette(paper);
-        passedOver->setProperty("what", QStringLiteral("Passed over"));
+        passedOver->setProperty("what", tr("Passed over"));
         passedOver->hide();
         ui_.lblPassedOver = passedOver;
         connect(window, &QObject::destroyed, this, [this, player] {
@@ -200,7 +200,7 @@ void frmAsanaVideo::createControls(QWidget* window)
     part->setWordWrap(true);
     part->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     part->setFont(ui_.lblDetails->font());
-    part->setProperty("what", QStringLiteral("Session"));
+    part->setProperty("what", tr("Session"));
     part->hide();
     ui_.lblPart = part;
 
@@ -371,8 +371,8 @@ void frmAsanaVideo::PlayAsana()
     openPlayback(true);
     playing_ = nullptr;
     showPart();
-    setCaption(ui_.lblHeading,
-        QStringLiteral("Personal Program for  ") + services_.session.CurrentUserName);
+    setCaption(
+        ui_.lblHeading, tr("Personal Program for  %1").arg(services_.session.CurrentUserName));
     if (ui_.imgVideo) {
         ui_.imgVideo->show();
     }
@@ -406,14 +406,13 @@ int frmAsanaVideo::whereToStart()
     if (stopped <= 1) {
         return 1;
     }
-    const QStringList choices = {
-        QStringLiteral("Continue where you stopped"), QStringLiteral("Start from the beginning")};
+    const QStringList choices = {tr("Continue where you stopped"), tr("Start from the beginning")};
     const QStringList tips = {
-        QStringLiteral("1: Go on from %1.").arg(services_.session.PlaylistCaptions[stopped]),
-        QStringLiteral("2: Play the whole program from its first item.")};
-    const int answer = services_.dialogs.chooseOne(QStringLiteral("Continue your program?"),
-        QStringLiteral("Your last program stopped at %1. Press 1 to continue where you stopped, "
-                       "or 2 (or Esc) to start from the beginning.")
+        tr("1: Go on from %1.").arg(services_.session.PlaylistCaptions[stopped]),
+        tr("2: Play the whole program from its first item.")};
+    const int answer = services_.dialogs.chooseOne(tr("Continue your program?"),
+        tr("Your last program stopped at %1. Press 1 to continue where you stopped, "
+           "or 2 (or Esc) to start from the beginning.")
             .arg(services_.session.PlaylistCaptions[stopped]),
         choices, tips, window());
     return answer == 1 ? stopped : 1;
@@ -424,8 +423,8 @@ void frmAsanaVideo::PlayAsana1(const QString& lStrFileName, const QString& lStrN
     openPlayback(true);
     playing_ = nullptr;
     showPart();
-    setCaption(ui_.lblHeading,
-        QStringLiteral("Personal Program for  ") + services_.session.CurrentUserName);
+    setCaption(
+        ui_.lblHeading, tr("Personal Program for  %1").arg(services_.session.CurrentUserName));
     walk_.playFile(lStrFileName);
     setCaption(ui_.lblDetails, lStrName);
     showWhatPlays(lStrName);
@@ -517,8 +516,7 @@ void frmAsanaVideo::passOver()
     if (!ui_.lblPassedOver->text().isEmpty()) {
         lines << ui_.lblPassedOver->text();
     }
-    lines
-        << QStringLiteral("%1 was passed over: %2 is missing or damaged.").arg(playingName(), clip);
+    lines << tr("%1 was passed over: %2 is missing or damaged.").arg(playingName(), clip);
     setCaption(ui_.lblPassedOver, lines.join(QLatin1Char('\n')));
     arrangePlayerArea();
 }
@@ -570,7 +568,7 @@ void frmAsanaVideo::followStep(const TechniqueWalk::Step& step, JournalEntry::Ou
         stopSound();
         journal_.finish(left);
         const qint64 practice = journal_.finishAll(JournalEntry::Outcome::Ended);
-        services_.dialogs.tell(QStringLiteral("Now your pesonal program is over."), window());
+        services_.dialogs.tell(tr("Now your pesonal program is over."), window());
         unload();
         askAfterClosing(practice);
         break;
@@ -639,8 +637,7 @@ void frmAsanaVideo::MediaPlayer1_PositionChange(qint64 position, qint64 duration
     }
     setCaption(ui_.lblElapsed, clockText(position));
     setCaption(ui_.lblTotal, clockText(duration));
-    ui_.cmdPause->setText(
-        player_ && player_->paused() ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    ui_.cmdPause->setText(player_ && player_->paused() ? tr("Resume") : tr("Pause"));
     ui_.cmdPause->setAccessibleName(ui_.cmdPause->text());
     // The slider follows the media, except while the user holds it.
     if (!ui_.sldPosition->isSliderDown()) {
@@ -709,10 +706,7 @@ void frmAsanaVideo::showPart()
         const QStringList parts = sessionCatalogue::parts(*playing_);
         const int part = walk_.currentItem() + 1;
         if (parts.size() > 1 && part <= parts.size()) {
-            text = QStringLiteral("Part %1 of %2: %3")
-                       .arg(part)
-                       .arg(parts.size())
-                       .arg(parts[part - 1]);
+            text = tr("Part %1 of %2: %3").arg(part).arg(parts.size()).arg(parts[part - 1]);
         }
     }
     setCaption(ui_.lblPart, text);
@@ -748,7 +742,7 @@ void frmAsanaVideo::askAfterClosing(qint64 practice)
     // A window of its own over the home screen, closed with it; nothing waits for it.
     auto* choices = new FeelingChoices(forms().screen(home).window(), FeelingChoices::Room::Window);
     choices->setWindowFlag(Qt::Dialog);
-    choices->setWindowTitle(QStringLiteral("How do you feel?"));
+    choices->setWindowTitle(tr("How do you feel?"));
     choices->setAttribute(Qt::WA_DeleteOnClose);
     choices->setContentsMargins(
         programLook::kMargin, programLook::kMargin, programLook::kMargin, programLook::kMargin);

@@ -25,16 +25,16 @@ using namespace designRows;
 // clang-format off
 constexpr ControlDesign kDesign[] = {
     picture("Image1", {0, 0, kWidth, kHeight}, "backdrop"),
-    label("Label1", {360, 240, 4200, 360}).spoken("User"),
+    label("Label1", {360, 240, 4200, 360}).spoken(QT_TRANSLATE_NOOP("frmPracticeSession", "User")),
     label("lblExplanation", {360, 720, 10080, 720},
-        "Relief sessions calm you in a moment of stress; prevention sessions are for regular "
+        QT_TRANSLATE_NOOP("frmPracticeSession", "Relief sessions calm you in a moment of stress; prevention sessions are for regular "
         "practice. Point to a menu and choose a session, or click a technique in the schedule to "
-        "learn it."),
-    pair("imgRelief", "imgReliefOvr", {360, 1680, 2520, 450}, "Relief Sessions"),
-    pair("imgPrevention", "imgPreventionOvr", {360, 4320, 2520, 450}, "Prevention Sessions"),
-    pair("imgBack", "imgBackOvr", {5880, 7200, 1400, 450}, "Back"),
-    pair("imgCancel", "imgCancelOvr", {7460, 7200, 1400, 450}, "Cancel"),
-    pair("imgExit", "imgExitOvr", {9040, 7200, 1400, 450}, "Exit"),
+        "learn it.")),
+    pair("imgRelief", "imgReliefOvr", {360, 1680, 2520, 450}, QT_TRANSLATE_NOOP("frmPracticeSession", "Relief Sessions")),
+    pair("imgPrevention", "imgPreventionOvr", {360, 4320, 2520, 450}, QT_TRANSLATE_NOOP("frmPracticeSession", "Prevention Sessions")),
+    pair("imgBack", "imgBackOvr", {5880, 7200, 1400, 450}, QT_TRANSLATE_NOOP("frmPracticeSession", "Back")),
+    pair("imgCancel", "imgCancelOvr", {7460, 7200, 1400, 450}, QT_TRANSLATE_NOOP("frmPracticeSession", "Cancel")),
+    pair("imgExit", "imgExitOvr", {9040, 7200, 1400, 450}, QT_TRANSLATE_NOOP("frmPracticeSession", "Exit")),
 };
 // clang-format on
 
@@ -89,7 +89,7 @@ frmPracticeSession::frmPracticeSession(Forms& forms, Services& services)
 
 void frmPracticeSession::createControls(QWidget* window)
 {
-    window->setWindowTitle(QStringLiteral("Practice Sessions"));
+    window->setWindowTitle(tr("Practice Sessions"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
     controls_.take(ui_);
@@ -149,8 +149,8 @@ void frmPracticeSession::createControls(QWidget* window)
     auto* flex = new CellGrid(sessionGrid::kRows, sessionGrid::kCols,
         QFont(QStringLiteral("Arial"), 8), services_.display, window);
     flex->setObjectName(QStringLiteral("flex"));
-    flex->setAccessibleName(QStringLiteral("Learning Schedule"));
-    flex->setToolTip(QStringLiteral("Click the Yoga technique name to learn."));
+    flex->setAccessibleName(tr("Learning Schedule"));
+    flex->setToolTip(tr("Click the Yoga technique name to learn."));
     twips::setGeometry(flex, kFlex, services_.display);
     flex->notify.click = [this] { flex_Click(); };
     flex->notify.mouseMove = [this](Qt::MouseButtons, Qt::KeyboardModifiers, double, double) {
@@ -280,7 +280,7 @@ void frmPracticeSession::flex_Click()
 void frmPracticeSession::flex_MouseMove()
 {
     if (ui_.flex->col() == 5) {
-        ui_.flex->setToolTip(QStringLiteral("Double Click The Technique To See The Details."));
+        ui_.flex->setToolTip(tr("Double Click The Technique To See The Details."));
     }
 }
 

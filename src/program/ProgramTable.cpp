@@ -1,5 +1,6 @@
 #include "program/ProgramTable.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "app/Session.h"
@@ -49,40 +50,40 @@ struct ProgramItem {
 };
 
 namespace {
-constexpr ProgramItem kOmkar{"Omkar (5 Times)", "02:00", 120,
+constexpr ProgramItem kOmkar{QT_TRANSLATE_NOOP("ProgramTable", "Omkar (5 Times)"), "02:00", 120,
     "\\Courses\\Course7\\om_chanting\\OM_Learn.wma", "Omkar Chanting"};
-constexpr ProgramItem kTadasana{
-    "Tadasana", "02:00", 120, "\\Courses\\Course7\\yogasana\\tadasana.avi", "Tadasana"};
-constexpr ProgramItem kTiryakTadasana{"Tiryak Tadasana", "02:30", 150,
-    "\\Courses\\Course7\\yogasana\\tiryaktadasana.avi", "Tiryak Tadasana"};
-constexpr ProgramItem kKatichakrasana{"Kati Chakrasana", "01:50", 110,
-    "\\Courses\\Course7\\yogasana\\katichakrasana.avi", "Kati Chakrasana"};
-constexpr ProgramItem kHastapadasana{"Hastapadasana", "01:50", 110,
-    "\\Courses\\Course7\\yogasana\\Hastapadasana.avi", "Hastapadasana"};
+constexpr ProgramItem kTadasana{QT_TRANSLATE_NOOP("ProgramTable", "Tadasana"), "02:00", 120,
+    "\\Courses\\Course7\\yogasana\\tadasana.avi", "Tadasana"};
+constexpr ProgramItem kTiryakTadasana{QT_TRANSLATE_NOOP("ProgramTable", "Tiryak Tadasana"), "02:30",
+    150, "\\Courses\\Course7\\yogasana\\tiryaktadasana.avi", "Tiryak Tadasana"};
+constexpr ProgramItem kKatichakrasana{QT_TRANSLATE_NOOP("ProgramTable", "Kati Chakrasana"), "01:50",
+    110, "\\Courses\\Course7\\yogasana\\katichakrasana.avi", "Kati Chakrasana"};
+constexpr ProgramItem kHastapadasana{QT_TRANSLATE_NOOP("ProgramTable", "Hastapadasana"), "01:50",
+    110, "\\Courses\\Course7\\yogasana\\Hastapadasana.avi", "Hastapadasana"};
 constexpr ProgramItem kJanusanchalana[3] = {
-    {"Janusanchalana Type I", "03:00", 180, "\\Courses\\Course7\\yogasana\\janusanchalanaI.avi",
-        "Janusanchalana Type I"},
-    {"Janusanchalana Type II", "02:30", 150, "\\Courses\\Course7\\yogasana\\janusanchalanaII.avi",
-        "Janusanchalana Type II"},
-    {"Janusanchalana Type III", "03:00", 180, "\\Courses\\Course7\\yogasana\\janusanchalanaIII.avi",
-        "Janusanchalana Type III"},
+    {QT_TRANSLATE_NOOP("ProgramTable", "Janusanchalana Type I"), "03:00", 180,
+        "\\Courses\\Course7\\yogasana\\janusanchalanaI.avi", "Janusanchalana Type I"},
+    {QT_TRANSLATE_NOOP("ProgramTable", "Janusanchalana Type II"), "02:30", 150,
+        "\\Courses\\Course7\\yogasana\\janusanchalanaII.avi", "Janusanchalana Type II"},
+    {QT_TRANSLATE_NOOP("ProgramTable", "Janusanchalana Type III"), "03:00", 180,
+        "\\Courses\\Course7\\yogasana\\janusanchalanaIII.avi", "Janusanchalana Type III"},
 };
 constexpr ProgramItem kChakrasana[3] = {
-    {"Chakrasana Type I", "02:00", 120, "\\Courses\\Course7\\yogasana\\chakrasanaI.avi",
-        "Chakrasana Type I"},
-    {"Chakrasana Type II", "02:00", 120, "\\Courses\\Course7\\yogasana\\chakrasanaII.avi",
-        "Chakrasana Type II"},
-    {"Chakrasana Type III", "02:00", 120, "\\Courses\\Course7\\yogasana\\chakrasanaIII.avi",
-        "Chakrasana Type III"},
+    {QT_TRANSLATE_NOOP("ProgramTable", "Chakrasana Type I"), "02:00", 120,
+        "\\Courses\\Course7\\yogasana\\chakrasanaI.avi", "Chakrasana Type I"},
+    {QT_TRANSLATE_NOOP("ProgramTable", "Chakrasana Type II"), "02:00", 120,
+        "\\Courses\\Course7\\yogasana\\chakrasanaII.avi", "Chakrasana Type II"},
+    {QT_TRANSLATE_NOOP("ProgramTable", "Chakrasana Type III"), "02:00", 120,
+        "\\Courses\\Course7\\yogasana\\chakrasanaIII.avi", "Chakrasana Type III"},
 };
-constexpr ProgramItem kVeerasana{
-    "Veerasana", "03:15", 195, "\\Courses\\Course7\\yogasana\\veerasana.avi", "Veerasana"};
-constexpr ProgramItem kTrikonasana{
-    "Trikonasana", "03:15", 195, "\\Courses\\Course7\\yogasana\\trikonasana.avi", "Trikonasana"};
-constexpr ProgramItem kVajrasana{"Vajrasana (Chain)", "08:30", 510,
-    "\\Courses\\Course7\\yogasana\\vajrasana(chain).avi", "Vajrasana (Chain)"};
-constexpr ProgramItem kShavasana{
-    "Shavasana", "01:00", 60, "\\Courses\\Course7\\shavasana\\Shavasana.avi", "Shavasana"};
+constexpr ProgramItem kVeerasana{QT_TRANSLATE_NOOP("ProgramTable", "Veerasana"), "03:15", 195,
+    "\\Courses\\Course7\\yogasana\\veerasana.avi", "Veerasana"};
+constexpr ProgramItem kTrikonasana{QT_TRANSLATE_NOOP("ProgramTable", "Trikonasana"), "03:15", 195,
+    "\\Courses\\Course7\\yogasana\\trikonasana.avi", "Trikonasana"};
+constexpr ProgramItem kVajrasana{QT_TRANSLATE_NOOP("ProgramTable", "Vajrasana (Chain)"), "08:30",
+    510, "\\Courses\\Course7\\yogasana\\vajrasana(chain).avi", "Vajrasana (Chain)"};
+constexpr ProgramItem kShavasana{QT_TRANSLATE_NOOP("ProgramTable", "Shavasana"), "01:00", 60,
+    "\\Courses\\Course7\\shavasana\\Shavasana.avi", "Shavasana"};
 
 // Of three types of which `barred` are barred, the one the program table shows: Type I when two
 // are barred, Type II when one is, Type III when none is; none when all three are.
@@ -158,7 +159,8 @@ int ProgramTable::roundedMinutes(int seconds)
 void ProgramTable::writeTechnique(int row, const ProgramItem& item)
 {
     using P = Grid::Property;
-    flex_.setCell(P::Text, row, 1, NamePad + QString::fromUtf8(item.name));
+    flex_.setCell(
+        P::Text, row, 1, NamePad + QCoreApplication::translate("ProgramTable", item.name));
     flex_.setCell(P::Alignment, row, 1, QVariant::fromValue(CellAlign::Left));
     flex_.setCell(P::Text, row, static_cast<int>(TimeColumn), QString::fromUtf8(item.time));
     // The playlist has nineteen places; a program never needs more than fifteen.
@@ -186,7 +188,7 @@ void ProgramTable::topBorder(int row, int col, BgrColor color)
 
 int ProgramTable::block1(int row, const ProgramGroups& groups)
 {
-    writeHeader(row, QStringLiteral("Group 1"), QStringLiteral(" "));
+    writeHeader(row, QCoreApplication::translate("ProgramTable", "Group 1"), QStringLiteral(" "));
     const ProgramItem* items[4] = {&kTadasana, &kTiryakTadasana, &kKatichakrasana, &kHastapadasana};
     for (int i = 1; i <= 4; ++i) {
         if (allowed(groups.Group1Text[i])) {
@@ -199,7 +201,7 @@ int ProgramTable::block1(int row, const ProgramGroups& groups)
 
 int ProgramTable::block2(int row, const ProgramGroups& groups)
 {
-    writeHeader(row, QStringLiteral("Group 2"), QStringLiteral(" "));
+    writeHeader(row, QCoreApplication::translate("ProgramTable", "Group 2"), QStringLiteral(" "));
     int next = row + 1;
     const int janu = shownType(groups.JanuBarred);
     if (janu > 0 && allowed(groups.Group2Text[janu])) {
@@ -215,7 +217,7 @@ int ProgramTable::block2(int row, const ProgramGroups& groups)
 
 int ProgramTable::block3(int row, const ProgramGroups& groups)
 {
-    writeHeader(row, QStringLiteral("Group 3"), QStringLiteral(" "));
+    writeHeader(row, QCoreApplication::translate("ProgramTable", "Group 3"), QStringLiteral(" "));
     if (allowed(groups.Group3Text[1])) {
         writeTechnique(row + 1, kVeerasana);
     }
@@ -228,7 +230,7 @@ int ProgramTable::block3(int row, const ProgramGroups& groups)
 
 int ProgramTable::block4(int row)
 {
-    writeHeader(row, QStringLiteral("Group 4"), QString());
+    writeHeader(row, QCoreApplication::translate("ProgramTable", "Group 4"), QString());
     writeTechnique(row + 1, kVajrasana);
     writeTechnique(row + 2, kShavasana);
     return row + 3;
@@ -249,22 +251,23 @@ void ProgramTable::BuildProgramGrid(
     flex_.applySheetStyle();
     flex_.setCell(P::FontBold, 4, 5, flex_.rows() - 1, 5, false);
 
-    flex_.setCell(P::Text, 1, 1, QStringLiteral("Asana Program"));
+    flex_.setCell(P::Text, 1, 1, QCoreApplication::translate("ProgramTable", "Asana Program"));
     flex_.setCell(P::FontSize, 1, 1, 12.0);
     flex_.setCell(P::ForeColor, 1, 1, kBlue);
     flex_.setRowHeight(1, 300);
-    flex_.setCell(P::Text, 2, 1, QStringLiteral("(Max 1 Hr.)"));
+    flex_.setCell(P::Text, 2, 1, QCoreApplication::translate("ProgramTable", "(Max 1 Hr.)"));
     flex_.setCell(P::FontBold, 2, 1, false);
     flex_.setCell(P::FontItalic, 2, 1, true);
     flex_.setCell(P::Text, 2, 2,
-        QStringLiteral("As of ") + QLocale::c().toString(today, QStringLiteral("MMM dd, yyyy")) +
-            QStringLiteral("   "));
-    flex_.setCell(P::Text, 3, 4, QStringLiteral("Time (Minutes)"));
+        QCoreApplication::translate("ProgramTable", "As of %1   ")
+            .arg(QLocale::c().toString(today, QStringLiteral("MMM dd, yyyy"))));
+    flex_.setCell(P::Text, 3, 4, QCoreApplication::translate("ProgramTable", "Time (Minutes)"));
     flex_.setCell(P::ForeColor, 3, 1, kBlue);
     DoGroup(3, 0);
-    flex_.setCell(
-        P::Text, 3, 1, QStringLiteral("Personal Yoga Program for  ") + session_.CurrentUserName);
-    flex_.setCell(P::Text, 4, 1, QStringLiteral("Preparation"));
+    flex_.setCell(P::Text, 3, 1,
+        QCoreApplication::translate("ProgramTable", "Personal Yoga Program for  %1")
+            .arg(session_.CurrentUserName));
+    flex_.setCell(P::Text, 4, 1, QCoreApplication::translate("ProgramTable", "Preparation"));
     flex_.setCell(P::Text, 4, 5, QStringLiteral(" "));
 
     writeTechnique(5, kOmkar);
@@ -308,8 +311,8 @@ void ProgramTable::BuildProgramGrid(
         seconds += entrySeconds_[entry];
     }
     flex_.setCell(P::Text, 1, 2,
-        QStringLiteral("Total Time=") + QString::number(roundedMinutes(seconds)) +
-            QStringLiteral(" Min."));
+        QCoreApplication::translate("ProgramTable", "Total Time=%1 Min.")
+            .arg(roundedMinutes(seconds)));
     flex_.setCell(P::Alignment, 1, 2, QVariant::fromValue(CellAlign::Left));
     flex_.setCell(P::FontSize, 1, 2, 8.0);
     flex_.setCell(P::ForeColor, 1, 2, kBlue);

@@ -26,13 +26,13 @@ using namespace designRows;
 constexpr ControlDesign kDesign[] = {
     picture("Image1", {0, 0, kWidth, kHeight}, "backdrop"),
     label("Label18", {360, 240, 7000, 360}),
-    pair("imgPlay", "imgPlayOvr", {240, 7500, 1560, 420}, "Play")
-        .tip("Click Here To  Play The Entire Program."),
-    pair("imgPrint", "imgPrintOvr", {1980, 7500, 1560, 420}, "Print").tip("Click To Print Personal Program."),
-    pair("imgNext", "imgNextOvr", {3720, 7500, 1560, 420}, "Next"),
-    pair("imgCancel", "imgCancelOvr", {8160, 7500, 1560, 420}, "Cancel")
-        .tip("Click Here To Exit From Personalised Program."),
-    pair("imgExit", "imgExitOvr", {9900, 7500, 1560, 420}, "Exit"),
+    pair("imgPlay", "imgPlayOvr", {240, 7500, 1560, 420}, QT_TRANSLATE_NOOP("frmPProgram", "Play"))
+        .tip(QT_TRANSLATE_NOOP("frmPProgram", "Click Here To  Play The Entire Program.")),
+    pair("imgPrint", "imgPrintOvr", {1980, 7500, 1560, 420}, QT_TRANSLATE_NOOP("frmPProgram", "Print")).tip(QT_TRANSLATE_NOOP("frmPProgram", "Click To Print Personal Program.")),
+    pair("imgNext", "imgNextOvr", {3720, 7500, 1560, 420}, QT_TRANSLATE_NOOP("frmPProgram", "Next")),
+    pair("imgCancel", "imgCancelOvr", {8160, 7500, 1560, 420}, QT_TRANSLATE_NOOP("frmPProgram", "Cancel"))
+        .tip(QT_TRANSLATE_NOOP("frmPProgram", "Click Here To Exit From Personalised Program.")),
+    pair("imgExit", "imgExitOvr", {9900, 7500, 1560, 420}, QT_TRANSLATE_NOOP("frmPProgram", "Exit")),
     // Picture sources only, never shown: the program table's background and its arrows.
     picture("imgWallpaper", {0, 0, 7320, 6600}, "wallpaper"),
     picture("imgArrow1", {0, 0, 240, 240}, "arrow"),
@@ -70,7 +70,7 @@ frmPProgram::frmPProgram(Forms& forms, Services& services)
 
 void frmPProgram::createControls(QWidget* window)
 {
-    window->setWindowTitle(QStringLiteral("Personalised Program"));
+    window->setWindowTitle(tr("Personalised Program"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
     controls_.take(ui_);
@@ -90,7 +90,7 @@ void frmPProgram::createControls(QWidget* window)
     flexSchedule_ = new CellGrid(kGridRows, 6, gridFont(), services_.display, window);
     flexSchedule_->setObjectName(QStringLiteral("flexSchedule"));
     flexSchedule_->setAccessibleName(tr("Learning schedule"));
-    flexSchedule_->setToolTip(QStringLiteral("Click the Yoga technique name to learn."));
+    flexSchedule_->setToolTip(tr("Click the Yoga technique name to learn."));
     twips::setGeometry(flexSchedule_, kFlexSchedule, services_.display);
 
     flex_->notify.mouseMove = [this](Qt::MouseButtons, Qt::KeyboardModifiers, double, double) {
@@ -197,7 +197,7 @@ void frmPProgram::flex_MouseMove()
 void frmPProgram::flex_AfterUserResize()
 {
     services_.dialogs.ask(
-        Dialogs::Message{.text = QStringLiteral("The next update is scheduled for March 12, 2002"),
+        Dialogs::Message{.text = tr("The next update is scheduled for March 12, 2002"),
             .icon = Dialogs::Icon::Information},
         window());
 }

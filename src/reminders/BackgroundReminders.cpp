@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "core/CommandLine.h"
+#include "core/Translation.h"
 #include "desktop/Clock.h"
 #include "desktop/DesktopIdle.h"
 #include "desktop/InstanceLock.h"
@@ -25,6 +26,8 @@ int runReminders(int argc, char* argv[], const CommandLine& command)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pravanta"));
+    // Its notifications speak the desktop's language, as the windows do.
+    const Translation translation(QCoreApplication::applicationDirPath());
     QString program = command.program;
     if (program.isEmpty()) {
         program = QCoreApplication::applicationFilePath();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "app/Session.h"
 #include "journal/Progress.h"
 #include "medical/AsanaNames.h"
@@ -26,8 +28,8 @@ QString inWords(const QStringList& names)
     if (names.size() < 2) {
         return names.join(QString());
     }
-    return names.first(names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-        names.last();
+    return names.first(names.size() - 1).join(QStringLiteral(", ")) +
+        QCoreApplication::translate("ReminderRules", " and ") + names.last();
 }
 } // namespace
 
@@ -91,7 +93,9 @@ QString reminderText(
     const bool lapsed =
         !latest.isEmpty() && latest.first().startedAt.date() <= today.addDays(-kWeek);
     if (schedule.days > 0 && !schedule.allLearnt && !lapsed) {
-        return QStringLiteral("Day %1: %2").arg(schedule.day).arg(inWords(schedule.next));
+        return QCoreApplication::translate("ReminderRules", "Day %1: %2")
+            .arg(schedule.day)
+            .arg(inWords(schedule.next));
     }
     const auto relief = std::ranges::find_if(
         latest, [](const JournalEntry& entry) { return entry.kind == JournalEntry::Kind::Relief; });
@@ -114,5 +118,5 @@ QString dueToday(
 
 QString reminderTitle(const QString& userName)
 {
-    return QStringLiteral("Time to practise, %1").arg(userName);
+    return QCoreApplication::translate("ReminderRules", "Time to practise, %1").arg(userName);
 }

@@ -64,8 +64,8 @@ void ReminderService::read()
     const QDateTime now = QDateTime::currentDateTime();
     for (const QString& user : plan_.take(*reminded, now)) {
         parts_.notifications.notify(reminderTitle(user),
-            dueToday(store->accounts, store->journal, user, now.date()),
-            QStringLiteral("Start Pravanta"), [this, user] { parts_.startProgram(user); });
+            dueToday(store->accounts, store->journal, user, now.date()), tr("Start Pravanta"),
+            [this, user] { parts_.startProgram(user); });
     }
     wake_.fireAt(plan_.next());
 }

@@ -58,7 +58,7 @@ void WorkBreakService::look()
 
 QString WorkBreakService::offerTitle(const QString& userName, const BreakOffer& offer)
 {
-    return QStringLiteral("Time for a %1-minute break, %2").arg(offer.minutes).arg(userName);
+    return tr("Time for a %1-minute break, %2").arg(offer.minutes).arg(userName);
 }
 
 QString WorkBreakService::offerText(const BreakOffer& offer)
@@ -71,8 +71,7 @@ QString WorkBreakService::offerText(const BreakOffer& offer)
 void WorkBreakService::offer(const QString& userName, const BreakOffer& offer)
 {
     parts_.notifications.ask(offerTitle(userName, offer), offerText(offer),
-        {{kStart, QStringLiteral("Start")}, {kLater, QStringLiteral("In 10 minutes")},
-            {kSkip, QStringLiteral("Skip")}},
+        {{kStart, tr("Start")}, {kLater, tr("In 10 minutes")}, {kSkip, tr("Skip")}},
         [this, userName, offer](const QString& key) {
             const auto found = counts_.find(userName);
             if (found == counts_.end()) {

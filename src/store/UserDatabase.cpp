@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -245,9 +246,10 @@ void UserDatabase::open()
     if (layout == Layout::Usable) {
         if (readOnly) {
             state_ = State::ReadOnly;
-            problem_ = QStringLiteral("The list of registered users can be read but not changed "
-                                      "(%1 is read-only). You can log in, but new users and "
-                                      "changes will not be kept.")
+            problem_ = QCoreApplication::translate("UserDatabase",
+                "The list of registered users can be read but not changed "
+                "(%1 is read-only). You can log in, but new users and "
+                "changes will not be kept.")
                            .arg(shown);
         } else {
             openForChanges();
@@ -267,16 +269,18 @@ void UserDatabase::open()
         // Left exactly as it is: read through a read-only connection.
         if (connect(true) && readable(prepareLayout(false))) {
             state_ = State::ReadOnly;
-            problem_ = (layout == Layout::Newer
-                    ? QStringLiteral("The list of registered users (%1) was saved by a "
-                                     "newer version of Pravanta. You can log in, but "
-                                     "new users and changes will not be kept: the list "
-                                     "stays as the newer version left it.")
-                    : QStringLiteral("The list of registered users (%1) could not be "
-                                     "brought up to date for this version of Pravanta. "
-                                     "You can log in, but new users, changes and "
-                                     "practices will not be kept."))
-                           .arg(shown);
+            problem_ =
+                (layout == Layout::Newer ? QCoreApplication::translate("UserDatabase",
+                                               "The list of registered users (%1) was saved by a "
+                                               "newer version of Pravanta. You can log in, but "
+                                               "new users and changes will not be kept: the list "
+                                               "stays as the newer version left it.")
+                                         : QCoreApplication::translate("UserDatabase",
+                                               "The list of registered users (%1) could not be "
+                                               "brought up to date for this version of Pravanta. "
+                                               "You can log in, but new users, changes and "
+                                               "practices will not be kept."))
+                    .arg(shown);
             return;
         }
         disconnect();
@@ -307,8 +311,9 @@ void UserDatabase::open()
         return;
     }
     openForChanges();
-    problem_ = QStringLiteral("The list of registered users could not be read. It has been kept "
-                              "as %1, and a new, empty list has been started.")
+    problem_ = QCoreApplication::translate("UserDatabase",
+        "The list of registered users could not be read. It has been kept "
+        "as %1, and a new, empty list has been started.")
                    .arg(QDir::toNativeSeparators(keptAside_));
 }
 
@@ -561,15 +566,17 @@ bool UserDatabase::moveAside()
 void UserDatabase::held()
 {
     state_ = State::Held;
-    problem_ = QStringLiteral("The list of registered users (%1) is in use by another program "
-                              "and cannot be read now.")
+    problem_ = QCoreApplication::translate("UserDatabase",
+        "The list of registered users (%1) is in use by another program "
+        "and cannot be read now.")
                    .arg(QDir::toNativeSeparators(path_));
 }
 
 void UserDatabase::unavailable(const QString& why)
 {
     state_ = State::Unavailable;
-    problem_ = QStringLiteral("The list of registered users cannot be opened: %1. You can go on "
-                              "using Pravanta, but new users and changes will not be kept.")
+    problem_ = QCoreApplication::translate("UserDatabase",
+        "The list of registered users cannot be opened: %1. You can go on "
+        "using Pravanta, but new users and changes will not be kept.")
                    .arg(why);
 }

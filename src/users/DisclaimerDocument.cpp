@@ -1,8 +1,10 @@
 #include "users/DisclaimerDocument.h"
 
+#include <QCoreApplication>
+
 QString disclaimerDocument()
 {
-    return QStringLiteral(R"html(<html><body>
+    return QCoreApplication::translate("DisclaimerDocument", R"html(<html><body>
 <h2>Pravanta: Terms of Use and Disclaimer</h2>
 <p>Please read these terms before you register. By clicking "I Agree" you accept them. If you do
 not accept them, click "I Don't Agree" and the program will close.</p>

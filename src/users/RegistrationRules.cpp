@@ -1,5 +1,7 @@
 #include "users/RegistrationRules.h"
 
+#include <QCoreApplication>
+
 #include "users/Capitals.h"
 
 namespace {
@@ -34,7 +36,8 @@ NextVerdict refused(const QString& text, Field focus)
 NextVerdict tooYoung(const QString& text, int age)
 {
     return {NextVerdict::Step::TooYoung,
-        Dialogs::Message{text, QStringLiteral("Too Young to practice Yoga."),
+        Dialogs::Message{text,
+            QCoreApplication::translate("RegistrationRules", "Too Young to practice Yoga."),
             Dialogs::Buttons::OkCancel, Dialogs::Icon::Critical, 2},
         Field::None, age};
 }
@@ -59,10 +62,11 @@ QString namesRefused(const UserRecord& user)
         isRegisteredName(user.lastName, kPersonNameLength)) {
         return QString();
     }
-    return QStringLiteral("The names in this user file are not names Pravanta registers: they "
-                          "are in capitals, with no hidden characters and no blanks at either "
-                          "end, the user name at most %1 characters long and the first and last "
-                          "names at most %2. Nothing has been changed.")
+    return QCoreApplication::translate("RegistrationRules",
+        "The names in this user file are not names Pravanta registers: they "
+        "are in capitals, with no hidden characters and no blanks at either "
+        "end, the user name at most %1 characters long and the first and last "
+        "names at most %2. Nothing has been changed.")
         .arg(kUserNameLength)
         .arg(kPersonNameLength);
 }
@@ -71,58 +75,80 @@ NextVerdict checkNext(
     const PersonalDetails& entries, bool genderChosen, QDate today, int currentYear)
 {
     if (entries.userName.isEmpty()) {
-        NextVerdict verdict = refused(QStringLiteral("Please Enter User Name"), Field::UserName);
-        verdict.message.title = QStringLiteral("Invalid User Name");
+        NextVerdict verdict =
+            refused(QCoreApplication::translate("RegistrationRules", "Please Enter User Name"),
+                Field::UserName);
+        verdict.message.title =
+            QCoreApplication::translate("RegistrationRules", "Invalid User Name");
         return verdict;
     }
     // The year list goes back 119 years; an earlier year ("90", "1800") is no birth date.
     const std::optional<QDate> birthDate = birthDateOf(entries.month, entries.day, entries.year);
     if (!birthDate || birthDate->year() < currentYear - 119) {
-        NextVerdict verdict = refused(QStringLiteral("Please Enter Valid Date"), Field::Month);
-        verdict.message.title = QStringLiteral("Date Validation");
+        NextVerdict verdict =
+            refused(QCoreApplication::translate("RegistrationRules", "Please Enter Valid Date"),
+                Field::Month);
+        verdict.message.title = QCoreApplication::translate("RegistrationRules", "Date Validation");
         verdict.message.icon = Dialogs::Icon::Exclamation;
         return verdict;
     }
     // ValidatePersonalDetails
     if (entries.firstName.isEmpty()) {
-        return refused(QStringLiteral("Please enter your First name"), Field::FirstName);
+        return refused(
+            QCoreApplication::translate("RegistrationRules", "Please enter your First name"),
+            Field::FirstName);
     }
     if (entries.lastName.isEmpty()) {
-        return refused(QStringLiteral("Please enter your Last name"), Field::LastName);
+        return refused(
+            QCoreApplication::translate("RegistrationRules", "Please enter your Last name"),
+            Field::LastName);
     }
     if (entries.password.isEmpty()) {
-        return refused(QStringLiteral("Please enter your Password"), Field::PassWord);
+        return refused(
+            QCoreApplication::translate("RegistrationRules", "Please enter your Password"),
+            Field::PassWord);
     }
     if (!numberOtherThanZero(entries.day)) {
-        return refused(QStringLiteral("Please select the Day from the list."), Field::Day);
+        return refused(QCoreApplication::translate(
+                           "RegistrationRules", "Please select the Day from the list."),
+            Field::Day);
     }
     if (!numberOtherThanZero(entries.month)) {
-        return refused(QStringLiteral("Please select the month from the list."), Field::Month);
+        return refused(QCoreApplication::translate(
+                           "RegistrationRules", "Please select the month from the list."),
+            Field::Month);
     }
     if (!numberOtherThanZero(entries.year)) {
-        return refused(QStringLiteral("Please enter the Year."), Field::Year);
+        return refused(QCoreApplication::translate("RegistrationRules", "Please enter the Year."),
+            Field::Year);
     }
     if (!genderChosen) {
-        return refused(QStringLiteral("Please select the Gender."), Field::None);
+        return refused(
+            QCoreApplication::translate("RegistrationRules", "Please select the Gender."),
+            Field::None);
     }
 
     if (entries.birthDate() == shortDate(today)) {
-        return refused(QStringLiteral(" Please Enter Your Birthdate."), Field::Day);
+        return refused(
+            QCoreApplication::translate("RegistrationRules", " Please Enter Your Birthdate."),
+            Field::Day);
     }
     const int age = currentYear - entries.year.toInt();
     if (age >= 0 && age <= 3) {
         return tooYoung(
-            QStringLiteral(
+            QCoreApplication::translate("RegistrationRules",
                 "You are too Young to practice Yoga, you can listen to Omkar Japa only."),
             age);
     }
     if (age >= 4 && age <= 9) {
-        return tooYoung(
-            QStringLiteral("You are too Young to practice Yoga, you can chant the Omkar Japa."),
+        return tooYoung(QCoreApplication::translate("RegistrationRules",
+                            "You are too Young to practice Yoga, you can chant the Omkar Japa."),
             age);
     }
     if (age < 0) {
-        return refused(QStringLiteral("Enter the valid birthdate."), Field::Day);
+        return refused(
+            QCoreApplication::translate("RegistrationRules", "Enter the valid birthdate."),
+            Field::Day);
     }
     return {NextVerdict::Step::Register, Dialogs::Message{}, Field::None, age};
 }

@@ -22,8 +22,8 @@ constexpr QRectF kTextBox(240, 240, 8520, 5280);
 using namespace designRows;
 // clang-format off
 constexpr ControlDesign kDesign[] = {
-    button("cmdAgree", {2400, 5760, 1800, 480}, "I   Agree"),
-    button("cmdNotAccept", {4800, 5760, 1800, 480}, "I  Don't  Agree"),
+    button("cmdAgree", {2400, 5760, 1800, 480}, QT_TRANSLATE_NOOP("frmDisclaimer", "I   Agree")),
+    button("cmdNotAccept", {4800, 5760, 1800, 480}, QT_TRANSLATE_NOOP("frmDisclaimer", "I  Don't  Agree")),
 };
 // clang-format on
 
@@ -39,12 +39,12 @@ frmDisclaimer::frmDisclaimer(Forms& forms, Services& services)
 
 void frmDisclaimer::createControls(QWidget* window)
 {
-    window->setWindowTitle(QStringLiteral("Disclaimer "));
+    window->setWindowTitle(tr("Disclaimer "));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
 
     auto* document = new QTextBrowser(window);
     document->setObjectName(QStringLiteral("TextBox"));
-    document->setAccessibleName(QStringLiteral("Terms of use"));
+    document->setAccessibleName(tr("Terms of use"));
     document->setOpenLinks(false);
     document->setHtml(disclaimerDocument());
     twips::setGeometry(document, kTextBox, services_.display);

@@ -29,76 +29,76 @@ using namespace designRows;
 // clang-format off
 constexpr ControlDesign kDesign[] = {
     picture("Image1", {0, 0, kWidth, kHeight}, "backdrop"),
-    pair("imgHome", "imgHomeOvr", {6960, 120, 780, 375}, "Home"),
-    pair("imghelp", "imgHelpOvr", {7800, 120, 780, 375}, "Help"),
-    pair("imgCredits", "imgCreditsOvr", {8640, 120, 780, 375}, "Credits"),
-    pair("imgExit", "imgExitOvr", {9480, 120, 780, 375}, "Exit"),
-    label("lblTopImages", {6960, 530, 3360, 240}, "  Home         Help          Credits            Exit"),
+    pair("imgHome", "imgHomeOvr", {6960, 120, 780, 375}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Home")),
+    pair("imghelp", "imgHelpOvr", {7800, 120, 780, 375}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Help")),
+    pair("imgCredits", "imgCreditsOvr", {8640, 120, 780, 375}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Credits")),
+    pair("imgExit", "imgExitOvr", {9480, 120, 780, 375}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Exit")),
+    label("lblTopImages", {6960, 530, 3360, 240}, QT_TRANSLATE_NOOP("frmGeneralDetails", "  Home         Help          Credits            Exit")),
     label("Label10", {360, 800, 10080, 450},
-        " We are going to provide you a personalized consultation for Stress Management and "
+        QT_TRANSLATE_NOOP("frmGeneralDetails", " We are going to provide you a personalized consultation for Stress Management and "
         "Performance Improvement Yoga Program,                depending upon the personal "
-        "information you fill. "),
+        "information you fill. ")),
     label("lblHeading", {600, 1300, 9600, 240},
-        "The Selection Of Asanas and other Yogic Processes depends upon your problem, so carefully "
-        "select the option"),
+        QT_TRANSLATE_NOOP("frmGeneralDetails", "The Selection Of Asanas and other Yogic Processes depends upon your problem, so carefully "
+        "select the option")),
     line("Line1", {360, 1440, 10080, 15}),
-    label("imgBullet1", {360, 1590, 240, 240}, "\u2022").spoken("Mandatory"),
-    label("Label1", {600, 1590, 1140, 300}, " First Name"),
-    textBox("txtFirstName", {1800, 1560, 3360, 315}, kPersonNameLength).spoken("First Name"),
-    label("imgBullet2", {360, 2070, 240, 240}, "\u2022").spoken("Mandatory"),
-    label("Label2", {600, 2070, 1140, 300}, " Last Name"),
-    textBox("txtLastName", {1800, 2040, 3360, 315}, kPersonNameLength).spoken("Last Name"),
-    label("imgBullet3", {360, 2550, 240, 240}, "\u2022").spoken("Mandatory"),
-    label("UserName", {600, 2550, 1140, 300}, " User Name"),
-    textBox("txtUserName", {1800, 2520, 1140, 315}, kUserNameLength).spoken("User Name"),
-    label("Label9", {3000, 2550, 1800, 300}, "  (max 12 characters)"),
-    label("imgBullet4", {360, 3030, 240, 240}, "\u2022").spoken("Mandatory"),
-    label("Label4", {600, 3030, 1140, 300}, " Password"),
-    textBox("txtPassWord", {1800, 3000, 1140, 315}, 8).password().spoken("Password"),
-    label("Label11", {3000, 3030, 1800, 300}, "  (max 8 characters)"),
-    label("imgBullet5", {360, 3510, 240, 240}, "\u2022").spoken("Mandatory"),
-    label("Label5", {600, 3510, 1140, 300}, " Birth Date"),
-    comboBox("cmbMonth", {1800, 3480, 540, 315}).spoken("Birth month"),
-    comboBox("cmbDay", {2400, 3480, 540, 315}).spoken("Birth day"),
-    comboBox("cmbYear", {3000, 3480, 840, 315}).spoken("Birth year"),
-    label("Label3", {3960, 3510, 1560, 300}, "( mm / dd / yyyy )"),
-    label("imgBullet6", {360, 4110, 240, 240}, "\u2022").spoken("Mandatory"),
-    frame("Frame2", {600, 3960, 4560, 600}, "Gender"),
-    option("OptSex1", {1200, 270, 720, 270}, "M").in("Frame2"),
-    option("OptSex2", {2400, 270, 720, 270}, "F").in("Frame2"),
-    frame("Frame4", {600, 4680, 2280, 660}, "Pollution"),
-    option("OptPollution1", {360, 300, 780, 270}, "Yes").in("Frame4"),
-    option("OptPollution2", {1200, 300, 780, 270}, "No").in("Frame4"),
-    frame("Frame6", {3000, 4680, 2160, 660}, "Exercise"),
-    option("OptExercise1", {360, 300, 780, 270}, "Yes").in("Frame6"),
-    option("OptExercise2", {1200, 300, 780, 270}, "No").in("Frame6"),
-    frame("Frame1", {5760, 1560, 4800, 720}, "Working Position"),
-    option("OptPosition1", {1080, 330, 1140, 270}, "Sitting").in("Frame1"),
-    option("OptPosition2", {2400, 330, 1140, 270}, "Standing").in("Frame1"),
-    frame("Frame3", {5760, 2400, 4800, 720}, "Vehicle"),
-    option("OptVehicle1", {1080, 330, 1140, 270}, "2-Wheeler").in("Frame3"),
-    option("OptVehicle2", {2400, 330, 1140, 270}, "4-Wheeler").in("Frame3"),
-    option("optNoVehicle", {3600, 330, 1140, 270}, "No Vehicle").in("Frame3"),
-    frame("Frame5", {5760, 3240, 4800, 720}, "Daily Travel Time"),
-    option("OptTravel1", {1080, 330, 1140, 270}, "< 1/2  Hr").in("Frame5"),
-    option("OptTravel2", {2400, 330, 1140, 270}, "@ 1.5 Hr").in("Frame5"),
-    option("OptTravel3", {3960, 330, 1140, 270}, "> 1.5 Hr").in("Frame5"),
-    frame("Frame7", {5760, 4080, 4800, 720}, "Mental Strain"),
-    option("OptMentalStrain1", {360, 330, 720, 270}, "No").in("Frame7"),
-    option("OptMentalStrain2", {1200, 330, 900, 270}, "Rare").in("Frame7"),
-    option("OptMentalStrain3", {2400, 330, 960, 270}, "Often").in("Frame7"),
-    option("OptMentalStrain4", {3600, 330, 1140, 270}, "Continuous").in("Frame7"),
+    label("imgBullet1", {360, 1590, 240, 240}, QT_TRANSLATE_NOOP("frmGeneralDetails", "\u2022")).spoken(QT_TRANSLATE_NOOP("frmGeneralDetails", "Mandatory")),
+    label("Label1", {600, 1590, 1140, 300}, QT_TRANSLATE_NOOP("frmGeneralDetails", " First Name")),
+    textBox("txtFirstName", {1800, 1560, 3360, 315}, kPersonNameLength).spoken(QT_TRANSLATE_NOOP("frmGeneralDetails", "First Name")),
+    label("imgBullet2", {360, 2070, 240, 240}, QT_TRANSLATE_NOOP("frmGeneralDetails", "\u2022")).spoken(QT_TRANSLATE_NOOP("frmGeneralDetails", "Mandatory")),
+    label("Label2", {600, 2070, 1140, 300}, QT_TRANSLATE_NOOP("frmGeneralDetails", " Last Name")),
+    textBox("txtLastName", {1800, 2040, 3360, 315}, kPersonNameLength).spoken(QT_TRANSLATE_NOOP("frmGeneralDetails", "Last Name")),
+    label("imgBullet3", {360, 2550, 240, 240}, QT_TRANSLATE_NOOP("frmGeneralDetails", "\u2022")).spoken(QT_TRANSLATE_NOOP("frmGeneralDetails", "Mandatory")),
+    label("UserName", {600, 2550, 1140, 300}, QT_TRANSLATE_NOOP("frmGeneralDetails", " User Name")),
+    textBox("txtUserName", {1800, 2520, 1140, 315}, kUserNameLength).spoken(QT_TRANSLATE_NOOP("frmGeneralDetails", "User Name")),
+    label("Label9", {3000, 2550, 1800, 300}, QT_TRANSLATE_NOOP("frmGeneralDetails", "  (max 12 characters)")),
+    label("imgBullet4", {360, 3030, 240, 240}, QT_TRANSLATE_NOOP("frmGeneralDetails", "\u2022")).spoken(QT_TRANSLATE_NOOP("frmGeneralDetails", "Mandatory")),
+    label("Label4", {600, 3030, 1140, 300}, QT_TRANSLATE_NOOP("frmGeneralDetails", " Password")),
+    textBox("txtPassWord", {1800, 3000, 1140, 315}, 8).password().spoken(QT_TRANSLATE_NOOP("frmGeneralDetails", "Password")),
+    label("Label11", {3000, 3030, 1800, 300}, QT_TRANSLATE_NOOP("frmGeneralDetails", "  (max 8 characters)")),
+    label("imgBullet5", {360, 3510, 240, 240}, QT_TRANSLATE_NOOP("frmGeneralDetails", "\u2022")).spoken(QT_TRANSLATE_NOOP("frmGeneralDetails", "Mandatory")),
+    label("Label5", {600, 3510, 1140, 300}, QT_TRANSLATE_NOOP("frmGeneralDetails", " Birth Date")),
+    comboBox("cmbMonth", {1800, 3480, 540, 315}).spoken(QT_TRANSLATE_NOOP("frmGeneralDetails", "Birth month")),
+    comboBox("cmbDay", {2400, 3480, 540, 315}).spoken(QT_TRANSLATE_NOOP("frmGeneralDetails", "Birth day")),
+    comboBox("cmbYear", {3000, 3480, 840, 315}).spoken(QT_TRANSLATE_NOOP("frmGeneralDetails", "Birth year")),
+    label("Label3", {3960, 3510, 1560, 300}, QT_TRANSLATE_NOOP("frmGeneralDetails", "( mm / dd / yyyy )")),
+    label("imgBullet6", {360, 4110, 240, 240}, QT_TRANSLATE_NOOP("frmGeneralDetails", "\u2022")).spoken(QT_TRANSLATE_NOOP("frmGeneralDetails", "Mandatory")),
+    frame("Frame2", {600, 3960, 4560, 600}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Gender")),
+    option("OptSex1", {1200, 270, 720, 270}, QT_TRANSLATE_NOOP("frmGeneralDetails", "M")).in("Frame2"),
+    option("OptSex2", {2400, 270, 720, 270}, QT_TRANSLATE_NOOP("frmGeneralDetails", "F")).in("Frame2"),
+    frame("Frame4", {600, 4680, 2280, 660}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Pollution")),
+    option("OptPollution1", {360, 300, 780, 270}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Yes")).in("Frame4"),
+    option("OptPollution2", {1200, 300, 780, 270}, QT_TRANSLATE_NOOP("frmGeneralDetails", "No")).in("Frame4"),
+    frame("Frame6", {3000, 4680, 2160, 660}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Exercise")),
+    option("OptExercise1", {360, 300, 780, 270}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Yes")).in("Frame6"),
+    option("OptExercise2", {1200, 300, 780, 270}, QT_TRANSLATE_NOOP("frmGeneralDetails", "No")).in("Frame6"),
+    frame("Frame1", {5760, 1560, 4800, 720}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Working Position")),
+    option("OptPosition1", {1080, 330, 1140, 270}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Sitting")).in("Frame1"),
+    option("OptPosition2", {2400, 330, 1140, 270}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Standing")).in("Frame1"),
+    frame("Frame3", {5760, 2400, 4800, 720}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Vehicle")),
+    option("OptVehicle1", {1080, 330, 1140, 270}, QT_TRANSLATE_NOOP("frmGeneralDetails", "2-Wheeler")).in("Frame3"),
+    option("OptVehicle2", {2400, 330, 1140, 270}, QT_TRANSLATE_NOOP("frmGeneralDetails", "4-Wheeler")).in("Frame3"),
+    option("optNoVehicle", {3600, 330, 1140, 270}, QT_TRANSLATE_NOOP("frmGeneralDetails", "No Vehicle")).in("Frame3"),
+    frame("Frame5", {5760, 3240, 4800, 720}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Daily Travel Time")),
+    option("OptTravel1", {1080, 330, 1140, 270}, QT_TRANSLATE_NOOP("frmGeneralDetails", "< 1/2  Hr")).in("Frame5"),
+    option("OptTravel2", {2400, 330, 1140, 270}, QT_TRANSLATE_NOOP("frmGeneralDetails", "@ 1.5 Hr")).in("Frame5"),
+    option("OptTravel3", {3960, 330, 1140, 270}, QT_TRANSLATE_NOOP("frmGeneralDetails", "> 1.5 Hr")).in("Frame5"),
+    frame("Frame7", {5760, 4080, 4800, 720}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Mental Strain")),
+    option("OptMentalStrain1", {360, 330, 720, 270}, QT_TRANSLATE_NOOP("frmGeneralDetails", "No")).in("Frame7"),
+    option("OptMentalStrain2", {1200, 330, 900, 270}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Rare")).in("Frame7"),
+    option("OptMentalStrain3", {2400, 330, 960, 270}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Often")).in("Frame7"),
+    option("OptMentalStrain4", {3600, 330, 1140, 270}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Continuous")).in("Frame7"),
     line("Line2", {360, 5520, 10080, 15}),
     label("Label7", {360, 5640, 10080, 480},
-        " Please go to  the Detailed Medical History Form to describe the severity of your "
+        QT_TRANSLATE_NOOP("frmGeneralDetails", " Please go to  the Detailed Medical History Form to describe the severity of your "
         "problem. Depending upon the selection, you will be           given the personalized "
-        "program of Yogasanas. "),
+        "program of Yogasanas. ")),
     line("Line3", {360, 6240, 10080, 15}),
-    label("imgBullet7", {360, 6480, 240, 240}, "\u2022").spoken("Mandatory"),
-    label("Label6", {600, 6480, 1800, 300}, " Mandatory Field"),
-    pair("imgReset", "imgResetOvr", {7200, 6840, 1200, 420}, "Reset")
-        .tip("Click Here To Reset All The Entries."),
-    pair("imgNext", "imgNextOvr", {8760, 6840, 1200, 420}, "Next").tip("Click Here For Medical Form."),
+    label("imgBullet7", {360, 6480, 240, 240}, QT_TRANSLATE_NOOP("frmGeneralDetails", "\u2022")).spoken(QT_TRANSLATE_NOOP("frmGeneralDetails", "Mandatory")),
+    label("Label6", {600, 6480, 1800, 300}, QT_TRANSLATE_NOOP("frmGeneralDetails", " Mandatory Field")),
+    pair("imgReset", "imgResetOvr", {7200, 6840, 1200, 420}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Reset"))
+        .tip(QT_TRANSLATE_NOOP("frmGeneralDetails", "Click Here To Reset All The Entries.")),
+    pair("imgNext", "imgNextOvr", {8760, 6840, 1200, 420}, QT_TRANSLATE_NOOP("frmGeneralDetails", "Next")).tip(QT_TRANSLATE_NOOP("frmGeneralDetails", "Click Here For Medical Form.")),
 };
 // clang-format on
 
@@ -144,7 +144,7 @@ void clearOption(QRadioButton* option)
 
 QString helpText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("frmGeneralDetails",
         "Fill in your First Name, Last Name, a User Name of up to 12 characters and a Password "
         "of up to 8 characters, choose your Birth Date (month, day, year) and your Gender, and "
         "answer the questions about your way of life. Every field marked with a bullet must be "
@@ -160,7 +160,7 @@ frmGeneralDetails::frmGeneralDetails(Forms& forms, Services& services)
 
 void frmGeneralDetails::createControls(QWidget* window)
 {
-    window->setWindowTitle(QStringLiteral(" General Details"));
+    window->setWindowTitle(tr(" General Details"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
     controls_.take(ui_);
@@ -445,14 +445,13 @@ void frmGeneralDetails::registerUser(const PersonalDetails& entries)
         outcome = newUser ? users.addUser(record, entries.password, shortDate(today))
                           : users.updateUser(target, record, entries.password);
         if (outcome == AccountStore::Outcome::Held &&
-            !retryStoreInUse(
-                services_.dialogs, window(), QStringLiteral("go back to your details"))) {
+            !retryStoreInUse(services_.dialogs, window(), tr("go back to your details"))) {
             return;
         }
     }
     if (outcome == AccountStore::Outcome::NameTaken) {
-        services_.dialogs.tell(QStringLiteral("The User Name %1 is already registered. Please "
-                                              "choose another User Name.")
+        services_.dialogs.tell(tr("The User Name %1 is already registered. Please "
+                                  "choose another User Name.")
                                    .arg(entries.userName),
             window());
         ui_.txtUserName->setFocus();
@@ -479,9 +478,9 @@ void frmGeneralDetails::registerUser(const PersonalDetails& entries)
         // The store cannot keep changes (read-only, say), and no other user has the name in it.
         editedUser_ = target;
         services_.dialogs.tell(
-            QStringLiteral("Your details could not be kept in the list of registered users, so "
-                           "you will not be able to log in with them later. You can go on using "
-                           "Pravanta now."),
+            tr("Your details could not be kept in the list of registered users, so "
+               "you will not be able to log in with them later. You can go on using "
+               "Pravanta now."),
             window());
     }
     forms().show(screens::frmMedicalDetails);

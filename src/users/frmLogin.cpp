@@ -36,20 +36,20 @@ using namespace designRows;
 // clang-format off
 constexpr ControlDesign kDesign[] = {
     picture("Image1", {0, 0, kWidth, kHeight}, "login"),
-    comboBox("UserName", {5400, 1300, 3300, 330}).spoken("User Name"),
-    textBox("txtPassWord1", {5400, 1850, 3300, 330}, 8).password().spoken("Password"),
+    comboBox("UserName", {5400, 1300, 3300, 330}).spoken(QT_TRANSLATE_NOOP("frmLogin", "User Name")),
+    textBox("txtPassWord1", {5400, 1850, 3300, 330}, 8).password().spoken(QT_TRANSLATE_NOOP("frmLogin", "Password")),
     // The buttons that act on the entries beside them stand in one column at 8970: the
     // large-font layout moves that column.
-    pair("imgOK", "imgOK1", {8970, 1850, 540, 330}, "OK"),
-    pair("imgEdit", "imgEdit1", {8970, 1300, 540, 330}, "Edit"),
-    comboBox("cmbRegCourse", {5400, 3300, 3300, 330}, "Regular Courses...").spoken("Regular Courses"),
-    pair("imgPlay", "imgPlay1", {8970, 3300, 540, 330}, "Play"),
-    pair("imgNewUser", "imgNewUser1", {5400, 4800, 1560, 420}, "New User").tip("New User Registration Form"),
-    pair("imgQuickTour", "imgQuickTour1", {7140, 4800, 1560, 420}, "Quick Tour").tip("Pravanta Tour"),
+    pair("imgOK", "imgOK1", {8970, 1850, 540, 330}, QT_TRANSLATE_NOOP("frmLogin", "OK")),
+    pair("imgEdit", "imgEdit1", {8970, 1300, 540, 330}, QT_TRANSLATE_NOOP("frmLogin", "Edit")),
+    comboBox("cmbRegCourse", {5400, 3300, 3300, 330}, QT_TRANSLATE_NOOP("frmLogin", "Regular Courses...")).spoken(QT_TRANSLATE_NOOP("frmLogin", "Regular Courses")),
+    pair("imgPlay", "imgPlay1", {8970, 3300, 540, 330}, QT_TRANSLATE_NOOP("frmLogin", "Play")),
+    pair("imgNewUser", "imgNewUser1", {5400, 4800, 1560, 420}, QT_TRANSLATE_NOOP("frmLogin", "New User")).tip(QT_TRANSLATE_NOOP("frmLogin", "New User Registration Form")),
+    pair("imgQuickTour", "imgQuickTour1", {7140, 4800, 1560, 420}, QT_TRANSLATE_NOOP("frmLogin", "Quick Tour")).tip(QT_TRANSLATE_NOOP("frmLogin", "Pravanta Tour")),
     // An addition: a picture button like its neighbours, read by its caption.
-    pair("cmdImport", "cmdImport1", {5400, 5900, 1560, 420}, "Add from file")
-        .tip("Add a user saved from Pravanta on another computer.").spoken("Add from file"),
-    pair("imgExit", "imgExitOvr", {7140, 5900, 1560, 420}, "Exit"),
+    pair("cmdImport", "cmdImport1", {5400, 5900, 1560, 420}, QT_TRANSLATE_NOOP("frmLogin", "Add from file"))
+        .tip(QT_TRANSLATE_NOOP("frmLogin", "Add a user saved from Pravanta on another computer.")).spoken(QT_TRANSLATE_NOOP("frmLogin", "Add from file")),
+    pair("imgExit", "imgExitOvr", {7140, 5900, 1560, 420}, QT_TRANSLATE_NOOP("frmLogin", "Exit")),
 };
 // clang-format on
 } // namespace
@@ -72,18 +72,18 @@ QSizeF frmLogin::designSize()
 const QStringList& frmLogin::courseEntries()
 {
     static const QStringList entries = {
-        QStringLiteral("Relief in Home"),
-        QStringLiteral(".....RH-10 Minutes"),
-        QStringLiteral(".....RH-20 Minutes"),
-        QStringLiteral(".....RH-30 Minutes"),
-        QStringLiteral(".....RH-40 Minutes"),
-        QStringLiteral(".....RH-50 Minutes"),
-        QStringLiteral(".....RH-60 Minutes"),
-        QStringLiteral("Prevention (Home)"),
-        QStringLiteral(".....PH-15 Minutes"),
-        QStringLiteral(".....PH-30 Minutes"),
-        QStringLiteral(".....PH-45 Minutes"),
-        QStringLiteral(".....PH-60 Minutes"),
+        QStringLiteral(QT_TR_NOOP("Relief in Home")),
+        QStringLiteral(QT_TR_NOOP(".....RH-10 Minutes")),
+        QStringLiteral(QT_TR_NOOP(".....RH-20 Minutes")),
+        QStringLiteral(QT_TR_NOOP(".....RH-30 Minutes")),
+        QStringLiteral(QT_TR_NOOP(".....RH-40 Minutes")),
+        QStringLiteral(QT_TR_NOOP(".....RH-50 Minutes")),
+        QStringLiteral(QT_TR_NOOP(".....RH-60 Minutes")),
+        QStringLiteral(QT_TR_NOOP("Prevention (Home)")),
+        QStringLiteral(QT_TR_NOOP(".....PH-15 Minutes")),
+        QStringLiteral(QT_TR_NOOP(".....PH-30 Minutes")),
+        QStringLiteral(QT_TR_NOOP(".....PH-45 Minutes")),
+        QStringLiteral(QT_TR_NOOP(".....PH-60 Minutes")),
     };
     return entries;
 }
@@ -100,15 +100,15 @@ std::optional<frmLogin::Course> frmLogin::courseOf(const QString& entry)
 
 void frmLogin::createControls(QWidget* window)
 {
-    window->setWindowTitle(QStringLiteral("Pravanta(Login)"));
+    window->setWindowTitle(tr("Pravanta(Login)"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ =
         DesignedControls(window, design(), services_.display, HoverPair::Hover::SwapPictures);
     controls_.take(ui_);
     // What each box is for, lettered on the backdrop beside it as the course's artwork carries
     // it; a screen reader reads the boxes' own names.
-    ui_.Image1->letter(QStringLiteral("User Name"), ui_.UserName, Picture::Beside::Left);
-    ui_.Image1->letter(QStringLiteral("Password"), ui_.txtPassWord1, Picture::Beside::Left);
+    ui_.Image1->letter(tr("User Name"), ui_.UserName, Picture::Beside::Left);
+    ui_.Image1->letter(tr("Password"), ui_.txtPassWord1, Picture::Beside::Left);
 
     // A chosen course is played as it reads; typing cannot make the box read something else.
     ui_.cmbRegCourse->lineEdit()->setReadOnly(true);
@@ -136,10 +136,13 @@ void frmLogin::Form_Load()
     endVisit(services_);
     services_.session.TooYoungUser = false;
     QComboBox* courses = ui_.cmbRegCourse;
-    courses->addItems(courseEntries());
+    // Each entry shown in the program's language, the course it plays kept as written.
+    for (const QString& entry : courseEntries()) {
+        courses->addItem(tr(entry.toUtf8().constData()), entry);
+    }
     // The menu reads "Regular Courses..." until a course is chosen.
     courses->setCurrentIndex(-1);
-    courses->setEditText(QStringLiteral("Regular Courses..."));
+    courses->setEditText(tr("Regular Courses..."));
 
     ui_.UserName->setEditText(QString());
     adaptScreen(name(), window(), controls_, services_.display);
@@ -190,7 +193,7 @@ bool frmLogin::storeFree()
 {
     const QScopedValueRollback waiting(waitingForStore_, true);
     while (services_.accounts.locked()) {
-        if (!retryStoreInUse(services_.dialogs, window(), QStringLiteral("quit Pravanta"))) {
+        if (!retryStoreInUse(services_.dialogs, window(), tr("quit Pravanta"))) {
             forms().endProgram();
             return false;
         }
@@ -271,19 +274,17 @@ std::optional<frmLogin::LoggedIn> frmLogin::logIn()
     }
     const std::optional<UserRecord> user = name.isEmpty() ? std::nullopt : users.user(name);
     if (!user) {
-        services_.dialogs.tell(
-            QStringLiteral("Please select your User Name from the list."), window());
+        services_.dialogs.tell(tr("Please select your User Name from the list."), window());
         names->setFocus();
         return std::nullopt;
     }
     if (password->text().isEmpty()) {
-        services_.dialogs.tell(QStringLiteral("Please enter your Password"), window());
+        services_.dialogs.tell(tr("Please enter your Password"), window());
         password->setFocus();
         return std::nullopt;
     }
     if (!users.checkPassword(name, password->text())) {
-        services_.dialogs.tell(
-            QStringLiteral("The Password is not correct. Please try again."), window());
+        services_.dialogs.tell(tr("The Password is not correct. Please try again."), window());
         password->clear();
         password->setFocus();
         return std::nullopt;
@@ -328,7 +329,8 @@ void frmLogin::imgPlay1_Click()
     if (courses->currentIndex() < 0) {
         return;
     }
-    const std::optional<Course> course = courseOf(courses->itemText(courses->currentIndex()));
+    const std::optional<Course> course =
+        courseOf(courses->itemData(courses->currentIndex()).toString());
     if (!course) {
         return;
     }

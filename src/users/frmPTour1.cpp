@@ -20,9 +20,9 @@ using namespace designRows;
 // clang-format off
 constexpr ControlDesign kDesign[] = {
     picture("Image1", {0, 0, kWidth, kHeight}, "backdrop"),
-    pair("imgHome", "imgHomeOvr", {2400, 6120, 2040, 480}, "Home").tip("Click Here For Login Screen."),
-    pair("imgNewUser", "imgNewUserOvr", {5240, 6120, 2040, 480}, "New User")
-        .tip("Click Here For User Registration."),
+    pair("imgHome", "imgHomeOvr", {2400, 6120, 2040, 480}, QT_TRANSLATE_NOOP("frmPTour1", "Home")).tip(QT_TRANSLATE_NOOP("frmPTour1", "Click Here For Login Screen.")),
+    pair("imgNewUser", "imgNewUserOvr", {5240, 6120, 2040, 480}, QT_TRANSLATE_NOOP("frmPTour1", "New User"))
+        .tip(QT_TRANSLATE_NOOP("frmPTour1", "Click Here For User Registration.")),
 };
 // clang-format on
 } // namespace
@@ -41,7 +41,7 @@ void frmPTour1::createControls(QWidget* window)
     if (movie_) {
         QWidget* area = movie_->widget();
         area->setObjectName(QStringLiteral("ShockwaveFlash1"));
-        area->setAccessibleName(QStringLiteral("Quick tour movie"));
+        area->setAccessibleName(tr("Quick tour movie"));
         twips::setGeometry(area, kMovie, services_.display);
     }
     // The movie belongs to this window and goes with it.
@@ -63,8 +63,7 @@ void frmPTour1::Form_Load()
     // A movie that is not playing right after it was set has no file to play.
     if (!movie_ || !movie_->isPlaying()) {
         services_.dialogs.tell(
-            QStringLiteral("The Quick Tour file is missing, please reinstall the course."),
-            window());
+            tr("The Quick Tour file is missing, please reinstall the course."), window());
     }
     twips::setWindowSize(window(), kWidth, kHeight, services_.display);
 }

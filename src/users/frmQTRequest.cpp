@@ -17,9 +17,9 @@ using namespace designRows;
 // clang-format off
 constexpr ControlDesign kDesign[] = {
     picture("Image1", {0, 0, kWidth, kHeight}, "backdrop"),
-    pair("imgQTour", "imgQTourOvr", {1200, 1920, 2040, 480}, "Quick Tour").tip("Click Here For Quick Tour."),
-    pair("imgNewUserReg", "imgNewUserRegOvr", {3960, 1920, 2040, 480}, "Registration")
-        .tip("Click Here For User Registration."),
+    pair("imgQTour", "imgQTourOvr", {1200, 1920, 2040, 480}, QT_TRANSLATE_NOOP("frmQTRequest", "Quick Tour")).tip(QT_TRANSLATE_NOOP("frmQTRequest", "Click Here For Quick Tour.")),
+    pair("imgNewUserReg", "imgNewUserRegOvr", {3960, 1920, 2040, 480}, QT_TRANSLATE_NOOP("frmQTRequest", "Registration"))
+        .tip(QT_TRANSLATE_NOOP("frmQTRequest", "Click Here For User Registration.")),
 };
 // clang-format on
 } // namespace
@@ -31,14 +31,14 @@ frmQTRequest::frmQTRequest(Forms& forms, Services& services)
 
 void frmQTRequest::createControls(QWidget* window)
 {
-    window->setWindowTitle(QStringLiteral("Quick Tour Request"));
+    window->setWindowTitle(tr("Quick Tour Request"));
     twips::setWindowSize(window, kWidth, kHeight, services_.display);
     controls_ = DesignedControls(window, kDesign, services_.display);
     controls_.take(ui_);
     // The question the screen asks, lettered on its backdrop above the two answers; a screen
     // reader reads it as the window's description.
     const QString question =
-        QStringLiteral("Would you like to watch the Quick Tour of Pravanta before you register?");
+        tr("Would you like to watch the Quick Tour of Pravanta before you register?");
     ui_.Image1->letter(question, ui_.imgQTour, Picture::Beside::Above);
     window->setAccessibleDescription(question);
     connect(ui_.imgQTourOvr, &QAbstractButton::clicked, this, &frmQTRequest::imgQTourOvr_Click);

@@ -11,6 +11,8 @@
 #include <QPushButton>
 
 #include "controls/DesignTable.h"
+#include "controls/Picture.h"
+#include "core/Translation.h"
 #include "support/Doubles.h"
 
 namespace {
@@ -156,6 +158,46 @@ TEST(DesignedControlsDeathTest, AMemberWithoutItsControlStopsTheProgramNamingScr
         take<MisspeltControls>(), "frmSample: no control named imgOKOvr1 \\(a QAbstractButton\\)");
     EXPECT_DEATH(
         take<MistypedControls>(), "frmSample: the control lblUser is a QLabel, not a QLineEdit");
+}
+
+// A row's caption, tip and spoken name are shown in the program's language, looked up with the
+// screen's name; a picture's artwork name is no text, and a text the translation lacks stays
+// English.
+TEST(DesignedControlsTest, TheRowsTextsAreTranslatedWithTheScreensNameAsContext)
+{
+    static constexpr ControlDesign kTranslated[] = {
+        picture("Image1", {0, 0, 3000, 2000}, "login"),
+        pair("imgOpen", "imgOpen1", {0, 0, 900, 300}, "Open").tip("Opens the page"),
+        comboBox("cmbPage", {0, 600, 900, 300}).spoken("Page address"),
+        button("cmdClose", {0, 1200, 900, 300}, "Close"),
+    };
+    const Translation translation(QStringLiteral(PRAVANTA_TEST_TRANSLATIONS), {"eo"});
+    ASSERT_EQ(translation.language(), QStringLiteral("eo"));
+    FixedMetrics metrics;
+    for (const char* screen : {"frmProbe", "frmOther"}) {
+        const bool translated = QLatin1String(screen) == QLatin1String("frmProbe");
+        const auto either = [translated](const char* theirs, const char* english) {
+            return QString::fromUtf8(translated ? theirs : english);
+        };
+        QWidget window;
+        window.setObjectName(QString::fromLatin1(screen));
+        const DesignedControls controls(&window, kTranslated, metrics);
+        for (const char* name : {"imgOpen", "imgOpen1"}) {
+            const auto* open = controls.get<QAbstractButton>(QString::fromLatin1(name));
+            EXPECT_EQ(open->text(), either("Malfermi", "Open")) << screen << name;
+            EXPECT_EQ(open->toolTip(), either("Malfermas la paĝon", "Opens the page"));
+            EXPECT_EQ(open->accessibleName(), open->toolTip());
+        }
+        const auto* page = controls.get<QWidget>(QStringLiteral("cmbPage"));
+        EXPECT_EQ(page->accessibleName(), either("Paĝa adreso", "Page address")) << screen;
+        const auto* buddy = window.findChild<QLabel*>();
+        ASSERT_NE(buddy, nullptr);
+        EXPECT_EQ(buddy->text(), page->accessibleName());
+        EXPECT_EQ(
+            controls.get<QPushButton>(QStringLiteral("cmdClose"))->text(), QStringLiteral("Close"));
+        EXPECT_EQ(
+            controls.get<Picture>(QStringLiteral("Image1"))->artwork(), QStringLiteral("login"));
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "app/SessionPlayer.h"
+#include "core/Translation.h"
 #include "home/frmWelcome.h"
 #include "support/Doubles.h"
 #include "users/ScreenSteps.h"
@@ -493,6 +494,27 @@ TEST_F(LoginTest, PlayPlaysTheChosenHomeSessionAndHeadingsPlayNothing)
     courses()->setCurrentIndex(-1);
     login().control<QAbstractButton>(QStringLiteral("imgPlay1"))->click();
     EXPECT_TRUE(player.played.isEmpty());
+}
+
+// The menu speaks the program's language; the course played is the one chosen, whatever its
+// entry reads.
+TEST_F(LoginTest, TheCourseMenuIsShownTranslatedAndPlaysTheCourseChosen)
+{
+    const Translation translation(QStringLiteral(PRAVANTA_TEST_TRANSLATIONS), {"eo"});
+    login().unload();
+    showLogin();
+    EXPECT_EQ(courses()->currentText(), QStringLiteral("Regulaj kursoj..."));
+    EXPECT_EQ(courses()->itemText(2), QStringLiteral(".....RH-20 Minutoj"));
+    EXPECT_EQ(courses()->itemText(3), QStringLiteral(".....RH-30 Minutes"));
+    auto& player = rig.forms.get<FakeTechniquePlayer>();
+    for (const auto& [entry, wanted] :
+        {std::pair{2, "playCourse 20 h"}, std::pair{3, "playCourse 30 h"}}) {
+        player.played.clear();
+        courses()->setCurrentIndex(entry);
+        login().control<QAbstractButton>(QStringLiteral("imgPlay1"))->click();
+        processEvents();
+        EXPECT_EQ(player.played, QStringList{QString::fromLatin1(wanted)}) << entry;
+    }
 }
 
 TEST_F(LoginTest, AProblemWithTheStoredUsersIsToldOnceARun)

@@ -1,5 +1,6 @@
 #include "WebBrowser.h"
 
+#include <QCoreApplication>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -83,7 +84,8 @@ void WebBrowser::navigate(const QString& target)
     if (address.isEmpty()) {
         showNotice(QString());
     } else if (guard_->offline() && RequestGuard::isWebAddress(address)) {
-        showNotice(QStringLiteral("This page cannot be shown while working offline:<br>%1")
+        showNotice(QCoreApplication::translate(
+            "WebBrowser", "This page cannot be shown while working offline:<br>%1")
                        .arg(address.toString().toHtmlEscaped()));
     } else {
         load(address);

@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,7 +57,8 @@ public:
             delete window_;
             window_ = new HelpWindow(owner);
         }
-        const QString title = archive->title().value_or(QStringLiteral("Help"));
+        const QString title =
+            archive->title().value_or(QCoreApplication::translate("HelpEnginePlugin", "Help"));
         window_->showTopic(std::move(archive), title, *shown);
         return true;
     }

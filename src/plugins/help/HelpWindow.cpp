@@ -90,7 +90,7 @@ HelpWindow::HelpWindow(QWidget* owner)
 
     topics_->setObjectName(QStringLiteral("helpTopics"));
     topics_->setHeaderHidden(true);
-    topics_->setAccessibleName(QStringLiteral("Topics"));
+    topics_->setAccessibleName(tr("Topics"));
     connect(topics_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         const QString page = item->data(0, kPageRole).toString();
         if (!page.isEmpty()) {
