@@ -1,7 +1,6 @@
 #include "controls/Dialogs.h"
 
 #include <QBoxLayout>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -134,31 +133,6 @@ QMessageBox::StandardButton standardButton(Dialogs::Answer answer)
     return QMessageBox::Ok;
 }
 
-} // namespace
-
-QString standardButtonText(Dialogs::Answer answer)
-{
-    const char* words = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
-    switch (answer) {
-    case Dialogs::Answer::Ok:
-        break;
-    case Dialogs::Answer::Cancel:
-        words = QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel");
-        break;
-    case Dialogs::Answer::Yes:
-        words = QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes");
-        break;
-    case Dialogs::Answer::No:
-        words = QT_TRANSLATE_NOOP("QPlatformTheme", "&No");
-        break;
-    case Dialogs::Answer::Retry:
-        words = QT_TRANSLATE_NOOP("QPlatformTheme", "Retry");
-        break;
-    }
-    return QCoreApplication::translate("QPlatformTheme", words);
-}
-
-namespace {
 QMessageBox::Icon boxIcon(Dialogs::Icon icon)
 {
     switch (icon) {
@@ -183,7 +157,7 @@ Dialogs::Answer MessageBoxDialogs::ask(const Message& message, QWidget* owner)
         boxIcon(message.icon), message.title, message.text, QMessageBox::NoButton, owner);
     const QList<Answer> answers = answersOf(message.buttons);
     for (Answer answer : answers) {
-        box->addButton(standardButton(answer))->setText(standardButtonText(answer));
+        box->addButton(standardButton(answer));
     }
     const int defaultIndex = message.defaultButton - 1;
     if (defaultIndex >= 0 && defaultIndex < answers.size()) {
@@ -270,8 +244,6 @@ QString MessageBoxDialogs::askText(
     box->setLabelText(question);
     box->setInputMode(QInputDialog::TextInput);
     box->setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
-    box->setOkButtonText(standardButtonText(Answer::Ok));
-    box->setCancelButtonText(standardButtonText(Answer::Cancel));
     programLook::dress(box.get());
     const bool accepted = box->exec() == QDialog::Accepted;
     return accepted && !box.gone() ? box->textValue() : QString();

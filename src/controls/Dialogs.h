@@ -56,11 +56,6 @@ public:
     static Answer escapeAnswer(Buttons buttons);
 };
 
-// The words of a standard button in the program's language. They are Qt's own words, under the
-// name Qt translates them by: Qt's translation gives them where Qt ships one for the language, and
-// the program's translation gives them where Qt ships none (Hindi).
-QString standardButtonText(Dialogs::Answer answer);
-
 class MessageBoxDialogs : public Dialogs {
 public:
     Answer ask(const Message& message, QWidget* owner = nullptr) override;

@@ -227,29 +227,6 @@ TEST(MessageBoxDialogs, ABoxWhoseWindowClosesWhileItIsOpenAnswersAsEscWould)
         0);
 }
 
-// The program names the standard buttons itself, so that its own translation can name them where
-// Qt has none; untranslated they read exactly as Qt's own buttons do, the words by which Qt's
-// translations find them.
-TEST(Dialogs, TheStandardButtonsReadAsQtsOwn)
-{
-    const struct {
-        Dialogs::Answer answer;
-        QMessageBox::StandardButton qt;
-    } cases[] = {
-        {Dialogs::Answer::Ok, QMessageBox::Ok},
-        {Dialogs::Answer::Cancel, QMessageBox::Cancel},
-        {Dialogs::Answer::Yes, QMessageBox::Yes},
-        {Dialogs::Answer::No, QMessageBox::No},
-        {Dialogs::Answer::Retry, QMessageBox::Retry},
-    };
-    for (const auto& c : cases) {
-        QMessageBox box;
-        box.addButton(c.qt);
-        EXPECT_EQ(standardButtonText(c.answer), box.button(c.qt)->text())
-            << static_cast<int>(c.answer);
-    }
-}
-
 TEST(Dialogs, EscapeAnswersCancelOrNoWhereOffered)
 {
     EXPECT_EQ(Dialogs::escapeAnswer(Dialogs::Buttons::OkCancel), Dialogs::Answer::Cancel);
