@@ -13,6 +13,8 @@
 #include <QTimer>
 
 #include "controls/Dialogs.h"
+#include "controls/StandardButtonTexts.h"
+#include "core/Translation.h"
 #include "support/LookCheck.h"
 
 namespace {
@@ -63,6 +65,26 @@ TEST(MessageBoxDialogs, ShowsExactlyWhatItIsGivenAndReturnsThePressedButton)
     EXPECT_TRUE(seen->buttons.contains(QMessageBox::Ok));
     EXPECT_TRUE(seen->buttons.contains(QMessageBox::Cancel));
     EXPECT_EQ(seen->defaultButton, QMessageBox::Cancel);
+}
+
+// Qt names the standard buttons itself, and takes their texts from the program's translation
+// where it has them: every text the program lists is one Qt looks up for a button it shows.
+TEST(MessageBoxDialogs, TheStandardButtonsSpeakTheProgramsTranslation)
+{
+    const Translation translation(QStringLiteral(PRAVANTA_TEST_TRANSLATIONS), {"eo"});
+    for (const char* text : standardButtons::kTexts) {
+        EXPECT_NE(QCoreApplication::translate("QPlatformTheme", text), QString::fromUtf8(text))
+            << text << " is not in the test translation";
+    }
+    const struct {
+        QMessageBox::StandardButton button;
+        const char* shown;
+    } cases[] = {{QMessageBox::Ok, "Bone"}, {QMessageBox::Cancel, "Nuligi"},
+        {QMessageBox::Yes, "&Jes"}, {QMessageBox::No, "&Ne"}, {QMessageBox::Retry, "Reprovi"}};
+    QMessageBox box;
+    for (const auto& c : cases) {
+        EXPECT_EQ(box.addButton(c.button)->text(), QString::fromUtf8(c.shown));
+    }
 }
 
 TEST(MessageBoxDialogs, APlainMessageHasTheProgramTitleOneOkButtonAndNoIcon)
