@@ -62,7 +62,7 @@ Without options it opens its windows.</source>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>अनपेक्षित तर्क '%1'।</translation>
+        <translation>अनपेक्षित तर्क &apos;%1&apos;।</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
@@ -70,7 +70,7 @@ Without options it opens its windows.</source>
     </message>
     <message>
         <source>Try &apos;pravanta --help&apos; for more information.</source>
-        <translation>अधिक जानकारी के लिए 'pravanta --help' चलाएँ।</translation>
+        <translation>अधिक जानकारी के लिए &apos;pravanta --help&apos; चलाएँ।</translation>
     </message>
 </context>
 <context>
@@ -141,8 +141,8 @@ are the ones that apply to you.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;body&gt;
 &lt;h2&gt;प्रवंता: उपयोग की शर्तें और अस्वीकरण&lt;/h2&gt;
-&lt;p&gt;कृपया पंजीकरण से पहले ये शर्तें पढ़ें। "मैं सहमत हूँ" पर क्लिक करके आप इन्हें स्वीकार करते हैं। यदि आप इन्हें
-स्वीकार नहीं करते, तो "मैं सहमत नहीं हूँ" पर क्लिक करें और प्रोग्राम बंद हो जाएगा।&lt;/p&gt;
+&lt;p&gt;कृपया पंजीकरण से पहले ये शर्तें पढ़ें। &quot;मैं सहमत हूँ&quot; पर क्लिक करके आप इन्हें स्वीकार करते हैं। यदि आप इन्हें
+स्वीकार नहीं करते, तो &quot;मैं सहमत नहीं हूँ&quot; पर क्लिक करें और प्रोग्राम बंद हो जाएगा।&lt;/p&gt;
 
 &lt;h3&gt;1. प्रवंता क्या है&lt;/h3&gt;
 &lt;p&gt;प्रवंता योग अभ्यास सीखने का एक स्वयं-सहायता प्रोग्राम है, जो तनाव प्रबंधन में आपकी सहायता कर सकता है।
@@ -165,7 +165,7 @@ are the ones that apply to you.&lt;/p&gt;
 &lt;/ul&gt;
 
 &lt;h3&gt;3. कोई गारंटी नहीं&lt;/h3&gt;
-&lt;p&gt;प्रोग्राम और उसकी पाठ्यक्रम सामग्री "जैसी है" वैसी दी जाती है। प्रवंता के निर्माता सामग्री को
+&lt;p&gt;प्रोग्राम और उसकी पाठ्यक्रम सामग्री &quot;जैसी है&quot; वैसी दी जाती है। प्रवंता के निर्माता सामग्री को
 सटीक और सुरक्षित रखने का प्रयास करते हैं, पर वे यह वचन नहीं देते कि यह त्रुटियों से मुक्त है, आपकी
 विशेष स्थिति के अनुकूल है, या इससे कोई विशेष परिणाम मिलेगा।&lt;/p&gt;
 
