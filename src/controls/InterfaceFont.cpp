@@ -5,8 +5,12 @@
 #include <fontconfig/fontconfig.h>
 
 namespace {
-// Where the font is missing, another narrow sans takes its place rather than a wide one.
-constexpr const char* kFamilies[] = {"PT Sans Narrow", "DejaVu Sans Condensed"};
+// Where the font is missing, another narrow sans takes its place rather than a wide one. Neither
+// has Devanagari: a Hindi text's letters come from Lohit Devanagari (fonts-lohit-deva, which the
+// program depends on), named here so that its conjuncts and vowel signs are shaped by a font made
+// for them rather than by whichever font the system's configuration happens to offer first.
+constexpr const char* kFamilies[] = {
+    "PT Sans Narrow", "DejaVu Sans Condensed", "Lohit Devanagari"};
 } // namespace
 
 QFont interfaceFont()

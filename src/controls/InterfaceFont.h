@@ -6,7 +6,8 @@
 
 // The font of every caption, label and entry. The screens' twips were drawn for a narrow
 // 8-point interface font; PT Sans Narrow (the Debian package fonts-paratype, which the program
-// depends on) has those proportions, so the designed places hold their texts.
+// depends on) has those proportions, so the designed places hold their texts. Devanagari comes
+// from Lohit Devanagari (fonts-lohit-deva), the family after them.
 QFont interfaceFont();
 
 // Makes it the application's font; call once the QApplication exists.

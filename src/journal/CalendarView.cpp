@@ -1,5 +1,6 @@
 #include "journal/CalendarView.h"
 
+#include <QLocale>
 #include <QAccessibleWidget>
 #include <QPainter>
 
@@ -105,7 +106,7 @@ void CalendarView::paintEvent(QPaintEvent*)
         if (monday.month() != lastMonth) {
             painter.setPen(palette().windowText().color());
             painter.drawText(
-                QPoint(left + w * cell, inside.top() + metrics.ascent()), monday.toString(u"MMM"));
+                QPoint(left + w * cell, inside.top() + metrics.ascent()), QLocale().toString(monday, u"MMM"));
             lastMonth = monday.month();
         }
         for (int d = 0; d < 7; ++d) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include <QLocale>
 #include <QCoreApplication>
 
 namespace feeling {
@@ -80,7 +81,7 @@ QString trendText(const QList<JournalEntry>& trend)
             answers << QCoreApplication::translate("feeling", "%1 after").arg(entry.feelAfter);
         }
         lines << QStringLiteral("%1: %2").arg(
-            entry.startedAt.date().toString(QStringLiteral("MMM d")), answers.join(u", "));
+            QLocale().toString(entry.startedAt.date(), QStringLiteral("MMM d")), answers.join(u", "));
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include <QLocale>
 #include <QPainter>
 
 #include "controls/Palette.h"
@@ -94,6 +95,6 @@ void FeelingTrendView::paintEvent(QPaintEvent*)
                 Qt::AlignHCenter | Qt::AlignBottom, QString::number(rating));
         }
         painter.drawText(QRect(bars.left() + i * slot, bars.bottom() + 1, slot, line),
-            Qt::AlignHCenter | Qt::AlignTop, rated.startedAt.date().toString(u"MMM d"));
+            Qt::AlignHCenter | Qt::AlignTop, QLocale().toString(rated.startedAt.date(), u"MMM d"));
     }
 }

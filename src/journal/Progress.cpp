@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QLocale>
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -119,12 +120,12 @@ QString PracticeCalendar::describe() const
             if (days_.contains(day)) {
                 const int seconds = days_.value(day).seconds;
                 practised << QStringLiteral("%1 %2").arg(
-                    day.toString(u"ddd d MMM"), shortDuration(seconds));
+                    QLocale().toString(day, u"ddd d MMM"), shortDuration(seconds));
                 total += seconds;
             }
         }
         lines << QCoreApplication::translate("Progress", "Week of %1: %2")
-                     .arg(monday.toString(u"d MMM yyyy"),
+                     .arg(QLocale().toString(monday, u"d MMM yyyy"),
                          practised.isEmpty()
                              ? QCoreApplication::translate("Progress", "no practice")
                              : QStringLiteral("%1; %2").arg(
@@ -259,7 +260,7 @@ QString outcomeText(JournalEntry::Outcome outcome)
 
 QString startedText(const QDateTime& startedAt)
 {
-    return startedAt.toString(QStringLiteral("ddd d MMM yyyy HH:mm"));
+    return QLocale().toString(startedAt, QStringLiteral("ddd d MMM yyyy HH:mm"));
 }
 
 QString scheduleText(const ScheduleProgress& progress)

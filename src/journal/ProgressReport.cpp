@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QLocale>
 #include <QCoreApplication>
 
 #include "journal/Feeling.h"
@@ -86,8 +87,8 @@ Rows reportRows(const ProgressFigures& figures, AccountStore& accounts, JournalS
     report.add({QCoreApplication::translate("ProgressReport", "User name"), figures.userName});
     report.add({QCoreApplication::translate("ProgressReport", "Period"),
         QCoreApplication::translate("ProgressReport", "%1 to %2 (the last %3 weeks)")
-            .arg(calendar.first().toString(u"d MMMM yyyy"),
-                calendar.today().toString(u"d MMMM yyyy"))
+            .arg(QLocale().toString(calendar.first(), u"d MMMM yyyy"),
+                QLocale().toString(calendar.today(), u"d MMMM yyyy"))
             .arg(PracticeCalendar::kWeeks)});
 
     report.heading(QCoreApplication::translate("ProgressReport", "Practice"));
@@ -117,9 +118,10 @@ Rows reportRows(const ProgressFigures& figures, AccountStore& accounts, JournalS
         const PracticeCalendar::Totals week = calendar.week(weeksAgo);
         const int bar = most > 0 ? (week.seconds * kLongestBar + most - 1) / most : 0;
         report.add({QCoreApplication::translate("ProgressReport", "Week of %1")
-                        .arg(calendar.today()
-                                 .addDays(1 - calendar.today().dayOfWeek() - 7 * weeksAgo)
-                                 .toString(u"d MMM yyyy")),
+                        .arg(QLocale().toString(
+                            calendar.today().addDays(
+                                1 - calendar.today().dayOfWeek() - 7 * weeksAgo),
+                            u"d MMM yyyy")),
             QString(bar, QChar(0x2588)), shortDuration(week.seconds)});
     }
 

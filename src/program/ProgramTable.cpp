@@ -260,7 +260,7 @@ void ProgramTable::BuildProgramGrid(
     flex_.setCell(P::FontItalic, 2, 1, true);
     flex_.setCell(P::Text, 2, 2,
         QCoreApplication::translate("ProgramTable", "As of %1   ")
-            .arg(QLocale::c().toString(today, QStringLiteral("MMM dd, yyyy"))));
+            .arg(QLocale().toString(today, QStringLiteral("MMM dd, yyyy"))));
     flex_.setCell(P::Text, 3, 4, QCoreApplication::translate("ProgramTable", "Time (Minutes)"));
     flex_.setCell(P::ForeColor, 3, 1, kBlue);
     DoGroup(3, 0);

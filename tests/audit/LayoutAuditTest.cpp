@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include "controls/HoverButton.h"
 #include "controls/InterfaceFont.h"
 #include "controls/Picture.h"
+#include "core/Translation.h"
 #include "playback/SessionCatalogue.h"
 #include "playback/frmAsanaVideo.h"
 #include "reminders/ReminderDialog.h"
@@ -49,6 +51,47 @@ const DisplaySetUp kSetUps[] = {
     {"1280x1024_120dpi", 1280, 1024, 120},
     {"1920x1080_144dpi", 1920, 1080, 144},
 };
+
+// Each set-up in each language of the program: English, the language its texts are written in,
+// and Hindi, whose texts are often longer and whose letters stand taller.
+struct AuditCase {
+    DisplaySetUp setUp;
+    const char* language; // empty: English
+};
+
+std::vector<AuditCase> auditCases()
+{
+    std::vector<AuditCase> cases;
+    for (const char* language : {"", "hi"}) {
+        for (const DisplaySetUp& setUp : kSetUps) {
+            cases.push_back({setUp, language});
+        }
+    }
+    return cases;
+}
+
+// The program's texts in the case's language while this lives, from the build's translations,
+// as the desktop's locale would choose them.
+class InLanguage {
+public:
+    explicit InLanguage(const char* language)
+    {
+        if (*language != '\0') {
+            const QString wanted = QString::fromLatin1(language);
+            translation_.emplace(translation::folderIn(QStringLiteral(PRAVANTA_BINARY_DIR)),
+                QStringList{wanted});
+            EXPECT_EQ(translation_->language(), wanted) << "no translation built for " << language;
+        }
+    }
+
+private:
+    std::optional<Translation> translation_;
+};
+
+QString translated(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
+}
 
 // The longest user name the registration takes, in the capitals it stores.
 const QString kLongestUserName = QStringLiteral("VENKATARAMAN");
@@ -252,16 +295,26 @@ private:
     QStringList findings_;
 };
 
-void PrintTo(const DisplaySetUp& setUp, std::ostream* out)
+std::string caseName(const AuditCase& audit)
 {
-    *out << setUp.name;
+    std::string name = audit.setUp.name;
+    if (*audit.language != '\0') {
+        name += std::string("_") + audit.language;
+    }
+    return name;
 }
 
-class LayoutAudit : public ::testing::TestWithParam<DisplaySetUp> { };
+void PrintTo(const AuditCase& audit, std::ostream* out)
+{
+    *out << caseName(audit);
+}
+
+class LayoutAudit : public ::testing::TestWithParam<AuditCase> { };
 
 TEST_P(LayoutAudit, EveryScreenWholeOnTheDisplay)
 {
-    const DisplaySetUp& setUp = GetParam();
+    const DisplaySetUp& setUp = GetParam().setUp;
+    const InLanguage language(GetParam().language);
     useInterfaceFont();
     QStringList findings;
     for (const QString& name : programScreenNames()) {
@@ -292,7 +345,8 @@ TEST_P(LayoutAudit, EveryScreenWholeOnTheDisplay)
 // with its question, on its longest item.
 TEST_P(LayoutAudit, ThePlayerShowsEverySessionWhole)
 {
-    const DisplaySetUp& setUp = GetParam();
+    const DisplaySetUp& setUp = GetParam().setUp;
+    const InLanguage language(GetParam().language);
     useInterfaceFont();
     TestRig rig(metricsOf(setUp));
     rig.session.AppPath = QStringLiteral(PRAVANTA_BINARY_DIR);
@@ -358,7 +412,8 @@ TEST_P(LayoutAudit, ThePlayerShowsEverySessionWhole)
 // message, each made as the program makes it and looked at while it is open.
 TEST_P(LayoutAudit, EveryBoxOfTheProgramWholeOnTheDisplay)
 {
-    const DisplaySetUp& setUp = GetParam();
+    const DisplaySetUp& setUp = GetParam().setUp;
+    const InLanguage language(GetParam().language);
     useInterfaceFont();
     const FixedMetrics metrics = metricsOf(setUp);
     const QSize display(qRound(metrics.toPixels(metrics.widthTwips())),
@@ -432,9 +487,7 @@ TEST_P(LayoutAudit, EveryBoxOfTheProgramWholeOnTheDisplay)
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, LayoutAudit, ::testing::ValuesIn(kSetUps),
-    [](const ::testing::TestParamInfo<DisplaySetUp>& info) {
-        return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Displays, LayoutAudit, ::testing::ValuesIn(auditCases()),
+    [](const ::testing::TestParamInfo<AuditCase>& info) { return caseName(info.param); });
 
 } // namespace

@@ -9,6 +9,7 @@ import os
 import re
 import subprocess
 import time
+import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 
@@ -18,6 +19,24 @@ _desktop = pyatspi.Registry.getDesktop(0)
 
 class Failure(AssertionError):
     pass
+
+
+# The program's texts as its language shows them: after speak(<translation .ts>), every window,
+# control and cell a step names in English is looked for under its translation.
+_said = {}
+
+
+def speak(ts):
+    """Names are looked for as the translation in this .ts file has them."""
+    for message in ElementTree.parse(ts).getroot().iter("message"):
+        translation = message.find("translation")
+        if translation.get("type") is None and translation.text:
+            _said.setdefault(message.findtext("source"), translation.text)
+
+
+def said(text):
+    """The text as the program shows it in the language it speaks."""
+    return _said.get(text, text) if isinstance(text, str) else text
 
 
 def until(condition, what, timeout=15.0):
@@ -62,17 +81,21 @@ def windows():
 
 def window(title, timeout=15.0):
     """The shown top-level window with this title."""
+    title = said(title)
     return until(lambda: next((w for w in windows() if w.name == title), None),
                  f"window {title!r}", timeout)
 
 
 def gone(title, timeout=15.0):
+    title = said(title)
     until(lambda: all(w.name != title for w in windows()), f"window {title!r} to close", timeout)
 
 
 def find(root, role, name=None, timeout=5.0):
     """The first showing control of this role under `root` whose accessible name is `name`
     (or passes `name` when it is a test)."""
+    name = said(name)
+
     def named(acc):
         return name is None or (name(acc.name) if callable(name) else acc.name == name)
 
@@ -107,6 +130,7 @@ def checked(acc):
 
 def choose(root, group, option):
     """Picks an option of a named group (a panel holding radio buttons)."""
+    group, option = said(group), said(option)
     button = find(find(root, "panel", group), "radio button", option)
     act(button, "Toggle")
     until(lambda: checked(button), f"{group}: {option!r} chosen")
@@ -129,8 +153,12 @@ def key(*names):
 def give_keyboard(title):
     """Gives the window with this title the X input focus, as a window manager would when a box
     over it closes or it is clicked; there is no window manager on the test's display."""
+    title = said(title)
+    # The title's pattern is read in a UTF-8 locale whatever the desktop's, so that a title in
+    # another script matches too.
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
-                           capture_output=True, text=True).stdout.split()
+                           capture_output=True, text=True,
+                           env={**os.environ, "LC_ALL": "C.UTF-8"}).stdout.split()
     if not found:
         raise Failure(f"no window {title!r} to type in")
     subprocess.run(["xdotool", "windowfocus", "--sync", found[-1]], check=True)
@@ -174,6 +202,7 @@ def labels_of(acc):
 
 
 def labelled(root, role, label):
+    label = said(label)
     return until(lambda: next((a for a in walk(root) if a.getRoleName() == role and showing(a)
                                and label in labels_of(a)), None),
                  f"{role} labelled {label!r}")
@@ -215,6 +244,7 @@ def click(root, name):
 
 def click_cell(table, text):
     """Clicks with the mouse in the middle of the table cell that reads `text`."""
+    text = said(text)
     grid = table.queryTable()
     for r in range(grid.nRows):
         for c in range(grid.nColumns):

@@ -1,12 +1,14 @@
 """A new user's first visit to an installed program, as the desktop's menu starts it.
 
-    first_visit.py <program>
+    first_visit.py <program> [<translation .ts>]
 
 Run in a desktop session of its own with a screen reader's accessibility bus (see
 tests/support/desktop-session); packaging/check-deb runs it on the installed package. New User
 through the questionnaire's Save to the personal program, a course page painted on the home
 screen, a practice session started and stopped, and Exit, after which the program must have
-ended with status 0. The course is the installed one, at its full length.
+ended with status 0. The course is the installed one, at its full length. Given a translation,
+the visit is made in its language, which the desktop session's locale asks for: every window and
+control is looked for under its translated name.
 """
 
 import os
@@ -18,9 +20,11 @@ from pathlib import Path
 USER = ("Mira", "Das", "mira", "first visit")
 
 
-def main(program):
+def main(program, translation=None):
     sys.path.insert(0, str(Path(__file__).resolve().parent))
     import flow_steps as steps
+    if translation:
+        steps.speak(translation)
 
     log_file = Path("first-visit.log").resolve()
     with open(log_file, "w") as log:
@@ -50,4 +54,4 @@ def main(program):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(*sys.argv[1:3])

@@ -8,8 +8,8 @@ from pathlib import Path
 
 from atspi import (Failure, act, alert, applications, choose, click,
                    click_cell, find, focus, focused, give_keyboard, gone, key, key_in, labelled,
-                   painted, press, set_text, showing, tab_to, table_text, type_keys, until,
-                   window, windows)
+                   painted, press, said, set_text, showing, speak, tab_to, table_text, type_keys,
+                   until, window, windows)
 
 
 def check_login_screen():
@@ -38,7 +38,7 @@ def register_new_user(user):
     enter_on("Pravanta(Login)", "New User Registration Form")
     enter_on("Disclaimer ", "I   Agree")
     request = window("Quick Tour Request")
-    if request.description != TOUR_QUESTION:
+    if request.description != said(TOUR_QUESTION):
         raise Failure(f"the tour request asks {request.description!r}")
     enter_on("Quick Tour Request", "Click Here For User Registration.")
     form = window(" General Details")
@@ -99,14 +99,16 @@ def read_program(user, from_home=False):
     screen = window("Personalised Program", timeout=30)
     rows = table_text(find(screen, "table", "Personal program"))
     cells = [cell.strip() for row in rows for cell in row]
-    if f"Personal Yoga Program for  {user[2].upper()}" not in [c for row in rows for c in row]:
+    heading = said("Personal Yoga Program for  ") + user[2].upper()
+    if heading not in [c for row in rows for c in row]:
         raise Failure(f"the program is not headed with the user's name: {rows}")
     techniques = [(row[1].strip(), row[-1]) for row in rows
                   if len(row) > 2 and row[1].startswith(" ") and ":" in row[-1]]
     if len(techniques) < 3:
         raise Failure(f"the program lists too few techniques: {rows}")
     total = sum(minutes(time) for _, time in techniques)
-    expected = f"Total Time={round(total)} Min."  # a half minute rounds to even, as shown
+    # A half minute rounds to even, as shown.
+    expected = f"{said('Total Time=')}{round(total)}{said(' Min.')}"
     if expected not in cells:
         raise Failure(f"the total does not add up to {expected}: {rows}")
     return rows, [name for name, _ in techniques]

@@ -44,6 +44,8 @@ def main(build, program):
         if helper.is_file() and helper.stat().st_mode & 0o111:
             shutil.copy2(helper, program)
     shutil.copy2(build / "help.chm", program)
+    if (build / "translations").is_dir():
+        shutil.copytree(build / "translations", program / "translations")
     # The course's media are not copied (the posture videos and sessions last as long as the
     # program says, two hours of sound in all): each is made anew, short, where it would be.
     shutil.copytree(build / "Courses", program / "Courses",

@@ -13,6 +13,7 @@
 #include "app/CoursePages.h"
 #include "controls/Dialogs.h"
 #include "controls/InterfaceFont.h"
+#include "core/Translation.h"
 #include "engines/BrowserLoader.h"
 #include "journal/frmProgress.h"
 #include "playback/frmAsanaVideo.h"
@@ -24,7 +25,8 @@
 // as a new user sees it on the display it runs on: the user Asha, registered, with a program of
 // six techniques and a few weeks of practice, and the course pages in the real browser; then the
 // program's own boxes (reminders, the choice to continue a program, the user file's messages).
-// scripts/screenshots runs it on virtual displays of several sizes and font settings.
+// scripts/screenshots runs it on virtual displays of several sizes and font settings, and in the
+// languages the program speaks: the screens speak the one the desktop's locale asks for.
 namespace {
 
 // The program's slots of the techniques a beginner is given.
@@ -94,6 +96,7 @@ TEST(RenderScreens, EveryScreenToAPicture)
 {
     ASSERT_FALSE(folder().isEmpty()) << "PRAVANTA_SCREENSHOTS names no folder";
     ASSERT_TRUE(QDir().mkpath(folder()));
+    const Translation translation(QStringLiteral(PRAVANTA_BINARY_DIR));
     useInterfaceFont();
     for (const QString& name : programScreenNames()) {
         TestRig rig(thisDisplay());
@@ -141,6 +144,7 @@ TEST(RenderScreens, ThePlayerOnItsLongestSessionsToPictures)
 {
     ASSERT_FALSE(folder().isEmpty()) << "PRAVANTA_SCREENSHOTS names no folder";
     ASSERT_TRUE(QDir().mkpath(folder()));
+    const Translation translation(QStringLiteral(PRAVANTA_BINARY_DIR));
     useInterfaceFont();
     TestRig rig(thisDisplay());
     logInAsha(rig);
@@ -216,6 +220,7 @@ TEST(RenderScreens, TheProgramsOwnBoxesToPictures)
 {
     ASSERT_FALSE(folder().isEmpty()) << "PRAVANTA_SCREENSHOTS names no folder";
     ASSERT_TRUE(QDir().mkpath(folder()));
+    const Translation translation(QStringLiteral(PRAVANTA_BINARY_DIR));
     useInterfaceFont();
 
     ReminderSetting setting;
