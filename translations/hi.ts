@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi">
 <context>
+    <name>BreakWeek</name>
+    <message>
+        <source>%1 offered, %2 taken, %3 skipped, %4 natural</source>
+        <translation>%1 प्रस्तावित, %2 लिए गए, %3 छोड़े गए, %4 स्वाभाविक</translation>
+    </message>
+    <message>
+        <source>No break taken was rated before and after.</source>
+        <translation>लिए गए किसी विराम का पहले और बाद में मूल्यांकन नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>%1 → %2, 1 break rated</source>
+        <translation>%1 → %2, 1 विराम का मूल्यांकन</translation>
+    </message>
+    <message>
+        <source>%1 → %2 on average, %3 breaks rated</source>
+        <translation>औसतन %1 → %2, %3 विरामों का मूल्यांकन</translation>
+    </message>
+</context>
+<context>
     <name>CalendarView</name>
     <message>
         <source>Practice calendar, last %1 weeks</source>
@@ -71,6 +90,30 @@ Without options it opens its windows.</source>
     <message>
         <source>Try &apos;pravanta --help&apos; for more information.</source>
         <translation>अधिक जानकारी के लिए &apos;pravanta --help&apos; चलाएँ।</translation>
+    </message>
+    <message>
+        <source>With --user: plays the practice of the catalogue with that heading (as &quot;Office - Relief in 5 Minutes (Audio Only)&quot;) for that user at once, as a work break&apos;s Start does.</source>
+        <translation>--user के साथ: सूची का उस शीर्षक वाला अभ्यास (जैसे &quot;Office - Relief in 5 Minutes (Audio Only)&quot;) उस उपयोगकर्ता के लिए तुरंत चलाता है, जैसे काम से विराम का &quot;शुरू करें&quot; करता है।</translation>
+    </message>
+    <message>
+        <source>heading</source>
+        <translation>शीर्षक</translation>
+    </message>
+    <message>
+        <source>Option &apos;--play&apos; needs a heading.</source>
+        <translation>विकल्प &apos;--play&apos; को एक शीर्षक चाहिए।</translation>
+    </message>
+    <message>
+        <source>Option &apos;--play&apos; needs &apos;--user&apos;.</source>
+        <translation>विकल्प &apos;--play&apos; को &apos;--user&apos; चाहिए।</translation>
+    </message>
+    <message>
+        <source>Option &apos;--play&apos; cannot go with &apos;--reminders&apos;.</source>
+        <translation>विकल्प &apos;--play&apos; को &apos;--reminders&apos; के साथ नहीं दिया जा सकता।</translation>
+    </message>
+    <message>
+        <source>There is no session called &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; नाम का कोई सत्र नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -286,6 +329,29 @@ are the ones that apply to you.&lt;/p&gt;
     <message>
         <source>2 Repetitions.</source>
         <translation>2 आवृत्तियाँ।</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeForUser</name>
+    <message>
+        <source>There is no session called &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; नाम का कोई सत्र नहीं है।</translation>
+    </message>
+    <message>
+        <source>There is no user called &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; नाम का कोई उपयोगकर्ता नहीं है।</translation>
+    </message>
+    <message>
+        <source>A practice is playing now. Start %1&apos;s break once it is over.</source>
+        <translation>अभी एक अभ्यास चल रहा है। उसके पूरा होने पर %1 का विराम शुरू करें।</translation>
+    </message>
+    <message>
+        <source>Pravanta is busy now. Start %1&apos;s break once you are back at the login.</source>
+        <translation>प्रवंता अभी व्यस्त है। लॉग इन स्क्रीन पर लौटने के बाद %1 का विराम शुरू करें।</translation>
+    </message>
+    <message>
+        <source>%1 is using Pravanta now, so %2&apos;s break was not started.</source>
+        <translation>%1 अभी प्रवंता का उपयोग कर रहे हैं, इसलिए %2 का विराम शुरू नहीं किया गया।</translation>
     </message>
 </context>
 <context>
@@ -575,6 +641,18 @@ are the ones that apply to you.&lt;/p&gt;
         <source>Result</source>
         <translation>परिणाम</translation>
     </message>
+    <message>
+        <source>Work breaks this week</source>
+        <translation>इस सप्ताह काम से विराम</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <translation>विराम</translation>
+    </message>
+    <message>
+        <source>Stress before → after</source>
+        <translation>तनाव पहले → बाद में</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -673,34 +751,6 @@ are the ones that apply to you.&lt;/p&gt;
 <context>
     <name>ReminderDialog</name>
     <message>
-        <source>Mon</source>
-        <translation>सोम</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>मंगल</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>बुध</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>गुरु</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>शुक्र</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>शनि</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <translation>रवि</translation>
-    </message>
-    <message>
         <source>Reminders</source>
         <translation>अनुस्मारक</translation>
     </message>
@@ -772,6 +822,37 @@ are the ones that apply to you.&lt;/p&gt;
     <message>
         <source>Close Pravanta?</source>
         <translation>प्रवंता बंद करें?</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsRows</name>
+    <message>
+        <source>Mon</source>
+        <translation>सोम</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>मंगल</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>बुध</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>गुरु</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>शुक्र</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>शनि</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>रवि</translation>
     </message>
 </context>
 <context>
@@ -936,6 +1017,97 @@ Do you want to replace it?</source>
     <message>
         <source>This page cannot be shown while working offline:&lt;br&gt;%1</source>
         <translation>ऑफ़लाइन काम करते समय यह पृष्ठ नहीं दिखाया जा सकता:&lt;br&gt;%1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkBreakDialog</name>
+    <message>
+        <source>Work breaks</source>
+        <translation>काम से विराम</translation>
+    </message>
+    <message>
+        <source>Offer me a break in my working day</source>
+        <translation>मेरे कामकाजी दिन में मुझे विराम का प्रस्ताव दें</translation>
+    </message>
+    <message>
+        <source>After a spell of work at the computer, a desktop notification offers a short office session, also when Pravanta is not running.</source>
+        <translation>कंप्यूटर पर कुछ देर काम करने के बाद एक डेस्कटॉप सूचना एक छोटे कार्यालय सत्र का प्रस्ताव देती है, तब भी जब प्रवंता नहीं चल रहा हो।</translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <translation>कामकाजी दिन</translation>
+    </message>
+    <message>
+        <source>Start of the working hours</source>
+        <translation>काम के घंटों की शुरुआत</translation>
+    </message>
+    <message>
+        <source>End of the working hours</source>
+        <translation>काम के घंटों का अंत</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>से</translation>
+    </message>
+    <message>
+        <source>Working hours</source>
+        <translation>काम के घंटे</translation>
+    </message>
+    <message>
+        <source>Minutes of active computer use before a break</source>
+        <translation>विराम से पहले कंप्यूटर के सक्रिय उपयोग के मिनट</translation>
+    </message>
+    <message>
+        <source>minutes of active computer use</source>
+        <translation>मिनट कंप्यूटर के सक्रिय उपयोग के बाद</translation>
+    </message>
+    <message>
+        <source>A break after</source>
+        <translation>विराम</translation>
+    </message>
+    <message>
+        <source>Office relief session of %1 minutes</source>
+        <translation>%1 मिनट का कार्यालय राहत सत्र</translation>
+    </message>
+    <message>
+        <source>The session a break offers</source>
+        <translation>विराम में प्रस्तावित सत्र</translation>
+    </message>
+    <message>
+        <source>The break</source>
+        <translation>विराम</translation>
+    </message>
+    <message>
+        <source>Once a day, also the office prevention session</source>
+        <translation>दिन में एक बार, कार्यालय रोकथाम सत्र भी</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 मिनट</translation>
+    </message>
+    <message>
+        <source>Length of the prevention session</source>
+        <translation>रोकथाम सत्र की अवधि</translation>
+    </message>
+    <message>
+        <source>Time of the prevention session</source>
+        <translation>रोकथाम सत्र का समय</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>समय</translation>
+    </message>
+    <message>
+        <source>The session</source>
+        <translation>सत्र</translation>
+    </message>
+    <message>
+        <source>The work breaks could not be saved.</source>
+        <translation>काम से विराम सहेजे नहीं जा सके।</translation>
+    </message>
+    <message>
+        <source>The work breaks are saved, but the desktop could not be set to start them when you log in.</source>
+        <translation>काम से विराम सहेज दिए गए हैं, पर डेस्कटॉप को लॉग इन पर उन्हें शुरू करने के लिए सेट नहीं किया जा सका।</translation>
     </message>
 </context>
 <context>
@@ -1571,6 +1743,34 @@ Click Next to go on to the Detailed Medical History Form, or Reset to start agai
     <message>
         <source>Your details could not be kept in the list of registered users, so you will not be able to log in with them later. You can go on using Pravanta now.</source>
         <translation>आपका विवरण पंजीकृत उपयोगकर्ताओं की सूची में नहीं रखा जा सका, इसलिए आप बाद में इससे लॉग इन नहीं कर पाएँगे। आप अभी प्रवंता का उपयोग जारी रख सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Please go to  the Detailed Medical History Form to describe the severity of your problem. Depending upon the</source>
+        <translation>अपनी समस्या की गंभीरता बताने के लिए कृपया विस्तृत चिकित्सा इतिहास फ़ॉर्म पर जाएँ।</translation>
+    </message>
+    <message>
+        <source>selection, you will be given the personalized program of Yogasanas. </source>
+        <translation>आपके चयन के आधार पर आपको योगासनों का व्यक्तिगत कार्यक्रम दिया जाएगा। </translation>
+    </message>
+    <message>
+        <source>We are going to provide you a personalized consultation for Stress Management and Performance Improvement</source>
+        <translation>आपके द्वारा भरी गई व्यक्तिगत जानकारी के आधार पर हम आपको तनाव प्रबंधन और कार्यक्षमता सुधार के</translation>
+    </message>
+    <message>
+        <source>Yoga Program,depending upon the personal information you fill.</source>
+        <translation>योग कार्यक्रम के लिए व्यक्तिगत परामर्श देंगे।</translation>
+    </message>
+    <message>
+        <source>Please go to  the Detailed Medical History Form to describe the severity of your problem. Depending upon the selection,</source>
+        <translation>अपनी समस्या की गंभीरता बताने के लिए कृपया विस्तृत चिकित्सा इतिहास फ़ॉर्म पर जाएँ।</translation>
+    </message>
+    <message>
+        <source>you will be given the personalized program of Yogasanas. </source>
+        <translation>आपके चयन के आधार पर आपको योगासनों का व्यक्तिगत कार्यक्रम दिया जाएगा। </translation>
+    </message>
+    <message>
+        <source>We are going to provide you a personalized consultation for Stress Management and Performance Improvement Yoga Program,depending upon the personal information you fill.</source>
+        <translation>आपके द्वारा भरी गई व्यक्तिगत जानकारी के आधार पर हम आपको तनाव प्रबंधन और कार्यक्षमता सुधार के योग कार्यक्रम के लिए व्यक्तिगत परामर्श देंगे।</translation>
     </message>
 </context>
 <context>
@@ -2398,6 +2598,28 @@ headache.</source>
         <source>%1 days in a row</source>
         <translation>लगातार %1 दिन</translation>
     </message>
+    <message>
+        <source>Work breaks...</source>
+        <translation>काम से विराम...</translation>
+    </message>
+    <message>
+        <source>Be offered a short office session when you have worked long at the computer.</source>
+        <translation>कंप्यूटर पर देर तक काम करने के बाद एक छोटे कार्यालय सत्र का प्रस्ताव पाएँ।</translation>
+    </message>
+    <message>
+        <source>Work breaks this week: %1.
+Stress before → after: %2</source>
+        <translation>इस सप्ताह काम से विराम: %1।
+तनाव पहले → बाद में: %2</translation>
+    </message>
+    <message>
+        <source>Your work breaks could not be read.</source>
+        <translation>आपके काम से विराम पढ़े नहीं जा सके।</translation>
+    </message>
+    <message>
+        <source>leave your work breaks as they are</source>
+        <translation>अपने काम से विराम जैसे हैं वैसे ही छोड़ दें</translation>
+    </message>
 </context>
 <context>
     <name>frmQTRequest</name>
@@ -2515,6 +2737,13 @@ of sleep problem on the scale of 0 to 100.</source>
     <message>
         <source>Please select the options.</source>
         <translation>कृपया विकल्प चुनें।</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Pravanta</source>
+        <translation>प्रवंता</translation>
     </message>
 </context>
 <context>
