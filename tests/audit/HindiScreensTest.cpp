@@ -34,8 +34,8 @@ const QStringList kSameInHindi = {
 
 // Controls whose texts the program keeps as data (the technique catalogue, the learning schedule,
 // the heart form's distances) or names by their artwork, and shows as they are stored.
-// TODO(hindi): shown through the translation, these come off the list; until then the list
-// keeps them in sight rather than letting them pass unnamed.
+// They are still shown in English: each comes off the list once it is shown through the
+// translation, and the list keeps them in sight rather than letting them pass unnamed.
 const QStringList kNotYetTranslated = {
     QStringLiteral("Image1"), // the backdrop's artwork name, read by a screen reader
     QStringLiteral("frmFurtherProgram lstProgram"), QStringLiteral("frmFurtherProgram "),
