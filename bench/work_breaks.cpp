@@ -169,7 +169,12 @@ int main(int argc, char* argv[])
     away.start();
     const auto awayIdle = [&] { monitor.idleMs = 500 + away.elapsed(); };
     awayIdle();
-    const bool waited = QTest::qWaitFor([&] { return monitor.watch != 0; }, part * 1000);
+    const bool waited = QTest::qWaitFor(
+        [&] {
+            awayIdle();
+            return monitor.watch != 0;
+        },
+        part * 1000);
     const qint64 seenAfterMs = away.elapsed();
     const int looksBeforeWaiting = monitor.looks;
     ticks = cpuTicks(pid);
