@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QString>
 
 #include "layout/ControlSet.h"
 #include "layout/LeftTable.h"
@@ -75,22 +76,32 @@ constexpr struct {
     {"optNoVehicle", 3200},
 };
 
+// A caption the design breaks where its English lines end, with blanks that push the rest onto
+// the next line; a translation wraps where its own words end, so it reads on with one blank.
+QString brokenAt(const char* first, int blanks, const char* second)
+{
+    const QString head = QCoreApplication::translate("frmGeneralDetails", first);
+    const bool english = head == QString::fromUtf8(first);
+    return head + QString(english ? blanks : 1, QLatin1Char(' ')) +
+        QCoreApplication::translate("frmGeneralDetails", second);
+}
+
 void smallDisplay(ControlSet& controls)
 {
     controls.setCaption(QStringLiteral("Label7"),
-        QCoreApplication::translate("frmGeneralDetails",
-            "Please go to  the Detailed Medical History Form to describe the "
-            "severity of your problem. Depending upon the") +
-            QString(38, QLatin1Char(' ')) +
-            QCoreApplication::translate("frmGeneralDetails",
-                "selection, you will be given the personalized program of Yogasanas. "));
+        brokenAt(QT_TRANSLATE_NOOP("frmGeneralDetails",
+                     "Please go to  the Detailed Medical History Form to describe the "
+                     "severity of your problem. Depending upon the"),
+            38,
+            QT_TRANSLATE_NOOP("frmGeneralDetails",
+                "selection, you will be given the personalized program of Yogasanas. ")));
     controls.setCaption(QStringLiteral("Label10"),
-        QCoreApplication::translate("frmGeneralDetails",
-            "We are going to provide you a personalized consultation for Stress "
-            "Management and Performance Improvement") +
-            QString(40, QLatin1Char(' ')) +
-            QCoreApplication::translate("frmGeneralDetails",
-                "Yoga Program,depending upon the personal information you fill."));
+        brokenAt(QT_TRANSLATE_NOOP("frmGeneralDetails",
+                     "We are going to provide you a personalized consultation for Stress "
+                     "Management and Performance Improvement"),
+            40,
+            QT_TRANSLATE_NOOP("frmGeneralDetails",
+                "Yoga Program,depending upon the personal information you fill.")));
     for (const QString& name : controls.names()) {
         if (name == QLatin1String("Label3")) {
             controls.setWidth(name, 1900);
@@ -126,12 +137,12 @@ void smallDisplay(ControlSet& controls)
 void largeFonts(ControlSet& controls)
 {
     controls.setCaption(QStringLiteral("Label7"),
-        QCoreApplication::translate("frmGeneralDetails",
-            "Please go to  the Detailed Medical History Form to describe the severity "
-            "of your problem. Depending upon the selection,") +
-            QString(39, QLatin1Char(' ')) +
-            QCoreApplication::translate(
-                "frmGeneralDetails", "you will be given the personalized program of Yogasanas. "));
+        brokenAt(QT_TRANSLATE_NOOP("frmGeneralDetails",
+                     "Please go to  the Detailed Medical History Form to describe the severity "
+                     "of your problem. Depending upon the selection,"),
+            39,
+            QT_TRANSLATE_NOOP(
+                "frmGeneralDetails", "you will be given the personalized program of Yogasanas. ")));
     controls.setCaption(QStringLiteral("Label10"),
         QCoreApplication::translate("frmGeneralDetails",
             "We are going to provide you a personalized consultation for Stress "
